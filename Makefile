@@ -1,0 +1,49 @@
+# The two commands of this project:
+#   make demo   set up, build, and run the host with the plug-in
+#   make test   set up, build, and run every test
+# Both install the Debian packages the build needs when they are missing.
+
+PRESET ?= default
+BUILD_DIR := $(if $(filter asan,$(PRESET)),build-asan,build)
+LAYORIA := $(BUILD_DIR)/bin/layoria
+
+DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config git \
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libboost-dev \
+  libicu-dev libfreetype-dev libharfbuzz-dev libcairo2-dev libfontconfig-dev \
+  fonts-dejavu-core libpng-dev libjpeg-dev
+
+.PHONY: demo test build configure deps asan clean
+
+demo: build
+	@$(LAYORIA) demo --build-dir $(BUILD_DIR)
+
+test: build
+	ctest --preset $(PRESET)
+
+asan:
+	$(MAKE) test PRESET=asan
+
+build: configure
+	cmake --build --preset $(PRESET)
+
+configure: deps
+	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then cmake --preset $(PRESET); fi
+
+deps:
+	@missing=""; \
+	for p in $(DEBIAN_PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  if [ "$$(id -u)" = 0 ]; then \
+	    echo "Installing Debian packages:$$missing"; \
+	    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	  else \
+	    echo "These Debian packages are missing. Install them, then run make again:"; \
+	    echo "  sudo apt-get install$$missing"; \
+	    exit 1; \
+	  fi; \
+	fi
+
+clean:
+	rm -rf build build-asan

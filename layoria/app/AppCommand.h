@@ -1,0 +1,42 @@
+// The layoria command line: global options, then one command with its own
+// arguments. Each command registers itself from its own file.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct GlobalOptions {
+  std::string fSessionFolder;             // --session DIR
+  std::vector<std::string> fPlugInFolders;  // --plugins DIR (repeatable)
+  bool fNoDefaultPlugIns = false;         // --no-default-plugins
+  std::string fLocale;                    // --locale CODE
+};
+
+// Exit statuses: 0 success, 1 the job found problems or failed, 2 usage.
+constexpr int kExitSuccess = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// Thrown by a command for a bad argument: printed as one line, exit 2.
+struct UsageError {
+  std::string fText;
+};
+
+struct AppCommand {
+  std::string fName;
+  std::string fSynopsis;  // "preflight FILE... [--json]"
+  std::string fSummary;   // one line for the command list
+  std::string fHelp;      // the rest of `layoria help COMMAND`
+  std::function<int(const GlobalOptions&, const std::vector<std::string>& args)> fRun;
+};
+
+namespace AppCommands {
+void Register(AppCommand command);
+const std::vector<AppCommand>& All();
+const AppCommand* Find(const std::string& name);
+}  // namespace AppCommands
+
+struct AppCommandRegistrar {
+  explicit AppCommandRegistrar(AppCommand command) { AppCommands::Register(std::move(command)); }
+};

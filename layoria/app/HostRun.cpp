@@ -1,0 +1,19 @@
+#include "layoria/app/HostRun.h"
+
+#include <iostream>
+
+std::unique_ptr<Application> HostRun::Start(const GlobalOptions& options) {
+  ApplicationOptions appOptions;
+  appOptions.fStateFolder = options.fSessionFolder;
+  appOptions.fPlugInFolders = options.fPlugInFolders;
+  appOptions.fLoadDefaultPlugIns = !options.fNoDefaultPlugIns;
+  appOptions.fLocale = options.fLocale;
+  std::string error;
+  auto application = Application::Start(appOptions, &error);
+  if (!application) {
+    std::cerr << "layoria: " << error << "\n";
+    return nullptr;
+  }
+  for (const std::string& problem : application->GetPlugInErrors()) std::cerr << "layoria: plug-in: " << problem << "\n";
+  return application;
+}

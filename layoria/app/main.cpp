@@ -1,0 +1,92 @@
+// layoria: the page-layout host, run from the command line.
+#include <cstring>
+#include <iostream>
+
+#include "layoria/app/AppCommand.h"
+
+#ifndef LAYORIA_VERSION
+#define LAYORIA_VERSION "0.0.0"
+#endif
+
+namespace {
+void PrintUsage(std::ostream& out) {
+  out << "usage: layoria [--session DIR] [--plugins DIR]... [--no-default-plugins] [--locale CODE] COMMAND [ARGS]\n"
+         "\n"
+         "Layoria is a page-layout host; its Prelumen plug-in checks documents\n"
+         "against preflight profiles and packages them with their fonts and links.\n"
+         "\n"
+         "Options:\n"
+         "  --session DIR         the application state folder\n"
+         "                        (default: $XDG_CONFIG_HOME/layoria, else ~/.config/layoria)\n"
+         "  --plugins DIR         load the plug-ins of DIR too (repeatable)\n"
+         "  --no-default-plugins  do not load the plug-ins folder beside the program\n"
+         "  --locale CODE         user-interface locale: en_US (default) or he_IL\n"
+         "  -h, --help            this text; `layoria help COMMAND` tells about one command\n"
+         "  --version             the version\n"
+         "\n"
+         "Commands:\n";
+  for (const AppCommand& command : AppCommands::All()) {
+    std::string name = command.fName;
+    name.resize(std::max<std::size_t>(name.size() + 2, 14), ' ');
+    out << "  " << name << command.fSummary << "\n";
+  }
+}
+
+int Help(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    PrintUsage(std::cout);
+    return kExitSuccess;
+  }
+  const AppCommand* command = AppCommands::Find(args[0]);
+  if (!command) {
+    std::cerr << "layoria: unknown command '" << args[0] << "' (see layoria --help)\n";
+    return kExitUsage;
+  }
+  std::cout << "usage: layoria " << command->fSynopsis << "\n\n" << command->fSummary << "\n";
+  if (!command->fHelp.empty()) std::cout << "\n" << command->fHelp;
+  return kExitSuccess;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  GlobalOptions options;
+  int i = 1;
+  auto value = [&](const char* option) -> std::string {
+    if (i + 1 >= argc) throw UsageError{std::string(option) + " needs a value"};
+    return argv[++i];
+  };
+  try {
+    for (; i < argc && argv[i][0] == '-'; ++i) {
+      std::string arg = argv[i];
+      if (arg == "-h" || arg == "--help") {
+        PrintUsage(std::cout);
+        return kExitSuccess;
+      } else if (arg == "--version") {
+        std::cout << "layoria " << LAYORIA_VERSION << "\n";
+        return kExitSuccess;
+      } else if (arg == "--session") {
+        options.fSessionFolder = value("--session");
+      } else if (arg == "--plugins") {
+        options.fPlugInFolders.push_back(value("--plugins"));
+      } else if (arg == "--no-default-plugins") {
+        options.fNoDefaultPlugIns = true;
+      } else if (arg == "--locale") {
+        options.fLocale = value("--locale");
+      } else {
+        throw UsageError{"unknown option " + arg};
+      }
+    }
+    if (i >= argc) throw UsageError{"no command given"};
+    std::string name = argv[i++];
+    std::vector<std::string> args(argv + i, argv + argc);
+    if (name == "help") return Help(args);
+    const AppCommand* command = AppCommands::Find(name);
+    if (!command) throw UsageError{"unknown command '" + name + "'"};
+    for (const std::string& arg : args)
+      if (arg == "--help" || arg == "-h") return Help({name});
+    return command->fRun(options, args);
+  } catch (const UsageError& error) {
+    std::cerr << "layoria: " << error.fText << " (see layoria --help)\n";
+    return kExitUsage;
+  }
+}

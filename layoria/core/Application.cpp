@@ -1,0 +1,99 @@
+#include "layoria/core/Application.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "host/core/ISession.h"
+#include "host/core/LocaleSetting.h"
+#include "layoria/core/HostImplementations.h"
+#include "layoria/core/ObjectModel.h"
+#include "layoria/core/PlugInLoader.h"
+#include "layoria/core/ResourceManager.h"
+#include "layoria/core/Session.h"
+#include "layoria/core/StateFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+Application* gCurrent = nullptr;
+
+fs::path FolderOfThisLibrary() {
+  Dl_info info{};
+  if (::dladdr(reinterpret_cast<void*>(&Application::HostResourceFile), &info) == 0 || !info.dli_fname) return {};
+  return fs::absolute(info.dli_fname).parent_path();
+}
+
+fs::path FolderOfTheProgram() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+}  // namespace
+
+Application* Application::Current() { return gCurrent; }
+
+std::string Application::HostResourceFile() { return (FolderOfThisLibrary() / "liblayoria.lyrsrc").string(); }
+
+std::string Application::DefaultPlugInFolder() { return (FolderOfTheProgram() / "plugins").string(); }
+
+std::string Application::DefaultStateFolder() { return StateFolder::Resolve(""); }
+
+std::unique_ptr<Application> Application::Start(const ApplicationOptions& options, std::string* error) {
+  if (gCurrent) {
+    if (error) *error = "the host is already running";
+    return nullptr;
+  }
+  std::unique_ptr<Application> application(new Application());
+  gCurrent = application.get();
+  if (!application->Boot(options, error)) return nullptr;  // the destructor undoes what was done
+  return application;
+}
+
+bool Application::Boot(const ApplicationOptions& options, std::string* error) {
+  fObjectModel = std::make_unique<ObjectModel>();
+  ObjectModel::SetCurrent(fObjectModel.get());
+  for (const HostImplementations::Record& record : HostImplementations::All()) {
+    const ImplementationFactory& f = record.fFactory;
+    fObjectModel->InstallImplementationFactory(kLayoriaHostPluginID, f.fImplementationID, f.fCreate, f.fDestroy,
+                                               f.fSize, f.fPersist, nullptr, nullptr);
+  }
+  fResources = std::make_unique<ResourceManager>(*fObjectModel);
+  if (!fResources->LoadFile(kLayoriaHostPluginID, HostResourceFile(), error)) return false;
+  for (const std::string& problem : fObjectModel->GetClasses().CheckParents()) {
+    if (error) *error = HostResourceFile() + ": " + problem;
+    return false;
+  }
+
+  std::string locale = options.fLocale.empty() ? "en_US" : options.fLocale;
+  if (!LocaleSetting::SetLocale(locale)) {
+    if (error) *error = "unknown locale " + locale + " (known: en_US, he_IL)";
+    return false;
+  }
+
+  fSession = Session::Create(SessionConfig(options.fStateFolder), error);
+  if (!fSession) return false;
+  fStateFolder = fSession->GetStateFolder();
+
+  fPlugIns = std::make_unique<PlugInLoader>(*fObjectModel, *fResources);
+  if (options.fLoadDefaultPlugIns) {
+    std::string folder = DefaultPlugInFolder();
+    if (fs::is_directory(folder)) fPlugIns->LoadFolder(folder, fSession, &fPlugInErrors);
+  }
+  for (const std::string& folder : options.fPlugInFolders) fPlugIns->LoadFolder(folder, fSession, &fPlugInErrors);
+  return true;
+}
+
+Application::~Application() {
+  // The plug-ins' objects must be gone before their libraries are unloaded,
+  // and everything before the object model.
+  if (fPlugIns) fPlugIns->NotifyShutdown();
+  if (fSession) std::exchange(fSession, nullptr)->Release();
+  if (fPlugIns) fPlugIns->UnloadAll();
+  fPlugIns.reset();
+  fResources.reset();
+  if (ObjectModel::Current() == fObjectModel.get()) ObjectModel::SetCurrent(nullptr);
+  fObjectModel.reset();
+  if (gCurrent == this) gCurrent = nullptr;
+}

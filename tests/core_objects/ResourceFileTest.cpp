@@ -1,0 +1,174 @@
+// Resource files: a valid file's classes, views, strings and icons; malformed
+// files refused with the file and the place; the resource compiler's ID names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "layoria/core/ObjectModel.h"
+#include "layoria/core/ResourceFile.h"
+#include "layoria/core/ResourceManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kPNG = std::string("\x89PNG\r\n\x1a\n", 8) + "rest-of-picture";
+
+std::string Write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+  return path.string();
+}
+
+class ResourceFileTest : public ::testing::Test {
+protected:
+  fs::path fFolder = fs::temp_directory_path() / ("lyrsrc-test-" + std::to_string(::getpid()));
+  void TearDown() override { fs::remove_all(fFolder); }
+};
+
+TEST_F(ResourceFileTest, ValidFileGivesEveryKindOfResource) {
+  std::string text = R"({
+    "format": "layoria-resources", "version": 1,
+    "plugin": {"id": "0x9C01", "name": "Test"},
+    "classes": [{"id": "0x7201", "name": "kA", "interfaces": [["0x7001", 28929]]},
+                {"id": 29186, "name": "kB", "parent": "0x7201", "interfaces": [], "services": ["0x55"]}],
+    "addins": [{"class": "0x7201", "interfaces": [["0x7003", "0x7104"]]}],
+    "views": [{"id": 4100, "widget": {"class": 5, "children": []}},
+              {"id": 4100, "locale": "he_IL", "widget": {"class": 6}}],
+    "strings": {"en_US": {"kHello": "Hello"}, "he_IL": {"kHello": "שלום"}},
+    "icons": [{"id": 6100, "png": ")" + Base64::Encode(kPNG) + R"("}]
+  })";
+  std::string error;
+  auto file = ResourceFile::Load(Write(fFolder / "good.lyrsrc", text), &error);
+  ASSERT_TRUE(file) << error;
+  EXPECT_EQ(file->fPluginID, 0x9C01u);
+  ASSERT_EQ(file->fClasses.size(), 2u);
+  EXPECT_EQ(file->fClasses[0].fInterfaces[0].fImplementation, 28929u);
+  EXPECT_EQ(file->fClasses[1].fParent, 0x7201u);
+  EXPECT_EQ(file->fClasses[1].fServices, std::vector<ServiceID>{0x55});
+  EXPECT_EQ(file->fStrings["he_IL"]["kHello"], "שלום");
+  ASSERT_EQ(file->fIcons.size(), 1u);
+  EXPECT_EQ(file->fIcons[0].fPNG, kPNG);
+
+  ObjectModel model;
+  ResourceManager resources(model);
+  ASSERT_TRUE(resources.Apply(0x9C01, *file, "good", &error)) << error;
+  EXPECT_TRUE(model.IsClassDerivedFrom(0x7202, 0x7201));
+  EXPECT_EQ(model.GetClasses().ResolvedBindings(0x7202).size(), 2u) << "the add-in reaches the child";
+  EXPECT_EQ((*resources.FindView(0x9C01, 4100, "he_IL"))["class"], 6);
+  EXPECT_EQ((*resources.FindView(0x9C01, 4100, "en_US"))["class"], 5) << "a view without a locale serves the rest";
+  EXPECT_EQ(resources.FindView(0x9C01, 4101, "en_US"), nullptr);
+  EXPECT_EQ(*resources.FindIcon(0x9C01, 6100), kPNG);
+
+  // A second file that defines a class again is refused whole.
+  ResourceFile clash;
+  clash.fClasses.push_back({0x7201, "kAgain", 0, {}, {}, 0});
+  clash.fViews.push_back({9999, "", nlohmann::json::object()});
+  EXPECT_FALSE(resources.Apply(0x9C02, clash, "clash", &error));
+  EXPECT_NE(error.find("kAgain"), std::string::npos);
+  EXPECT_EQ(resources.FindView(0x9C02, 9999, ""), nullptr);
+}
+
+struct MalformedCase {
+  const char* fName;
+  const char* fText;
+  const char* fExpected;  // part of the error, after the file name
+};
+
+class MalformedResourceFile : public ResourceFileTest, public ::testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(MalformedResourceFile, IsRefusedWithThePlace) {
+  std::string path = Write(fFolder / "bad.lyrsrc", GetParam().fText);
+  std::string error;
+  EXPECT_FALSE(ResourceFile::Load(path, &error));
+  EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
+  EXPECT_NE(error.find(GetParam().fExpected), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedResourceFile,
+    ::testing::Values(
+        MalformedCase{"Syntax", "{\n  \"format\": \"layoria-resources\",\n  \"version\": 1,,\n}", "line 3, column"},
+        MalformedCase{"NotAnObject", "[1, 2]", "/: expected a JSON object"},
+        MalformedCase{"WrongFormat", R"({"format": "other", "version": 1})", "/format: expected"},
+        MalformedCase{"FutureVersion", R"({"format": "layoria-resources", "version": 9})", "/version: version 9 is not supported"},
+        MalformedCase{"UnknownSection", R"({"format": "layoria-resources", "version": 1, "clases": []})", "/clases: unknown section"},
+        MalformedCase{"BadPair", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "interfaces": [["0x1"]]}]})",
+                      "/classes/0/interfaces/0: expected [interface, implementation]"},
+        MalformedCase{"BadID", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": "0xZZ"}]})",
+                      "/classes/0/id: expected an ID"},
+        MalformedCase{"NegativeID", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": -4}]})",
+                      "/classes/0/id: an ID cannot be negative"},
+        MalformedCase{"UnresolvedName", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": "#kFoo"}]})",
+                      "/classes/0/id: unresolved ID name #kFoo"},
+        MalformedCase{"DuplicateClass", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5}, {"id": 5}]})",
+                      "/classes/1/id: class defined twice"},
+        MalformedCase{"InterfaceTwice", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "interfaces": [[1, 2], [1, 3]]}]})",
+                      "/classes/0/interfaces/1: interface bound twice"},
+        MalformedCase{"OwnParent", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "parent": 5}]})",
+                      "/classes/0/parent: a class cannot be its own parent"},
+        MalformedCase{"ViewWithoutWidget", R"({"format": "layoria-resources", "version": 1, "views": [{"id": 4100}]})",
+                      "/views/0: missing \"widget\""},
+        MalformedCase{"StringNotText", R"({"format": "layoria-resources", "version": 1, "strings": {"en_US": {"kA": 3}}})",
+                      "/strings/en_US/kA: expected text"},
+        MalformedCase{"IconNotPNG", R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "png": "AAAA"}]})",
+                      "/icons/0/png: not a PNG picture"},
+        MalformedCase{"IconBadBase64", R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "png": "A*=="}]})",
+                      "/icons/0/png: not valid base64"},
+        MalformedCase{"IconFileInCompiledFile", R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "file": "a.png"}]})",
+                      "/icons/0/file: icon files can be named only in resource sources"}),
+    [](const auto& info) { return std::string(info.param.fName); });
+
+TEST_F(ResourceFileTest, MissingFileIsNamed) {
+  std::string error;
+  EXPECT_FALSE(ResourceFile::Load((fFolder / "none.lyrsrc").string(), &error));
+  EXPECT_NE(error.find("none.lyrsrc: cannot be read"), std::string::npos);
+}
+
+TEST(Base64Test, RoundTripsEveryLength) {
+  std::string bytes;
+  for (int n = 0; n < 260; ++n) {
+    EXPECT_EQ(Base64::Decode(Base64::Encode(bytes)), bytes) << n;
+    bytes += static_cast<char>(n * 37);
+  }
+  EXPECT_EQ(Base64::Encode("Man"), "TWFu");
+  EXPECT_FALSE(Base64::Decode("TWF"));
+  EXPECT_FALSE(Base64::Decode("T=Fu"));
+}
+
+TEST_F(ResourceFileTest, CompilerResolvesNamesFromHeadersAndEmbedsIconFiles) {
+  Write(fFolder / "src/IDs.h",
+        "constexpr ZmID kPrefix = 0x20B00;\n"
+        "constexpr ClassID kPanelBoss = kPrefix + 0x10;  // a comment = 5;\n"
+        "enum : WidgetID { kTreeWID = 0x20B6D, kOtherWID = 7, };\n");
+  Write(fFolder / "src/icons/status.png", kPNG);
+  Write(fFolder / "src/res/a.json", R"({"format": "layoria-resources", "version": 1,
+      "classes": [{"id": "#kPanelBoss", "name": "kPanelBoss"}],
+      "views": [{"id": 4100, "widget": {"id": "#kTreeWID", "text": "#not-a-name", "key": "kNothingToDo"}}],
+      "icons": [{"id": 6100, "file": "../icons/status.png"}]})");
+  Write(fFolder / "src/res/b.json", R"({"format": "layoria-resources", "version": 1,
+      "strings": {"en_US": {"kNothingToDo": "Nothing to do"}}})");
+  std::string out = (fFolder / "out.lyrsrc").string();
+  std::string command = std::string(PRELUMEN_BINARY_DIR) + "/bin/lyrc --output " + out + " --ids " +
+                        (fFolder / "src/IDs.h").string() + " " + (fFolder / "src/res").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::string error;
+  auto file = ResourceFile::Load(out, &error);
+  ASSERT_TRUE(file) << error;
+  EXPECT_EQ(file->fClasses.at(0).fID, 0x20B10u);
+  EXPECT_EQ(file->fViews.at(0).fWidget["id"], 0x20B6D);
+  EXPECT_EQ(file->fViews.at(0).fWidget["text"], "#not-a-name");
+  EXPECT_EQ(file->fViews.at(0).fWidget["key"], "kNothingToDo");
+  EXPECT_EQ(file->fStrings["en_US"]["kNothingToDo"], "Nothing to do");
+  EXPECT_EQ(file->fIcons.at(0).fPNG, kPNG);
+
+  // An unknown name stops the compiler with the file and the place.
+  Write(fFolder / "src/res/c.json", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": "#kNope"}]})");
+  std::string failing = command + " 2>" + (fFolder / "err.txt").string();
+  EXPECT_NE(std::system(failing.c_str()), 0);
+  std::ifstream err(fFolder / "err.txt");
+  std::string message((std::istreambuf_iterator<char>(err)), std::istreambuf_iterator<char>());
+  EXPECT_NE(message.find("c.json: /classes/0/id: unknown ID name #kNope"), std::string::npos) << message;
+}
+}  // namespace
