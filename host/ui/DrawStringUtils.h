@@ -1,0 +1,52 @@
+// Measuring, shortening and drawing strings in the interface fonts. Widths
+// are true widths of the shaped text (HarfBuzz on the DejaVu faces), the
+// same on every machine, in points.
+#pragma once
+
+#include "host/core/WideString.h"
+#include "host/core/ZmRect.h"
+#include "host/ui/DrawingTypes.h"
+#include "host/ui/InterfaceColors.h"
+#include "host/ui/InterfaceFontInfo.h"
+
+class IGraphicsPort;
+
+namespace DrawStringUtils {
+
+// Width of |text| and the font's ascent and descent.
+StringMetrics MeasureString(const WideString& text, const InterfaceFontInfo& font,
+                            TextDirection direction = TextDirection::kAuto);
+ZmReal GetStringWidth(const WideString& text, const InterfaceFontInfo& font,
+                      TextDirection direction = TextDirection::kAuto);
+// The font's ascent and descent (both positive) and the distance from one
+// baseline to the next.
+ZmReal GetFontAscent(const InterfaceFontInfo& font);
+ZmReal GetFontDescent(const InterfaceFontInfo& font);
+ZmReal GetLineHeight(const InterfaceFontInfo& font);
+
+// The ellipsis that EllipsizeString inserts (U+2026).
+inline constexpr char16_t kEllipsis = u'\u2026';
+
+// |text| when it is at most |maxWidth| wide; otherwise as many whole
+// characters as fit together with an ellipsis: kept from the start (the
+// ellipsis at the end), from both ends (in the middle) or from the end (at
+// the start). White space next to the ellipsis is dropped. When not even the
+// ellipsis fits, the result is empty.
+WideString EllipsizeString(const WideString& text, ZmReal maxWidth, const InterfaceFontInfo& font,
+                           EllipsizeStyle style = kEllipsizeEnd);
+
+// Draws |text| with its baseline's left end at (x, baselineY) in |font| and
+// |color|; the port's state is left as it was.
+void DrawString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal baselineY, const InterfaceFontInfo& font,
+                const RGBColor& color, TextDirection direction = TextDirection::kAuto);
+// Draws |text| into |rect|: placed by |justification| (kJustifyCenter,
+// kJustifyRight, anything else left) and centred vertically on the font's
+// ascent and descent. The text is neither clipped nor shortened.
+void DrawStringInRect(IGraphicsPort* port, const WideString& text, const ZmRect& rect, const InterfaceFontInfo& font,
+                      const RGBColor& color, ZmJustification justification,
+                      TextDirection direction = TextDirection::kAuto);
+// Where DrawStringInRect puts the baseline's left end.
+ZmPoint GetStringOriginInRect(const WideString& text, const ZmRect& rect, const InterfaceFontInfo& font,
+                              ZmJustification justification, TextDirection direction = TextDirection::kAuto);
+
+}  // namespace DrawStringUtils

@@ -1,0 +1,76 @@
+// The raster back end: a graphics port that paints into an ARGB picture
+// with cairo, for PNG pictures of windows and for tests that look at pixels.
+#pragma once
+
+#include <string>
+
+#include "host/ui/IGraphicsPort.h"
+#include "layoria/ui/graphics/PortState.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+class CairoGraphicsPort final : public IGraphicsPort {
+public:
+  // A transparent picture of |width| x |height| points; |deviceScale| pixels
+  // per point (2 for a picture at 200 %).
+  CairoGraphicsPort(int32 width, int32 height, ZmReal deviceScale = 1.0);
+  ~CairoGraphicsPort() override;
+  CairoGraphicsPort(const CairoGraphicsPort&) = delete;
+  CairoGraphicsPort& operator=(const CairoGraphicsPort&) = delete;
+
+  using IGraphicsPort::rectclip;
+  using IGraphicsPort::rectfill;
+  using IGraphicsPort::rectpath;
+  using IGraphicsPort::rectstroke;
+
+  void gsave() override;
+  void grestore() override;
+  int32 GetSaveDepth() const override { return fState.Depth(); }
+  void setrgbcolor(ZmReal red, ZmReal green, ZmReal blue) override;
+  void setopacity(ZmReal opacity) override;
+  void setlinewidth(ZmReal width) override;
+  void translate(ZmReal dx, ZmReal dy) override;
+  void scale(ZmReal sx, ZmReal sy) override;
+  void newpath() override;
+  void moveto(ZmReal x, ZmReal y) override;
+  void lineto(ZmReal x, ZmReal y) override;
+  void curveto(ZmReal x1, ZmReal y1, ZmReal x2, ZmReal y2, ZmReal x3, ZmReal y3) override;
+  void closepath() override;
+  void rectpath(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
+  void fill() override;
+  void eofill() override;
+  void stroke() override;
+  void clip() override;
+  void rectfill(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
+  void rectstroke(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
+  void rectclip(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
+  void selectfont(const InterfaceFontInfo& font) override;
+  void show(const WideString& text, TextDirection direction = TextDirection::kAuto) override;
+  void drawicon(PluginID plugin, RsrcID iconID, ZmReal x, ZmReal y, bool dimmed) override;
+
+  // The picture.
+  int32 GetPixelWidth() const { return fPixelWidth; }
+  int32 GetPixelHeight() const { return fPixelHeight; }
+  // 0xAARRGGBB, not premultiplied; 0 outside the picture.
+  uint32 GetPixel(int32 x, int32 y) const;
+  // The raw rows (cairo's ARGB32: premultiplied, native-endian 32-bit words).
+  const uchar* GetData() const;
+  int32 GetStride() const;
+  // The picture as PNG bytes; empty on failure.
+  std::string EncodePNG() const;
+  // Writes the picture as a PNG file (atomically); false with |error| naming
+  // the file on failure.
+  bool WritePNG(const std::string& path, std::string* error = nullptr) const;
+
+private:
+  void SetSource(ZmReal extraOpacity = 1.0);
+  void ApplyLineWidth();
+  void DrawPlaceholder(ZmReal x, ZmReal y);
+
+  int32 fPixelWidth;
+  int32 fPixelHeight;
+  cairo_surface_t* fSurface = nullptr;
+  cairo_t* fCairo = nullptr;
+  PortStateStack fState;
+};

@@ -1,0 +1,14 @@
+// The host's colour tables behind InterfaceColors. The theme can be switched
+// off (as with a platform theme that defines none of its colours) so that the
+// fallbacks of callers can be exercised.
+#pragma once
+
+#include "host/ui/InterfaceColors.h"
+
+namespace InterfaceColorTable {
+void SetThemeAvailable(bool available);
+bool IsThemeAvailable();
+// Whether the interface colours are available at all (they are, unless
+// switched off to exercise the fallbacks of callers).
+void SetInterfaceColorsAvailable(bool available);
+}  // namespace InterfaceColorTable

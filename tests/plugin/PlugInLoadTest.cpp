@@ -1,0 +1,122 @@
+// The plug-in as the host loads it: through dlopen, from its own file.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "host/core/DebugAssert.h"
+#include "host/core/IPlugIn.h"
+#include "layoria/core/Application.h"
+#include "layoria/core/ObjectModel.h"
+#include "layoria/core/PlugInLoader.h"
+#include "plugin/ImplementationRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kLibrary = std::string(PRELUMEN_PLUGINS_DIR) + "/libprelumen.so";
+
+std::string TemporaryFolder(const std::string& name) {
+  fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  return folder.string();
+}
+
+TEST(PlugInLoad, GetPlugInGivesOneObjectAndLoadAssertsOnANullSession) {
+  void* handle = ::dlopen(kLibrary.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(handle, nullptr) << ::dlerror();
+  auto getPlugIn = reinterpret_cast<GetPlugInFn>(::dlsym(handle, "GetPlugIn"));
+  ASSERT_NE(getPlugIn, nullptr);
+  IPlugIn* first = getPlugIn();
+  EXPECT_EQ(first, getPlugIn());
+
+  DebugAssertions::Clear();
+  EXPECT_TRUE(first->Load(nullptr));
+  EXPECT_TRUE(DebugAssertions::WasRaised("PlugIn::Load - theSession != nil"));
+  EXPECT_TRUE(first->IsEnabled());
+  EXPECT_FALSE(first->IsRequired());
+  EXPECT_TRUE(first->CanUnload());
+  first->SetPluginID(0x9C01);
+  EXPECT_EQ(first->GetPluginID(), 0x9C01u);
+  // The load hook recorded the library's own file.
+  EXPECT_EQ(fs::canonical(first->GetResourceFile().GetPathUTF8()), fs::canonical(kLibrary));
+
+  DebugAssertions::Clear();
+  first->LoadFactories(0x9C01, nullptr);  // no host runs: nothing to install into
+  EXPECT_TRUE(DebugAssertions::WasRaised("PlugIn::LoadFactories - theSession != nil"));
+  ::dlclose(handle);
+}
+
+TEST(PlugInLoad, TheHostInstallsEveryRecordOnce) {
+  std::size_t records = 0;
+  for (ImplementationFactoryRecord* record = gImplementationFactoryList; record; record = record->fNext) ++records;
+
+  ApplicationOptions options;
+  options.fStateFolder = TemporaryFolder("plugin-load");
+  std::string error;
+  DebugAssertions::Clear();
+  auto application = Application::Start(options, &error);
+  ASSERT_TRUE(application) << error;
+  EXPECT_TRUE(application->GetPlugInErrors().empty()) << application->GetPlugInErrors().front();
+  const LoadedPlugIn* plugIn = application->GetPlugIns().Find(0x9C01);
+  ASSERT_NE(plugIn, nullptr);
+  EXPECT_EQ(plugIn->fName, "Prelumen");
+  EXPECT_EQ(static_cast<std::size_t>(plugIn->fImplementations), records);
+  EXPECT_EQ(application->GetObjectModel().CountImplementations(0x9C01), static_cast<int32>(records));
+  EXPECT_EQ(application->GetObjectModel().CountDuplicateInstalls(), 0);
+  EXPECT_FALSE(DebugAssertions::WasRaised("PlugIn::Load - theSession != nil"));
+  EXPECT_EQ(plugIn->fPlugIn->GetPluginID(), 0x9C01u);
+  application.reset();
+  fs::remove_all(options.fStateFolder);
+}
+
+TEST(PlugInLoad, HostStartsAgainAfterStopping) {
+  ApplicationOptions options;
+  options.fStateFolder = TemporaryFolder("plugin-restart");
+  for (int round = 0; round < 2; ++round) {
+    std::string error;
+    auto application = Application::Start(options, &error);
+    ASSERT_TRUE(application) << error;
+    EXPECT_NE(application->GetPlugIns().Find(0x9C01), nullptr);
+    EXPECT_EQ(Application::Start(options, &error), nullptr) << "only one host runs at a time";
+  }
+  fs::remove_all(options.fStateFolder);
+}
+
+std::string RunLayoria(const std::string& arguments, int* status) {
+  std::string command = std::string(PRELUMEN_LAYORIA_EXE) + " " + arguments + " 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
+  *status = WEXITSTATUS(::pclose(pipe.release()));
+  return output;
+}
+
+TEST(LayoriaCommand, PlugInsNamesThePlugInAndBadUsageExitsTwo) {
+  std::string session = TemporaryFolder("layoria-cli");
+  int status = 0;
+  std::string output = RunLayoria("--session " + session + " plugins", &status);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("0x9C01 (39937)"), std::string::npos) << output;
+  EXPECT_NE(output.find("libprelumen.lyrsrc"), std::string::npos) << output;
+
+  struct Case {
+    const char* fArguments;
+    int fStatus;
+    const char* fExpected;
+  };
+  for (const Case& c : {Case{"", 2, "no command given"}, Case{"frobnicate", 2, "unknown command 'frobnicate'"},
+                        Case{"--bogus plugins", 2, "unknown option --bogus"}, Case{"--session", 2, "--session needs a value"},
+                        Case{"plugins extra", 2, "plugins takes no arguments"}, Case{"--version", 0, "layoria "},
+                        Case{"--help", 0, "Commands:"}, Case{"help plugins", 0, "usage: layoria plugins"}}) {
+    output = RunLayoria(c.fArguments, &status);
+    EXPECT_EQ(status, c.fStatus) << c.fArguments << ": " << output;
+    EXPECT_NE(output.find(c.fExpected), std::string::npos) << c.fArguments << ": " << output;
+  }
+  fs::remove_all(session);
+}
+}  // namespace
