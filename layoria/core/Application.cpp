@@ -11,6 +11,7 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/PlugInLoader.h"
 #include "layoria/core/ResourceManager.h"
+#include "layoria/core/ServiceRegistry.h"
 #include "layoria/core/Session.h"
 #include "layoria/core/StateFolder.h"
 
@@ -82,6 +83,8 @@ bool Application::Boot(const ApplicationOptions& options, std::string* error) {
     if (fs::is_directory(folder)) fPlugIns->LoadFolder(folder, fSession, &fPlugInErrors);
   }
   for (const std::string& folder : options.fPlugInFolders) fPlugIns->LoadFolder(folder, fSession, &fPlugInErrors);
+  // Plug-ins' classes may provide services too.
+  ServiceRegistry::Instance().RegisterServicesOf(fObjectModel->GetClasses());
   return true;
 }
 
@@ -90,6 +93,7 @@ Application::~Application() {
   // and everything before the object model.
   if (fPlugIns) fPlugIns->NotifyShutdown();
   if (fSession) std::exchange(fSession, nullptr)->Release();
+  ServiceRegistry::Instance().Clear();
   if (fPlugIns) fPlugIns->UnloadAll();
   fPlugIns.reset();
   fResources.reset();

@@ -1,0 +1,50 @@
+// The host's service registry: for each service ID, the provider classes in
+// registration order. Registrations come from code and from the class
+// definitions of resource files that name services. Provider bosses are
+// made on first request and kept until the session ends.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "host/core/IServiceRegistry.h"
+#include "host/core/InterfacePtr.h"
+
+class ClassRegistry;
+
+class ServiceRegistry final : public IServiceRegistry {
+public:
+  static ServiceRegistry& Instance();
+
+  // For the resource loader and host code.
+  static void RegisterServiceProvider(ServiceID service, ClassID providerClass) {
+    Instance().AddServiceProvider(service, providerClass);
+  }
+  // Registers every service that the classes of |classes| name.
+  void RegisterServicesOf(const ClassRegistry& classes);
+
+  IZmUnknown* QueryInterface(InterfaceID iid) const override;
+  void AddRef() const override {}
+  void Release() const override {}
+
+  void AddServiceProvider(ServiceID service, ClassID providerClass) override;
+  int32 GetServiceProviderCount(ServiceID service) override;
+  ClassID GetNthServiceProviderClassID(ServiceID service, int32 n) override;
+  IServiceProvider* QueryNthServiceProvider(ServiceID service, int32 n) override;
+  IServiceProvider* QueryServiceProviderByClassID(ServiceID service, ClassID providerClass) override;
+  IServiceProvider* QueryDefaultServiceProvider(ServiceID service) override;
+
+  // Releases the provider bosses (the session ends); registrations stay.
+  void ReleaseProviders();
+  // Forgets everything (the object model that defined the classes ends).
+  void Clear();
+
+private:
+  ServiceRegistry() = default;
+  ~ServiceRegistry() override = default;
+  IServiceProvider* QueryProvider(ClassID providerClass);
+
+  std::map<ServiceID, std::vector<ClassID>> fServices;
+  // One boss per provider class, whatever services it is registered for.
+  std::map<ClassID, InterfacePtr<IZmUnknown>> fProviders;
+};

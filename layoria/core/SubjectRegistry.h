@@ -1,0 +1,36 @@
+// What the subjects share: which subjects each observer boss is attached to
+// (so that a dying boss is forgotten), and the queue of lazy notifications,
+// delivered when the outermost broadcast, command or sequence is over, or
+// when idle time flushes it.
+#pragma once
+
+#include <memory>
+
+#include "host/core/ZmTypes.h"
+#include "layoria/core/Subject.h"
+
+class IZmUnknown;
+
+namespace SubjectRegistry {
+// Forgets every attachment of the observers of |boss| on every subject.
+// Called by the object model when a boss dies (through BossLifecycle);
+// harmless for a boss that observes nothing.
+void ForgetObserversOf(const IZmUnknown* boss);
+
+// Delivers every queued lazy notification (also those that the deliveries
+// cause). Does nothing when called from inside a delivery.
+void FlushLazyNotifications();
+bool HasPendingLazyNotifications();
+
+// While held, lazy notifications wait; the last release flushes.
+void HoldLazyNotifications();
+void ReleaseLazyNotifications();
+
+// Bookkeeping of the subjects.
+void AttachmentAdded(Subject* subject, const std::shared_ptr<Subject::Attachment>& attachment);
+void AttachmentRemoved(Subject* subject, const std::shared_ptr<Subject::Attachment>& attachment);
+void BeginBroadcast();
+void EndBroadcast();
+void QueueLazyNotification(Subject* subject, const std::shared_ptr<Subject::Attachment>& attachment,
+                           ChangeID change);
+}  // namespace SubjectRegistry
