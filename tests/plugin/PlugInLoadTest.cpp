@@ -9,6 +9,8 @@
 
 #include "host/core/DebugAssert.h"
 #include "host/core/IPlugIn.h"
+#include "host/core/LocaleSetting.h"
+#include "host/core/ZmString.h"
 #include "layoria/core/Application.h"
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/PlugInLoader.h"
@@ -118,5 +120,28 @@ TEST(LayoriaCommand, PlugInsNamesThePlugInAndBadUsageExitsTwo) {
     EXPECT_NE(output.find(c.fExpected), std::string::npos) << c.fArguments << ": " << output;
   }
   fs::remove_all(session);
+}
+}  // namespace
+
+namespace {
+TEST(HostResources, TheHostsStringTablesTranslateInBothLocales) {
+  ApplicationOptions options;
+  options.fStateFolder = TemporaryFolder("host-strings");
+  for (const auto& [locale, expected] : {std::pair{"en_US", "Cancel"}, std::pair{"he_IL", "ביטול"}}) {
+    options.fLocale = locale;
+    std::string error;
+    auto application = Application::Start(options, &error);
+    ASSERT_TRUE(application) << error;
+    ZmString text("kCancel");
+    text.Translate();
+    EXPECT_EQ(text.GetUTF8String(), expected) << locale;
+    EXPECT_EQ(LocaleSetting::IsRightToLeft(), std::string(locale) == "he_IL");
+  }
+  options.fLocale = "xx";
+  std::string error;
+  EXPECT_FALSE(Application::Start(options, &error));
+  EXPECT_NE(error.find("unknown locale xx"), std::string::npos) << error;
+  LocaleSetting::SetLocale("en_US");
+  fs::remove_all(options.fStateFolder);
 }
 }  // namespace
