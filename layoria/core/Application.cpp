@@ -14,6 +14,7 @@
 #include "layoria/core/ServiceRegistry.h"
 #include "layoria/core/Session.h"
 #include "layoria/core/StateFolder.h"
+#include "layoria/core/StringTables.h"
 
 namespace fs = std::filesystem;
 
@@ -68,8 +69,13 @@ bool Application::Boot(const ApplicationOptions& options, std::string* error) {
   }
 
   std::string locale = options.fLocale.empty() ? "en_US" : options.fLocale;
-  if (!LocaleSetting::SetLocale(locale)) {
-    if (error) *error = "unknown locale " + locale + " (known: en_US, he_IL)";
+  // A locale is known when some resource file translates into it.
+  if (!StringTables::Instance().HasLocale(locale) || !LocaleSetting::SetLocale(locale)) {
+    if (error) {
+      *error = "unknown locale " + locale + " (known:";
+      for (const std::string& known : StringTables::Instance().GetLocales()) *error += " " + known;
+      *error += ")";
+    }
     return false;
   }
 
