@@ -1,0 +1,111 @@
+#include "layoria/doc/DocumentFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "layoria/doc/DocumentFileError.h"
+#include "layoria/doc/DocumentJsonReader.h"
+#include "layoria/doc/DocumentJsonWriter.h"
+#include "layoria/doc/JsonFileParser.h"
+
+namespace layoria::doc {
+namespace {
+std::filesystem::path AbsoluteFile(const std::filesystem::path& path) {
+  return std::filesystem::absolute(path).lexically_normal();
+}
+
+std::string WordListText(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& w : words) text += w + "\n";
+  return text;
+}
+
+bool FileHolds(const std::filesystem::path& path, const std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str() == text;
+}
+}  // namespace
+
+Document DocumentFile::Load(const std::filesystem::path& path) {
+  std::string label = path.string();
+  return Parse(JsonFileParser::ReadFile(path, label), path);
+}
+
+Document DocumentFile::Parse(const std::string& text, const std::filesystem::path& path) {
+  std::string label = path.string();
+  std::filesystem::path file = AbsoluteFile(path);
+  Document doc = DocumentJsonReader::Read(JsonFileParser::Parse(text, label), label, file.parent_path());
+  doc.file = file;
+  doc.name = file.filename().string();
+  doc.modified = false;
+  return doc;
+}
+
+std::string DocumentFile::Rebase(const std::string& path, const std::filesystem::path& oldFolder,
+                                 const std::filesystem::path& newFolder) {
+  std::filesystem::path p(path);
+  if (p.is_absolute() || oldFolder.empty()) return path;
+  std::filesystem::path target = (oldFolder / p).lexically_normal();
+  std::filesystem::path relative = target.lexically_relative(newFolder);
+  return relative.empty() ? target.string() : relative.string();
+}
+
+std::string DocumentFile::ToText(const Document& document) {
+  try {
+    return DocumentJsonWriter::Write(document).dump(2) + "\n";
+  } catch (const nlohmann::json::exception& e) {
+    throw DocumentFileError(DocumentFileError::Kind::Write, document.file.string(), "",
+                            std::string("cannot write the document: ") + e.what());
+  }
+}
+
+void DocumentFile::Save(Document& document, const std::filesystem::path& path, const SaveOptions& options) {
+  std::string label = path.string();
+  std::filesystem::path file = AbsoluteFile(path);
+  std::filesystem::path newFolder = file.parent_path();
+  std::filesystem::path oldFolder = document.file.empty() ? std::filesystem::path() : document.Folder();
+
+  Document saved = document;
+  if (options.relativePathsFollowFiles && !oldFolder.empty() && oldFolder != newFolder) {
+    auto rebase = [&](Frame& f) {
+      if (f.graphic) f.graphic->link.path = Rebase(f.graphic->link.path, oldFolder, newFolder);
+    };
+    for (MasterPage& m : saved.masters)
+      for (Frame& f : m.frames) rebase(f);
+    for (Page& p : saved.pages)
+      for (Frame& f : p.frames) rebase(f);
+    for (UserDictionary& d : saved.dictionaries)
+      if (d.file) d.file = Rebase(*d.file, oldFolder, newFolder);
+  }
+
+  std::string text = ToText(saved);
+  try {
+    DocumentJsonReader::Read(JsonFileParser::Parse(text, label), label, std::nullopt);
+  } catch (const DocumentFileError& e) {
+    throw DocumentFileError(DocumentFileError::Kind::Write, label, e.jsonPath(), "not saved: " + e.reason());
+  }
+
+  // Word lists first: a document is never saved pointing at a list that
+  // could not be written.
+  for (const UserDictionary& d : saved.dictionaries) {
+    if (!d.file || !d.readError.empty()) continue;
+    std::filesystem::path list = std::filesystem::path(*d.file).is_absolute() ? std::filesystem::path(*d.file)
+                                                                               : newFolder / *d.file;
+    std::string words = WordListText(d.words);
+    if (FileHolds(list, words)) continue;
+    std::error_code ec;
+    std::filesystem::create_directories(list.parent_path(), ec);
+    AtomicFile::Write(list, words);
+  }
+  AtomicFile::Write(file, text, options.atomic);
+
+  saved.file = file;
+  saved.name = file.filename().string();
+  saved.modified = false;
+  document = std::move(saved);
+}
+
+}  // namespace layoria::doc

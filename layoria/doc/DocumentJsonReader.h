@@ -1,0 +1,30 @@
+// Builds a Document from the JSON of a .lydoc file. Every value is checked
+// for type and range on the way, then the references between the parts
+// (layers, swatches, masters, threads, ...) by DocumentChecker; the first
+// problem is thrown as a DocumentFileError naming its JSON path. The result
+// is returned only when the whole file passed, so a bad file never half-opens.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "layoria/doc/model/Document.h"
+
+namespace layoria::doc {
+
+inline constexpr const char* kDocumentFormatName = "layoria-document";
+inline constexpr int kDocumentFormatVersion = 1;
+
+class DocumentJsonReader {
+ public:
+  // fileLabel names the file in errors. Word-list files of the user
+  // dictionaries are read from wordListFolder (relative paths) unless it is
+  // nullopt; then they are left unread.
+  static Document Read(const nlohmann::json& root, const std::string& fileLabel,
+                       const std::optional<std::filesystem::path>& wordListFolder);
+};
+
+}  // namespace layoria::doc

@@ -1,0 +1,114 @@
+// Text in frames: paragraphs of runs, each run one set of character
+// attributes. Text that does not fit its frame stays in the story as overset
+// runs of the last frame of the thread.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layoria/doc/model/Paint.h"
+
+namespace layoria::doc {
+
+// A font as the document names it.
+struct FontRef {
+  std::string family;
+  std::string style = "Regular";
+  auto operator<=>(const FontRef&) const = default;
+  std::string DisplayName() const { return family + " " + style; }
+};
+
+// Local formatting that differs from the run's paragraph or character style.
+struct TextOverrides {
+  bool font = false;
+  bool kerningTracking = false;
+  bool language = false;
+  bool color = false;
+  bool operator==(const TextOverrides&) const = default;
+  bool Any() const { return font || kerningTracking || language || color; }
+};
+
+enum class TrackedChange { None, Inserted, Deleted, Moved };
+
+enum class CrossReferenceState { UpToDate, OutOfDate, Unresolved };
+
+// The run is the source text of a cross reference.
+struct CrossReference {
+  std::string target;  // the destination as the reference names it
+  CrossReferenceState state = CrossReferenceState::UpToDate;
+  bool operator==(const CrossReference&) const = default;
+};
+
+// The run is the text a caption variable produced.
+struct CaptionVariable {
+  std::string name;
+  bool resolved = true;
+  bool operator==(const CaptionVariable&) const = default;
+};
+
+// The run stands for a math expression that has not been rendered yet.
+struct MathPlaceholder {
+  std::string expression;
+  bool operator==(const MathPlaceholder&) const = default;
+};
+
+struct Hyperlink {
+  std::string url;
+  bool operator==(const Hyperlink&) const = default;
+};
+
+struct TextRun {
+  std::string text;  // UTF-8
+  FontRef font;
+  double size = 12;               // points
+  double horizontalScale = 100;   // percent
+  double verticalScale = 100;     // percent
+  double tracking = 0;            // thousandths of an em
+  Fill fill;
+  std::optional<Stroke> stroke;
+  std::string language;           // empty: the document's language
+  TextOverrides overrides;
+  std::vector<std::string> conditions;
+  TrackedChange change = TrackedChange::None;
+  bool overset = false;           // does not fit: not shown on the page
+  std::optional<CrossReference> crossReference;
+  std::optional<CaptionVariable> captionVariable;
+  std::optional<MathPlaceholder> mathPlaceholder;
+  std::optional<Hyperlink> hyperlink;
+  bool operator==(const TextRun&) const = default;
+};
+
+enum class SpanColumnsMode { Single, Span, Split };
+
+// Span: the paragraph spans `count` columns of its frame (0: all of them).
+// Split: the paragraph is split into `count` sub-columns.
+struct SpanColumns {
+  SpanColumnsMode mode = SpanColumnsMode::Single;
+  int count = 0;
+  bool operator==(const SpanColumns&) const = default;
+};
+
+struct Paragraph {
+  std::string style = "Basic Paragraph";
+  SpanColumns spanColumns;
+  std::vector<TextRun> runs;
+  bool operator==(const Paragraph&) const = default;
+};
+
+struct TextContent {
+  int columns = 1;
+  double gutter = 12;  // points between columns
+  std::vector<Paragraph> paragraphs;
+  // The frame the story continues in; its text follows this frame's.
+  std::optional<std::uint32_t> threadNext;
+  bool operator==(const TextContent&) const = default;
+
+  bool IsOverset() const;
+  // Plain text of every run, paragraphs separated by "\n".
+  std::string PlainText() const;
+};
+
+}  // namespace layoria::doc
