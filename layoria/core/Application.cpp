@@ -15,6 +15,7 @@
 #include "layoria/core/Session.h"
 #include "layoria/core/StateFolder.h"
 #include "layoria/core/StringTables.h"
+#include "layoria/preflight/PreflightEngine.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +83,8 @@ bool Application::Boot(const ApplicationOptions& options, std::string* error) {
   fSession = Session::Create(SessionConfig(options.fStateFolder), error);
   if (!fSession) return false;
   fStateFolder = fSession->GetStateFolder();
+  fPreflightEngine = layoria::preflight::PreflightEngine::Start({}, error);
+  if (!fPreflightEngine) return false;
 
   fPlugIns = std::make_unique<PlugInLoader>(*fObjectModel, *fResources);
   if (options.fLoadDefaultPlugIns) {
@@ -98,6 +101,7 @@ Application::~Application() {
   // The plug-ins' objects must be gone before their libraries are unloaded,
   // and everything before the object model.
   if (fPlugIns) fPlugIns->NotifyShutdown();
+  fPreflightEngine.reset();
   if (fSession) std::exchange(fSession, nullptr)->Release();
   ServiceRegistry::Instance().Clear();
   if (fPlugIns) fPlugIns->UnloadAll();

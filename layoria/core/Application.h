@@ -13,6 +13,9 @@ class ISession;
 class ObjectModel;
 class PlugInLoader;
 class ResourceManager;
+namespace layoria::preflight {
+class PreflightEngine;
+}
 
 // The host's own ID as the owner of resources and implementations.
 constexpr PluginID kLayoriaHostPluginID = 0x1;
@@ -55,6 +58,7 @@ private:
   std::unique_ptr<ObjectModel> fObjectModel;
   std::unique_ptr<ResourceManager> fResources;
   std::unique_ptr<PlugInLoader> fPlugIns;
+  std::unique_ptr<layoria::preflight::PreflightEngine> fPreflightEngine;
   ISession* fSession = nullptr;  // one reference, held until shut down
   std::vector<std::string> fPlugInErrors;
   std::string fStateFolder;

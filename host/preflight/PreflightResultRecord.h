@@ -1,0 +1,81 @@
+// One record of a results tree: what the panel, the info box and the report
+// show of a category, a rule, a criteria or a problem instance. A plain value
+// owned by its tree.
+#pragma once
+
+#include <vector>
+
+#include "host/core/WideString.h"
+#include "host/core/ZmString.h"
+#include "host/preflight/PreflightTypes.h"
+
+// One label and value of a record's details ("kPreflightDetailFont": "Minion Pro Bold").
+struct PreflightDetail {
+  ZmString fLabel;
+  ZmString fValue;
+  bool operator==(const PreflightDetail&) const = default;
+};
+
+// What the record's action goes to.
+struct PreflightActionTarget {
+  uint32 fDocumentKey = 0;  // the document's process key (IPreflightProcessManager)
+  int32 fPageIndex = -1;    // -1: no page
+  int32 fMasterIndex = -1;  // the master, for an item on a master
+  uint32 fFrameID = 0;      // 0: no page item
+  bool operator==(const PreflightActionTarget&) const = default;
+};
+
+class PreflightResultRecord {
+public:
+  PreflightResultRecord() = default;
+  PreflightResultRecord(int32 kind, const ZmString& name, const ZmString& description, const WideString& key)
+      : fKind(kind), fName(name), fDescription(description), fKey(key) {}
+
+  // A message record (no key of its own, no action): |text| and |text2| as its name and description.
+  static PreflightResultRecord CreateMessageRecord(const ZmString& text, const ZmString& text2) {
+    PreflightResultRecord record(kPreflightMessageRecord, text, text2, WideString());
+    record.fKey = WideString("message:") + text;
+    return record;
+  }
+
+  int32 GetKind() const { return fKind; }
+  bool IsErrorInstance() const { return fKind == kPreflightErrorInstanceRecord; }
+  // Translation keys, or plain text (marked not translatable) for names taken
+  // from the document (a font, a file).
+  const ZmString& GetName() const { return fName; }
+  const ZmString& GetDescription() const { return fDescription; }
+  const std::vector<PreflightDetail>& GetDetails() const { return fDetails; }
+  // Stays the same for the same problem from one run to the next.
+  const WideString& GetKey() const { return fKey; }
+  int32 GetActionKind() const { return fActionKind; }
+  const PreflightActionTarget& GetActionTarget() const { return fTarget; }
+  // The page the problem is on, as the document numbers it ("3", "iv",
+  // "A-Master"); empty for the document as a whole.
+  const WideString& GetPageText() const { return fPageText; }
+  bool TakesIndent() const { return fIndent; }
+
+  void SetKind(int32 kind) { fKind = kind; }
+  void SetName(const ZmString& name) { fName = name; }
+  void SetDescription(const ZmString& description) { fDescription = description; }
+  void SetKey(const WideString& key) { fKey = key; }
+  void AddDetail(const ZmString& label, const ZmString& value) { fDetails.push_back({label, value}); }
+  void SetAction(int32 kind, const PreflightActionTarget& target) {
+    fActionKind = kind;
+    fTarget = target;
+  }
+  void SetPageText(const WideString& text) { fPageText = text; }
+  void SetIndent(bool indent) { fIndent = indent; }
+
+  bool operator==(const PreflightResultRecord&) const = default;
+
+private:
+  int32 fKind = kPreflightMessageRecord;
+  ZmString fName;
+  ZmString fDescription;
+  std::vector<PreflightDetail> fDetails;
+  WideString fKey;
+  int32 fActionKind = kPreflightNoAction;
+  PreflightActionTarget fTarget;
+  WideString fPageText;
+  bool fIndent = false;
+};

@@ -1,0 +1,124 @@
+// A native rule: its identity, its default data and its check over the
+// document model. Adding a rule is one file in layoria/preflight/rules/:
+//
+//   namespace layoria::preflight {
+//   namespace {
+//   void Check(const RuleCheckContext& context, RuleFindings& findings) {
+//     context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+//       if (frame.IsOverset()) findings.Add(findings.ForFrame(frame, place, "kOversetTextProblem"));
+//     });
+//   }
+//   }  // namespace
+//   LAYORIA_REGISTER_NATIVE_RULE({kOversetTextRuleBoss, "LYPF_OversetText", "kOversetTextRuleName",
+//                                 "kOversetTextRuleDescription", PreflightCategory::kText, true, {}, &Check});
+//   }
+//
+// The class ID (PreflightIDs.h) gives the rule its own boss class (defined in
+// layoria/resources/preflight.json) and its place in the registry's order.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/core/ScriptData.h"
+#include "host/core/ZmString.h"
+#include "host/preflight/PreflightResultRecord.h"
+#include "host/preflight/PreflightTypes.h"
+#include "layoria/doc/model/Document.h"
+#include "layoria/preflight/CheckScope.h"
+#include "layoria/preflight/RuleData.h"
+
+namespace layoria::preflight {
+
+class RuleCheckContext;
+class RuleFindings;
+
+struct NativeRuleDefinition {
+  ClassID fClass = 0;
+  const char* fRuleID = "";
+  const char* fDisplayName = "";  // translation key
+  const char* fDescription = "";  // translation key: what the rule looks for
+  const char* fCategory = "";     // PreflightCategory
+  bool fOnInDefaultProfile = false;
+  RuleValues fDefaultData;
+  void (*fCheck)(const RuleCheckContext& context, RuleFindings& findings) = nullptr;
+};
+
+// One problem a rule found. Instances of one criteria (a sub-check of the
+// rule, such as "images below the minimum") are grouped under it; without a
+// criteria they sit under the rule itself.
+struct RuleFinding {
+  std::string fCriteriaKey;   // stable, unique within the rule; empty: none
+  ZmString fCriteriaName;     // translation key
+  std::string fItemKey;       // stable, unique within the criteria ("frame:12")
+  ZmString fName;             // the item, usually plain text from the document
+  ZmString fDescription;      // translation key: what is wrong
+  doc::FramePlace fPlace;     // pageIndex -1 and masterIndex -1: the document
+  uint32 fFrameID = 0;
+  std::vector<PreflightDetail> fDetails;
+};
+
+// What a rule's check sees: the document, the rule's values and the scope.
+class RuleCheckContext {
+public:
+  RuleCheckContext(const doc::Document& document, const RuleValues& values, const CheckScope& scope)
+      : fDocument(document), fValues(values), fScope(scope) {}
+
+  const doc::Document& GetDocument() const { return fDocument; }
+  const std::filesystem::path& GetDocumentFolder() const { return fScope.fDocumentFolder; }
+  const CheckScope& GetScope() const { return fScope; }
+
+  // The rule's values, with |fallback| when a value is missing or of another type.
+  bool GetBoolean(const char* key, bool fallback) const;
+  int32 GetInt32(const char* key, int32 fallback) const;
+  ZmReal GetReal(const char* key, ZmReal fallback) const;
+
+  // Every frame the options let the check see (layers, non-printing items,
+  // the pasteboard, the page range), masters first.
+  void ForEachFrame(const std::function<void(const doc::Frame&, const doc::FramePlace&)>& visit) const;
+  bool IsPageInScope(int pageIndex) const { return fScope.IsPageInScope(pageIndex); }
+
+private:
+  const ScriptData* Find(const char* key) const;
+  const doc::Document& fDocument;
+  const RuleValues& fValues;
+  const CheckScope& fScope;
+};
+
+class RuleFindings {
+public:
+  void Add(RuleFinding finding) { fFindings.push_back(std::move(finding)); }
+  const std::vector<RuleFinding>& Get() const { return fFindings; }
+
+  // A finding for |frame|: item key "frame:ID", named by the frame's name (or
+  // the translated "kPreflightUnnamedFrame" kind), with the frame's place.
+  static RuleFinding ForFrame(const doc::Frame& frame, const doc::FramePlace& place, const char* description);
+
+private:
+  std::vector<RuleFinding> fFindings;
+};
+
+namespace NativeRuleCatalog {
+void Register(NativeRuleDefinition definition);
+// Every registered rule, ordered by class ID.
+const std::vector<NativeRuleDefinition>& All();
+const NativeRuleDefinition* Find(const WideString& ruleID);
+// The categories of the registered rules: the five built-in ones first, in
+// their display order, then any other in rule order.
+std::vector<std::string> Categories();
+}  // namespace NativeRuleCatalog
+
+struct NativeRuleRegistrar {
+  explicit NativeRuleRegistrar(NativeRuleDefinition definition) { NativeRuleCatalog::Register(std::move(definition)); }
+};
+
+}  // namespace layoria::preflight
+
+#define LAYORIA_NATIVE_RULE_CONCAT2(a, b) a##b
+#define LAYORIA_NATIVE_RULE_CONCAT(a, b) LAYORIA_NATIVE_RULE_CONCAT2(a, b)
+#define LAYORIA_REGISTER_NATIVE_RULE(...)                                                              \
+  static const ::layoria::preflight::NativeRuleRegistrar LAYORIA_NATIVE_RULE_CONCAT(gNativeRule_, __LINE__)( \
+      ::layoria::preflight::NativeRuleDefinition __VA_ARGS__)

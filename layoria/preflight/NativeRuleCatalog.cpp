@@ -1,0 +1,116 @@
+// The registered native rules, and what a rule's check sees.
+#include <algorithm>
+
+#include "host/core/DebugAssert.h"
+#include "layoria/preflight/NativeRule.h"
+
+namespace layoria::preflight {
+
+namespace {
+struct Catalog {
+  std::vector<NativeRuleDefinition> fRules;
+  bool fSorted = true;
+};
+Catalog& TheCatalog() {
+  static Catalog* catalog = new Catalog();
+  return *catalog;
+}
+}  // namespace
+
+void NativeRuleCatalog::Register(NativeRuleDefinition definition) {
+  Catalog& catalog = TheCatalog();
+  for (const NativeRuleDefinition& rule : catalog.fRules) {
+    if (WideString(rule.fRuleID) == WideString(definition.fRuleID) || rule.fClass == definition.fClass) {
+      ZmAssertFail(std::string("NativeRuleCatalog: rule registered twice: ") + definition.fRuleID);
+      return;
+    }
+  }
+  catalog.fRules.push_back(std::move(definition));
+  catalog.fSorted = false;
+}
+
+const std::vector<NativeRuleDefinition>& NativeRuleCatalog::All() {
+  Catalog& catalog = TheCatalog();
+  if (!catalog.fSorted) {
+    std::stable_sort(catalog.fRules.begin(), catalog.fRules.end(),
+                     [](const NativeRuleDefinition& a, const NativeRuleDefinition& b) { return a.fClass < b.fClass; });
+    catalog.fSorted = true;
+  }
+  return catalog.fRules;
+}
+
+const NativeRuleDefinition* NativeRuleCatalog::Find(const WideString& ruleID) {
+  const std::string id = ruleID.GetUTF8String();
+  for (const NativeRuleDefinition& rule : All())
+    if (id == rule.fRuleID) return &rule;
+  return nullptr;
+}
+
+std::vector<std::string> NativeRuleCatalog::Categories() {
+  static const char* const kBuiltIn[] = {PreflightCategory::kLinks, PreflightCategory::kColor,
+                                         PreflightCategory::kObjects, PreflightCategory::kText,
+                                         PreflightCategory::kDocument};
+  std::vector<std::string> categories;
+  auto used = [](const std::string& category) {
+    for (const NativeRuleDefinition& rule : All())
+      if (category == rule.fCategory) return true;
+    return false;
+  };
+  for (const char* category : kBuiltIn)
+    if (used(category)) categories.emplace_back(category);
+  for (const NativeRuleDefinition& rule : All())
+    if (std::find(categories.begin(), categories.end(), rule.fCategory) == categories.end())
+      categories.emplace_back(rule.fCategory);
+  return categories;
+}
+
+const ScriptData* RuleCheckContext::Find(const char* key) const {
+  const WideString wanted(key);
+  for (const auto& [k, v] : fValues)
+    if (k == wanted) return &v;
+  return nullptr;
+}
+
+bool RuleCheckContext::GetBoolean(const char* key, bool fallback) const {
+  bool value = false;
+  const ScriptData* data = Find(key);
+  return data && data->GetBoolean(&value) == kSuccess ? value : fallback;
+}
+
+int32 RuleCheckContext::GetInt32(const char* key, int32 fallback) const {
+  int32 value = 0;
+  const ScriptData* data = Find(key);
+  return data && data->GetInt32(&value) == kSuccess ? value : fallback;
+}
+
+ZmReal RuleCheckContext::GetReal(const char* key, ZmReal fallback) const {
+  ZmReal value = 0;
+  const ScriptData* data = Find(key);
+  return data && data->GetReal(&value) == kSuccess ? value : fallback;
+}
+
+void RuleCheckContext::ForEachFrame(
+    const std::function<void(const doc::Frame&, const doc::FramePlace&)>& visit) const {
+  fDocument.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+    if (fScope.IsFrameInScope(fDocument, frame, place)) visit(frame, place);
+  });
+}
+
+RuleFinding RuleFindings::ForFrame(const doc::Frame& frame, const doc::FramePlace& place, const char* description) {
+  RuleFinding finding;
+  finding.fItemKey = "frame:" + std::to_string(frame.id);
+  if (!frame.name.empty()) {
+    finding.fName = ZmString(frame.name, ZmString::kNoTranslate);
+  } else {
+    const char* kind = frame.kind == doc::FrameKind::Text      ? "kPreflightTextFrame"
+                       : frame.kind == doc::FrameKind::Graphic ? "kPreflightGraphicFrame"
+                                                               : "kPreflightShapeFrame";
+    finding.fName = ZmString(kind);
+  }
+  finding.fDescription = ZmString(description);
+  finding.fPlace = place;
+  finding.fFrameID = frame.id;
+  return finding;
+}
+
+}  // namespace layoria::preflight

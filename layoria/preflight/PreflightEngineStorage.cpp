@@ -1,0 +1,209 @@
+// The engine's stored state: the application's profiles and options in the
+// state folder, and a document's or book's preflight data in its model.
+#include <filesystem>
+
+#include "host/preflight/IPreflightBookOptions.h"
+#include "host/preflight/IPreflightOptions.h"
+#include "host/preflight/IPreflightProfile.h"
+#include "host/preflight/IPreflightProfileList.h"
+#include "layoria/core/StateFolder.h"
+#include "layoria/doc/model/Book.h"
+#include "layoria/doc/model/Document.h"
+#include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/PreflightEngineEntries.h"
+#include "layoria/preflight/ProfileJson.h"
+#include "layoria/preflight/ProfileList.h"
+
+namespace layoria::preflight {
+
+namespace {
+constexpr const char* kStateFormat = "layoria-preflight-state";
+constexpr int kStateVersion = 1;
+}  // namespace
+
+void PreflightEngine::LoadApplicationState() {
+  std::string text, readError;
+  bool missing = false;
+  if (!StateFolder::ReadFile(fStateFile, &text, &readError, &missing)) {
+    if (!missing) fWarnings.push_back(readError);
+    return;
+  }
+  std::string error;
+  nlohmann::json root;
+  OptionValues options;
+  std::vector<ProfileData> profiles;
+  auto check = [&]() -> bool {
+    if (text.size() > ProfileLimits::kMaxFileBytes) {
+      error = fStateFile + ": the file is too large";
+      return false;
+    }
+    if (!ProfileJson::Parse(text, fStateFile, &root, &error)) return false;
+    auto fail = [&](const std::string& at, const std::string& what) {
+      error = fStateFile + ": " + at + ": " + what;
+      return false;
+    };
+    if (!root.is_object()) return fail("/", "expected an object");
+    if (root.value("format", std::string()) != kStateFormat) return fail("/format", "not a preflight state file");
+    auto version = root.find("version");
+    if (version == root.end() || !version->is_number_integer() || version->get<int64>() != kStateVersion)
+      return fail("/version", "unsupported version");
+    if (auto stored = root.find("options"); stored != root.end()) {
+      if (!ProfileJson::OptionsFromJson(*stored, "/options", &options, &error)) {
+        error = fStateFile + ": " + error;
+        return false;
+      }
+    }
+    auto list = root.find("profiles");
+    if (list == root.end() || !list->is_array()) return fail("/profiles", "expected a list of profiles");
+    if (list->size() > ProfileLimits::kMaxProfiles) return fail("/profiles", "too many profiles");
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      ProfileData data;
+      if (!ProfileJson::FromJson((*list)[i], "/profiles/" + std::to_string(i), &data, &error)) {
+        error = fStateFile + ": " + error;
+        return false;
+      }
+      profiles.push_back(std::move(data));
+    }
+    return true;
+  };
+  if (!check()) {
+    // Keep what was there for the user, and start afresh.
+    std::error_code ignored;
+    std::filesystem::rename(fStateFile, fStateFile + ".bad", ignored);
+    fWarnings.push_back(error + " (moved aside to " + fStateFile + ".bad)");
+    return;
+  }
+  InterfacePtr<IPreflightProfileList> list(QueryProfileList(fAppDB));
+  auto* listImpl = dynamic_cast<ProfileList*>(list.get());
+  for (const ProfileData& data : profiles) {
+    const UID uid = ProfileJson::CreateProfile(fAppDB, data);
+    if (uid != kInvalidUID && listImpl) listImpl->InsertProfile(uid);
+  }
+  InterfacePtr<IPreflightOptions> stored(QueryOptions(fAppDB));
+  if (auto* impl = dynamic_cast<Options*>(stored.get())) impl->SetValues(options);
+}
+
+void PreflightEngine::EnsureDefaultProfile() {
+  InterfacePtr<IPreflightProfileList> list(QueryProfileList(fAppDB));
+  auto* listImpl = dynamic_cast<ProfileList*>(list.get());
+  if (!listImpl || listImpl->GetProfileIndex(WideString(kDefaultProfileNameKey)) >= 0) return;
+  const UID uid = ProfileJson::CreateProfile(fAppDB, ProfileJson::DefaultProfile());
+  if (uid != kInvalidUID) listImpl->InsertProfile(uid, 0);
+}
+
+bool PreflightEngine::SaveApplicationState() {
+  nlohmann::json profiles = nlohmann::json::array();
+  InterfacePtr<IPreflightProfileList> list(QueryProfileList(fAppDB));
+  for (int32 n = 0; list && n < list->GetProfileCount(); ++n) {
+    InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(n));
+    if (profile) profiles.push_back(ProfileJson::ToJson(ProfileJson::FromProfile(profile.get())));
+  }
+  InterfacePtr<IPreflightOptions> options(QueryOptions(fAppDB));
+  nlohmann::json root{{"format", kStateFormat},
+                      {"version", kStateVersion},
+                      {"options", ProfileJson::OptionsToJson(Options::ValuesOf(options.get()))},
+                      {"profiles", std::move(profiles)}};
+  std::string error;
+  if (!StateFolder::WriteFileAtomically(fStateFile, root.dump(2) + "\n", &error)) {
+    fLastSaveError = error;
+    return false;
+  }
+  fLastSaveError.clear();
+  return true;
+}
+
+void PreflightEngine::LoadDocumentState(DocumentEntry& entry, bool isNew) {
+  doc::Document& model = *entry.fModel;
+  const std::string label = model.file.empty() ? model.name : model.file.string();
+  InterfacePtr<IPreflightProfileList> list(QueryProfileList(entry.fDataBase));
+  auto* listImpl = dynamic_cast<ProfileList*>(list.get());
+  InterfacePtr<IPreflightOptions> appOptions(QueryOptions(fAppDB));
+  const OptionValues app = Options::ValuesOf(appOptions.get());
+
+  if (!isNew && listImpl) {
+    if (!model.preflightProfiles.is_null() && !model.preflightProfiles.is_array()) {
+      fWarnings.push_back(label + ": /preflightProfiles: expected a list of profiles; ignored");
+    } else if (model.preflightProfiles.is_array()) {
+      for (std::size_t i = 0; i < model.preflightProfiles.size() && i < ProfileLimits::kMaxProfiles; ++i) {
+        ProfileData data;
+        std::string error;
+        if (!ProfileJson::FromJson(model.preflightProfiles[i], "/preflightProfiles/" + std::to_string(i), &data,
+                                   &error)) {
+          fWarnings.push_back(label + ": " + error + "; the profile is left out");
+          continue;
+        }
+        if (const UID uid = ProfileJson::CreateProfile(entry.fDataBase, data); uid != kInvalidUID)
+          listImpl->InsertProfile(uid);
+      }
+    }
+  }
+
+  OptionValues values = app;  // a document without options of its own starts with the application's
+  values.fUseEmbedded = false;
+  bool stored = false;
+  if (!isNew && model.preflightOptions.is_object()) {
+    std::string error;
+    OptionValues read;
+    if (ProfileJson::OptionsFromJson(model.preflightOptions, "/preflightOptions", &read, &error)) {
+      values = read;
+      stored = true;
+    } else {
+      fWarnings.push_back(label + ": " + error + "; the application's options are used");
+    }
+  }
+  const bool hasEmbedded = listImpl && listImpl->GetProfileCount() > 0;
+  if (isNew && app.fEmbedInNewDocuments && listImpl) {
+    InterfacePtr<IPreflightProfile> working(QueryApplicationProfileOrDefault(app.fProfileName));
+    if (working) {
+      if (const UID uid = ProfileJson::CreateProfile(entry.fDataBase, ProfileJson::FromProfile(working.get()));
+          uid != kInvalidUID) {
+        listImpl->InsertProfile(uid);
+        values.fUseEmbedded = true;
+        values.fProfileName = working->GetName();
+      }
+    }
+  } else if (!isNew) {
+    if (app.fPolicy == IPreflightOptions::kUseEmbeddedProfile && hasEmbedded) {
+      // Checked with its embedded profile: the one its options name, else the first.
+      const bool keepName =
+          stored && values.fUseEmbedded && listImpl->GetProfileIndex(values.fProfileName) >= 0;
+      InterfacePtr<IPreflightProfile> first(listImpl->QueryNthProfile(0));
+      values.fUseEmbedded = true;
+      if (!keepName && first) values.fProfileName = first->GetName();
+    } else {
+      InterfacePtr<IPreflightProfileList> appList(QueryProfileList(fAppDB));
+      const bool known = appList && appList->GetProfileIndex(values.fProfileName) >= 0;
+      values.fUseEmbedded = false;
+      if (app.fPolicy == IPreflightOptions::kUseWorkingProfile || !stored || !known)
+        values.fProfileName = app.fProfileName;
+    }
+  }
+  // With every preflight switched off, documents open off too.
+  if (app.fOff) values.fOff = true;
+  InterfacePtr<IPreflightOptions> options(QueryOptions(entry.fDataBase));
+  if (auto* impl = dynamic_cast<Options*>(options.get())) impl->SetValues(values);
+}
+
+void PreflightEngine::WriteDocumentState(DocumentEntry& entry) {
+  if (!entry.fModel) return;
+  nlohmann::json profiles = nlohmann::json::array();
+  InterfacePtr<IPreflightProfileList> list(QueryProfileList(entry.fDataBase));
+  for (int32 n = 0; list && n < list->GetProfileCount(); ++n) {
+    InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(n));
+    if (profile) profiles.push_back(ProfileJson::ToJson(ProfileJson::FromProfile(profile.get())));
+  }
+  InterfacePtr<IPreflightOptions> options(QueryOptions(entry.fDataBase));
+  entry.fModel->preflightProfiles = std::move(profiles);
+  entry.fModel->preflightOptions = ProfileJson::OptionsToJson(Options::ValuesOf(options.get()));
+  entry.fModel->modified = true;
+}
+
+void PreflightEngine::WriteBookState(BookEntry& entry) {
+  if (!entry.fModel) return;
+  InterfacePtr<IPreflightBookOptions> options(QueryBookOptions(entry.fDataBase));
+  entry.fModel->preflightOptions =
+      options ? ProfileJson::BookOptionsToJson(BookOptions::ValuesOf(options.get())) : nlohmann::json();
+  entry.fModel->modified = true;
+}
+
+}  // namespace layoria::preflight

@@ -1,0 +1,237 @@
+#include "layoria/preflight/ReportWriter.h"
+
+#include <cstdlib>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "host/core/InterfacePtr.h"
+#include "host/core/LYTime.h"
+#include "host/preflight/IPreflightResults.h"
+#include "layoria/core/HostImplementations.h"
+#include "layoria/core/StateFolder.h"
+#include "layoria/doc/model/Book.h"
+#include "layoria/doc/model/Document.h"
+#include "layoria/preflight/PreflightEngine.h"
+
+namespace layoria::preflight {
+
+LAYORIA_REGISTER_IMPL(ReportWriter, kPreflightReportWriterImpl);
+
+namespace {
+std::string Shown(const ZmString& text) {
+  ZmString copy(text);
+  copy.Translate();
+  return copy.GetUTF8String();
+}
+
+std::string Shown(const char* key) { return Shown(ZmString(key)); }
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&#39;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+const char* KindName(int32 kind) {
+  switch (kind) {
+    case kPreflightRootRecord: return "root";
+    case kPreflightCategoryRecord: return "category";
+    case kPreflightCriteriaRecord: return "criteria";
+    case kPreflightRuleRecord: return "rule";
+    case kPreflightErrorInstanceRecord: return "instance";
+    case kPreflightDocumentRecord: return "document";
+    default: return "message";
+  }
+}
+
+WideString Stem(const WideString& baseName) {
+  LYFile name(baseName);
+  WideString stem = name.GetBaseName();
+  return stem.empty() ? WideString("Untitled") : stem;
+}
+
+nlohmann::json RecordJson(const IPreflightResults* results, PreflightRecordID id) {
+  const PreflightResultRecord* record = results->QueryRecord(id);
+  nlohmann::json json{{"kind", KindName(record->GetKind())},
+                      {"name", Shown(record->GetName())},
+                      {"key", record->GetKey().GetUTF8String()}};
+  if (!record->GetDescription().empty()) json["description"] = Shown(record->GetDescription());
+  if (!record->GetPageText().empty()) json["page"] = record->GetPageText().GetUTF8String();
+  if (!record->GetDetails().empty()) {
+    nlohmann::json details = nlohmann::json::array();
+    for (const PreflightDetail& detail : record->GetDetails())
+      details.push_back({{"label", Shown(detail.fLabel)}, {"value", Shown(detail.fValue)}});
+    json["details"] = std::move(details);
+  }
+  if (results->GetChildCount(id) > 0) {
+    json["errors"] = results->CountErrors(id);
+    nlohmann::json children = nlohmann::json::array();
+    for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c))
+      children.push_back(RecordJson(results, c));
+    json["children"] = std::move(children);
+  }
+  return json;
+}
+
+void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ostringstream& out) {
+  const PreflightResultRecord* record = results->QueryRecord(id);
+  out << "<li class=\"" << KindName(record->GetKind()) << "\"><span class=\"name\">" << Escaped(Shown(record->GetName()))
+      << "</span>";
+  if (!record->IsErrorInstance() && results->GetChildCount(id) > 0)
+    out << " <span class=\"count\">(" << results->CountErrors(id) << ")</span>";
+  if (!record->GetPageText().empty())
+    out << " <span class=\"page\">" << Escaped(Shown("kPreflightReportPage")) << " "
+        << Escaped(record->GetPageText().GetUTF8String()) << "</span>";
+  if (!record->GetDescription().empty())
+    out << "<div class=\"description\">" << Escaped(Shown(record->GetDescription())) << "</div>";
+  if (!record->GetDetails().empty()) {
+    out << "<dl>";
+    for (const PreflightDetail& detail : record->GetDetails())
+      out << "<dt>" << Escaped(Shown(detail.fLabel)) << "</dt><dd>" << Escaped(Shown(detail.fValue)) << "</dd>";
+    out << "</dl>";
+  }
+  if (results->GetChildCount(id) > 0) {
+    out << "\n<ul>\n";
+    for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c))
+      RecordHTML(results, c, out);
+    out << "</ul>";
+  }
+  out << "</li>\n";
+}
+
+void RecordText(const IPreflightResults* results, PreflightRecordID id, int depth, std::ostringstream& out) {
+  const PreflightResultRecord* record = results->QueryRecord(id);
+  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Shown(record->GetName());
+  if (!record->IsErrorInstance() && results->GetChildCount(id) > 0) out << " (" << results->CountErrors(id) << ")";
+  if (!record->GetPageText().empty())
+    out << "  [" << Shown("kPreflightReportPage") << " " << record->GetPageText().GetUTF8String() << "]";
+  out << "\n";
+  for (const PreflightDetail& detail : record->GetDetails())
+    out << std::string(static_cast<std::size_t>(depth) * 2 + 4, ' ') << Shown(detail.fLabel) << ": "
+        << Shown(detail.fValue) << "\n";
+  for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c))
+    RecordText(results, c, depth + 1, out);
+}
+}  // namespace
+
+ReportWriter::Format ReportWriter::FormatOf(const LYFile& file) {
+  WideString extension = file.GetExtension();
+  extension.ToLower();
+  if (extension == WideString("html") || extension == WideString("htm")) return Format::kHTML;
+  if (extension == WideString("json")) return Format::kJSON;
+  if (extension == WideString("txt")) return Format::kText;
+  return Format::kUnknown;
+}
+
+ErrorCode ReportWriter::GetDefaultReportFile(const WideString& baseName, bool isBook, const ZmString&,
+                                             LYFile* defaultFile, std::vector<FileType>* fileTypes) const {
+  if (!defaultFile || !fileTypes) return kInvalidParameterError;
+  LYFile folder;
+  InterfacePtr<IPreflightResults> results(this, IID_IPREFLIGHTRESULTS);
+  PreflightEngine* engine = PreflightEngine::Current();
+  if (results && engine && results->GetResultsDataBase()) {
+    if (const doc::Document* document = engine->GetDocumentModel(results->GetResultsDataBase());
+        document && !document->file.empty())
+      folder = LYFile(document->file.parent_path());
+    else if (const doc::Book* book = engine->GetBookModel(results->GetResultsDataBase()); book && !book->file.empty())
+      folder = LYFile(book->file.parent_path());
+  }
+  if (folder.IsEmpty()) {
+    const char* home = std::getenv("HOME");
+    folder = LYFile(home && *home ? home : "/tmp");
+  }
+  const WideString suffix = isBook ? WideString(" Book Preflight Report.html") : WideString(" Preflight Report.html");
+  *defaultFile = folder.GetChild(Stem(baseName) + suffix);
+  fileTypes->clear();
+  fileTypes->emplace_back(WideString("*.html"), ZmString::Translated(WideString("kPreflightReportHTMLFileType")));
+  fileTypes->emplace_back(WideString("*.json"), ZmString::Translated(WideString("kPreflightReportJSONFileType")));
+  fileTypes->emplace_back(WideString("*.txt"), ZmString::Translated(WideString("kPreflightReportTextFileType")));
+  return kSuccess;
+}
+
+std::string ReportWriter::Render(const IPreflightResults* results, Format format, const WideString& baseName,
+                                 bool isBook, const ZmString& profileName, const WideString& created) {
+  const PreflightRecordID root = results->GetRootRecordID();
+  const int32 errors = results->CountErrors(root);
+  const std::string name = baseName.GetUTF8String();
+  const std::string profile = Shown(profileName);
+  std::ostringstream out;
+  switch (format) {
+    case Format::kJSON: {
+      nlohmann::json records = nlohmann::json::array();
+      for (PreflightRecordID c = results->GetFirstChild(root); c != 0; c = results->GetNextSibling(c))
+        records.push_back(RecordJson(results, c));
+      nlohmann::json report{{"format", "layoria-preflight-report"},
+                            {"version", 1},
+                            {"kind", isBook ? "book" : "document"},
+                            {"name", name},
+                            {"profile", profile},
+                            {"created", created.GetUTF8String()},
+                            {"errors", errors},
+                            {"records", std::move(records)}};
+      out << report.dump(2) << "\n";
+      break;
+    }
+    case Format::kHTML: {
+      const std::string title = Shown("kPreflightReportTitle") + ": " + name;
+      out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" << Escaped(title)
+          << "</title>\n<style>\n"
+             "body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
+             "th,td{text-align:left;padding:2px 12px 2px 0}ul{list-style:none;padding-left:1.5em}"
+             ".category>.name{font-weight:bold}.instance .page{color:#555}.description{color:#444;font-size:90%}"
+             "dl{margin:0 0 0 1em;font-size:90%}dt{float:left;margin-right:.5em}dd{margin:0}\n"
+             "</style>\n</head>\n<body>\n<h1>"
+          << Escaped(title) << "</h1>\n<table class=\"summary\">\n"
+          << "<tr><th>" << Escaped(Shown(isBook ? "kPreflightReportBook" : "kPreflightReportDocument")) << "</th><td>"
+          << Escaped(name) << "</td></tr>\n"
+          << "<tr><th>" << Escaped(Shown("kPreflightReportProfile")) << "</th><td>" << Escaped(profile)
+          << "</td></tr>\n"
+          << "<tr><th>" << Escaped(Shown("kPreflightReportDate")) << "</th><td>" << Escaped(created.GetUTF8String())
+          << "</td></tr>\n"
+          << "<tr><th>" << Escaped(Shown("kPreflightReportErrors")) << "</th><td class=\"errors\">" << errors
+          << "</td></tr>\n</table>\n";
+      if (errors == 0) out << "<p class=\"no-errors\">" << Escaped(Shown("kPreflightReportNoErrors")) << "</p>\n";
+      out << "<ul class=\"results\">\n";
+      for (PreflightRecordID c = results->GetFirstChild(root); c != 0; c = results->GetNextSibling(c))
+        RecordHTML(results, c, out);
+      out << "</ul>\n</body>\n</html>\n";
+      break;
+    }
+    case Format::kText: {
+      out << Shown("kPreflightReportTitle") << ": " << name << "\n"
+          << Shown("kPreflightReportProfile") << ": " << profile << "\n"
+          << Shown("kPreflightReportDate") << ": " << created.GetUTF8String() << "\n"
+          << Shown("kPreflightReportErrors") << ": " << errors << "\n\n";
+      for (PreflightRecordID c = results->GetFirstChild(root); c != 0; c = results->GetNextSibling(c))
+        RecordText(results, c, 0, out);
+      break;
+    }
+    case Format::kUnknown: break;
+  }
+  return out.str();
+}
+
+ErrorCode ReportWriter::WriteReport(const WideString& baseName, bool isBook, const ZmString& profileName,
+                                    const LYFile& file, bool overwrite) const {
+  InterfacePtr<IPreflightResults> results(this, IID_IPREFLIGHTRESULTS);
+  const Format format = FormatOf(file);
+  if (!results || file.IsEmpty() || format == Format::kUnknown) return kInvalidParameterError;
+  if (file.Exists() && (!overwrite || file.IsDirectory())) return kAlreadyExistsError;
+  const std::string text = Render(results.get(), format, baseName, isBook, profileName, LYTime::Now().ToISO8601());
+  std::string error;
+  return StateFolder::WriteFileAtomically(file.GetPathUTF8(), text, &error) ? kSuccess : kFileError;
+}
+
+}  // namespace layoria::preflight

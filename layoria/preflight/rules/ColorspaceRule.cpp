@@ -1,0 +1,97 @@
+// Colour spaces not allowed: swatches (fills and strokes of items and text)
+// and placed images in a colour space, or spot colours, the rule forbids.
+#include <set>
+
+#include "layoria/preflight/NativeRule.h"
+#include "layoria/preflight/PreflightEngine.h"
+
+namespace layoria::preflight {
+namespace {
+
+struct Space {
+  const char* fKey;       // data key
+  const char* fCriteria;  // criteria key
+  const char* fName;      // criteria name
+};
+constexpr Space kRGB{"no_rgb", "rgb", "kColorspaceRGBCriteria"};
+constexpr Space kGray{"no_gray", "gray", "kColorspaceGrayCriteria"};
+constexpr Space kCMYK{"no_cmyk", "cmyk", "kColorspaceCMYKCriteria"};
+constexpr Space kLab{"no_lab", "lab", "kColorspaceLabCriteria"};
+constexpr Space kSpot{"no_spot", "spot", "kColorspaceSpotCriteria"};
+constexpr Space kHSB{"no_hsb", "hsb", "kColorspaceHSBCriteria"};
+
+const Space* SpaceOf(const doc::Swatch& swatch) {
+  if (swatch.builtIn) return nullptr;  // None, Paper, Black, Registration
+  if (swatch.model == doc::ColorModel::Spot) return &kSpot;
+  switch (swatch.space) {
+    case doc::ColorSpace::RGB: return &kRGB;
+    case doc::ColorSpace::Gray: return &kGray;
+    case doc::ColorSpace::CMYK: return &kCMYK;
+    case doc::ColorSpace::Lab: return &kLab;
+    case doc::ColorSpace::HSB: return &kHSB;
+  }
+  return nullptr;
+}
+
+const Space* SpaceOf(doc::ImageColorSpace space) {
+  switch (space) {
+    case doc::ImageColorSpace::RGB: return &kRGB;
+    case doc::ImageColorSpace::Gray: return &kGray;
+    case doc::ImageColorSpace::CMYK: return &kCMYK;
+    case doc::ImageColorSpace::Lab: return &kLab;
+    default: return nullptr;
+  }
+}
+
+void Check(const RuleCheckContext& context, RuleFindings& findings) {
+  PreflightEngine* engine = PreflightEngine::Current();
+  const doc::Document& document = context.GetDocument();
+  context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+    std::set<std::string> used;
+    if (frame.fill) used.insert(frame.fill->color);
+    if (frame.stroke) used.insert(frame.stroke->color);
+    if (frame.text)
+      for (const doc::Paragraph& paragraph : frame.text->paragraphs)
+        for (const doc::TextRun& run : paragraph.runs) {
+          used.insert(run.fill.color);
+          if (run.stroke) used.insert(run.stroke->color);
+        }
+    for (const std::string& name : used) {
+      const doc::Swatch* swatch = document.FindSwatch(name);
+      const Space* space = swatch ? SpaceOf(*swatch) : nullptr;
+      if (!space || !context.GetBoolean(space->fKey, false)) continue;
+      RuleFinding finding = RuleFindings::ForFrame(frame, place, "kColorspaceSwatchProblem");
+      finding.fCriteriaKey = space->fCriteria;
+      finding.fCriteriaName = ZmString(space->fName);
+      finding.fItemKey += "/swatch:" + name;
+      finding.fDetails.push_back({ZmString("kPreflightDetailSwatch"), ZmString(name, ZmString::kNoTranslate)});
+      findings.Add(std::move(finding));
+    }
+    if (frame.graphic) {
+      doc::ImageFacts facts;
+      const auto& source = engine ? engine->GetImageFactsSource() : PreflightEngine::ImageFactsSource();
+      if (!source || !source(frame.graphic->link, context.GetDocumentFolder(), &facts)) return;
+      const Space* space = SpaceOf(facts.colorSpace);
+      if (!space || !context.GetBoolean(space->fKey, false)) return;
+      RuleFinding finding = RuleFindings::ForFrame(frame, place, "kColorspaceImageProblem");
+      finding.fCriteriaKey = space->fCriteria;
+      finding.fCriteriaName = ZmString(space->fName);
+      finding.fItemKey += "/image";
+      findings.Add(std::move(finding));
+    }
+  });
+}
+
+}  // namespace
+
+LAYORIA_REGISTER_NATIVE_RULE({kColorspaceRuleBoss, "LYPF_Colorspace", "kColorspaceRuleName",
+                              "kColorspaceRuleDescription", PreflightCategory::kColor, false,
+                              {{WideString("no_rgb"), ScriptData(true)},
+                               {WideString("no_gray"), ScriptData(false)},
+                               {WideString("no_cmyk"), ScriptData(false)},
+                               {WideString("no_lab"), ScriptData(false)},
+                               {WideString("no_spot"), ScriptData(false)},
+                               {WideString("no_hsb"), ScriptData(false)}},
+                              &Check});
+
+}  // namespace layoria::preflight

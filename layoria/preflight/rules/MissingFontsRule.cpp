@@ -1,0 +1,36 @@
+// Missing fonts: text set in a font that is neither installed nor in the
+// document's "Document Fonts" folder.
+#include <set>
+
+#include "layoria/preflight/NativeRule.h"
+#include "layoria/preflight/PreflightEngine.h"
+
+namespace layoria::preflight {
+namespace {
+
+void Check(const RuleCheckContext& context, RuleFindings& findings) {
+  PreflightEngine* engine = PreflightEngine::Current();
+  if (!engine || !engine->GetFontAvailability()) return;
+  const auto& available = engine->GetFontAvailability();
+  context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+    if (!frame.text) return;
+    std::set<doc::FontRef> reported;
+    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
+      for (const doc::TextRun& run : paragraph.runs) {
+        if (reported.count(run.font) || available(run.font, context.GetDocument())) continue;
+        reported.insert(run.font);
+        RuleFinding finding = RuleFindings::ForFrame(frame, place, "kMissingFontsProblem");
+        finding.fItemKey = "font:" + run.font.family + "/" + run.font.style + "@" + finding.fItemKey;
+        finding.fName = ZmString(run.font.DisplayName(), ZmString::kNoTranslate);
+        finding.fDetails.push_back({ZmString("kPreflightDetailFont"), finding.fName});
+        findings.Add(std::move(finding));
+      }
+  });
+}
+
+}  // namespace
+
+LAYORIA_REGISTER_NATIVE_RULE({kMissingFontsRuleBoss, "LYPF_MissingFonts", "kMissingFontsRuleName",
+                              "kMissingFontsRuleDescription", PreflightCategory::kText, true, {}, &Check});
+
+}  // namespace layoria::preflight

@@ -1,0 +1,180 @@
+#include "PreflightTestFixture.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "host/core/DebugAssert.h"
+#include "host/preflight/IPreflightProcessManager.h"
+
+namespace preflighttest {
+
+void RecordingObserver::Follow(const IZmUnknown* object, std::vector<ProtocolID> protocols) {
+  InterfacePtr<ISubject> subject(object, IID_ISUBJECT);
+  ASSERT_TRUE(subject) << "the object has no subject";
+  for (ProtocolID protocol : protocols) {
+    subject->AttachObserver(this, protocol);
+    fAttached.emplace_back(subject, protocol);
+  }
+}
+
+void RecordingObserver::Update(ChangeID change, ISubject*, ProtocolID protocol, void* changedBy) {
+  Entry entry{change, protocol, changedBy, UIDRef()};
+  const bool namesProfile = change == kPreflightProfileAddedMsg || change == kPreflightProfileRemovedMsg ||
+                            change == kPreflightProfileChangedMsg;
+  if (namesProfile && changedBy) entry.fProfile = *static_cast<const UIDRef*>(changedBy);
+  fEntries.push_back(entry);
+}
+
+RecordingObserver::~RecordingObserver() {
+  for (auto& [subject, protocol] : fAttached) subject->DetachObserver(this, protocol);
+}
+
+int32 RecordingObserver::Count(ChangeID change, ProtocolID protocol) const {
+  return static_cast<int32>(std::count_if(fEntries.begin(), fEntries.end(), [&](const Entry& e) {
+    return e.fChange == change && e.fProtocol == protocol;
+  }));
+}
+
+void PreflightEngineTest::SetUp() {
+  DebugAssertions::SetPrinting(false);
+  StartHost();
+}
+
+void PreflightEngineTest::TearDown() { StopHost(); }
+
+void PreflightEngineTest::StartHost() {
+  ApplicationOptions options;
+  options.fStateFolder = (fFolder.Path() / "state").string();
+  options.fLoadDefaultPlugIns = false;
+  std::string error;
+  fApplication = Application::Start(options, &error);
+  ASSERT_TRUE(fApplication) << error;
+  fEngine = PreflightEngine::Current();
+  ASSERT_TRUE(fEngine) << error;
+  fEngine->SetFontAvailability(
+      [](const doc::FontRef& font, const doc::Document&) { return font.family.rfind("Missing", 0) != 0; });
+}
+
+void PreflightEngineTest::StopHost() {
+  for (auto& document : fDocuments)
+    if (fEngine) fEngine->CloseDocument(document->DB());
+  fDocuments.clear();
+  fEngine = nullptr;
+  fApplication.reset();
+}
+
+InterfacePtr<IPreflightProfileList> PreflightEngineTest::AppProfiles() const {
+  return InterfacePtr<IPreflightProfileList>(Manager()->QueryApplicationProfileList());
+}
+
+InterfacePtr<IPreflightOptions> PreflightEngineTest::AppOptions() const {
+  return InterfacePtr<IPreflightOptions>(Manager()->QueryApplicationOptions());
+}
+
+InterfacePtr<IPreflightOptions> PreflightEngineTest::OptionsOf(const OpenDocument& document) const {
+  return InterfacePtr<IPreflightOptions>(Manager()->QueryOptions(document.DB()));
+}
+
+InterfacePtr<IPreflightProcess> PreflightEngineTest::ProcessOf(const OpenDocument& document) const {
+  InterfacePtr<IPreflightProcessManager> processes(Manager()->QueryProcessManager());
+  const uint32 key = processes->GetDocumentProcessKey(document.DB());
+  return InterfacePtr<IPreflightProcess>(processes->QueryProcess(kPreflightDocumentProcessBoss, key));
+}
+
+InterfacePtr<IPreflightResults> PreflightEngineTest::ResultsOf(const OpenDocument& document) const {
+  InterfacePtr<IPreflightProcess> process(ProcessOf(document));
+  return InterfacePtr<IPreflightResults>(process ? process->QueryResults() : nullptr);
+}
+
+InterfacePtr<IPreflightProfile> PreflightEngineTest::AppProfile(const std::string& name) const {
+  return InterfacePtr<IPreflightProfile>(AppProfiles()->QueryProfileByName(WideString(name)));
+}
+
+std::vector<std::string> PreflightEngineTest::AppProfileNames() const {
+  std::vector<std::string> names;
+  InterfacePtr<IPreflightProfileList> list(AppProfiles());
+  for (int32 n = 0; n < list->GetProfileCount(); ++n) {
+    InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(n));
+    names.push_back(profile->GetName().GetUTF8String());
+  }
+  return names;
+}
+
+OpenDocument& PreflightEngineTest::Open(doc::Document model, bool isNew) {
+  auto document = std::make_unique<OpenDocument>();
+  document->fDataBase = std::make_unique<DataBase>(WideString(model.name));
+  document->fModel = std::make_unique<doc::Document>(std::move(model));
+  document->fKey = fEngine->OpenDocument(document->DB(), document->fModel.get(), isNew);
+  fDocuments.push_back(std::move(document));
+  return *fDocuments.back();
+}
+
+void PreflightEngineTest::Close(OpenDocument& document) {
+  fEngine->CloseDocument(document.DB());
+  fDocuments.erase(std::find_if(fDocuments.begin(), fDocuments.end(),
+                                [&](const auto& d) { return d.get() == &document; }));
+}
+
+doc::Frame PreflightEngineTest::TextFrame(uint32 id, const std::string& family, bool overset, const std::string& name) {
+  doc::Frame frame;
+  frame.id = id;
+  frame.name = name;
+  frame.kind = doc::FrameKind::Text;
+  frame.layer = "Layer 1";
+  frame.bounds = {36, 36 + id * 50.0, 300, 80 + id * 50.0};
+  doc::TextContent text;
+  doc::Paragraph paragraph;
+  doc::TextRun run;
+  run.text = "Hello";
+  run.font = {family, "Regular"};
+  paragraph.runs.push_back(run);
+  if (overset) {
+    run.text = "left over";
+    run.overset = true;
+    paragraph.runs.push_back(run);
+  }
+  text.paragraphs.push_back(paragraph);
+  frame.text = text;
+  return frame;
+}
+
+doc::Frame PreflightEngineTest::GraphicFrame(uint32 id, const std::string& path, double ppi, double scale) {
+  doc::Frame frame;
+  frame.id = id;
+  frame.kind = doc::FrameKind::Graphic;
+  frame.layer = "Layer 1";
+  frame.bounds = {36, 36 + id * 50.0, 300, 80 + id * 50.0};
+  doc::GraphicContent graphic;
+  graphic.link.path = path;
+  graphic.link.format = doc::FormatForPath(path);
+  doc::ImageFacts facts;
+  facts.pixelWidth = 600;
+  facts.pixelHeight = 400;
+  facts.ppiX = facts.ppiY = ppi;
+  facts.colorSpace = doc::ImageColorSpace::RGB;
+  graphic.link.recordedImage = facts;
+  graphic.scaleX = graphic.scaleY = scale;
+  frame.graphic = graphic;
+  return frame;
+}
+
+doc::Document PreflightEngineTest::ProblemDocument(const std::string& name) {
+  doc::Document document = doc::Document::NewDefault(name);
+  document.pages[0].frames.push_back(TextFrame(1, "MissingSans", false, "Headline"));
+  document.pages[0].frames.push_back(TextFrame(2, "DejaVu Sans", true, "Body"));
+  document.pages[0].frames.push_back(GraphicFrame(3, "/nonexistent/photo.png", 300, 100));
+  document.pages[0].frames.push_back(GraphicFrame(4, "/nonexistent/lowres.jpg", 72, 100));
+  return document;
+}
+
+std::vector<std::string> PreflightEngineTest::KeysOf(const IPreflightResults* results) {
+  std::vector<std::string> keys;
+  std::function<void(PreflightRecordID)> walk = [&](PreflightRecordID id) {
+    keys.push_back(results->QueryRecord(id)->GetKey().GetUTF8String());
+    for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) walk(c);
+  };
+  walk(results->GetRootRecordID());
+  return keys;
+}
+
+}  // namespace preflighttest
