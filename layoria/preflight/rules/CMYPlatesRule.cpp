@@ -1,0 +1,49 @@
+// CMY plates: for a job printed in black (and spot inks) only, everything
+// that would put ink on the cyan, magenta or yellow plate: process colours
+// with those inks, RGB, Lab and HSB colours (converted for print),
+// "Registration", spot inks aliased onto those plates, and colour images.
+#include <set>
+
+#include "layoria/doc/model/ModelNames.h"
+#include "layoria/preflight/NativeRule.h"
+#include "layoria/preflight/RuleSupport.h"
+
+namespace layoria::preflight {
+namespace {
+
+void Check(const RuleCheckContext& context, RuleFindings& findings) {
+  const doc::Document& document = context.GetDocument();
+  context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+    std::set<std::string> reported;
+    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(frame)) {
+      const doc::Swatch* swatch = document.FindSwatch(use.fColor);
+      if (!swatch || !(use.fTint > 0)) continue;
+      const RuleSupport::Plates plates = RuleSupport::PlatesOf(*swatch, document);
+      if (!plates.AnyCMY()) continue;
+      RuleFinding finding = RuleSupport::ForPaint(frame, place, use, "kCMYPlatesColorProblem");
+      if (!reported.insert(finding.fItemKey).second) continue;
+      finding.fDetails.push_back({ZmString("kRuleDetailPlates"),
+                                  ZmString(RuleSupport::PlateNames(plates, true), ZmString::kNoTranslate)});
+      finding.fDetails.push_back({ZmString("kPreflightDetailRemedy"), ZmString("kCMYPlatesColorFix")});
+      findings.Add(std::move(finding));
+    }
+    doc::ImageFacts facts;
+    if (!frame.graphic || !RuleSupport::ImageFactsOf(frame.graphic->link, context.GetDocumentFolder(), &facts)) return;
+    const RuleSupport::Plates plates = RuleSupport::PlatesOf(facts.colorSpace);
+    if (!plates.AnyCMY()) return;
+    RuleFinding finding = RuleSupport::ForLinkedFile(frame, place, "kCMYPlatesImageProblem");
+    finding.fDetails.push_back({ZmString("kRuleDetailColorSpace"),
+                                ZmString("kRuleImageSpace_" + std::string(doc::NameOf(facts.colorSpace)))});
+    finding.fDetails.push_back({ZmString("kRuleDetailPlates"),
+                                ZmString(RuleSupport::PlateNames(plates, true), ZmString::kNoTranslate)});
+    finding.fDetails.push_back({ZmString("kPreflightDetailRemedy"), ZmString("kCMYPlatesImageFix")});
+    findings.Add(std::move(finding));
+  });
+}
+
+}  // namespace
+
+LAYORIA_REGISTER_NATIVE_RULE({kCMYPlatesRuleBoss, "LYPF_CMYPlates", "kCMYPlatesRuleName", "kCMYPlatesRuleDescription",
+                              PreflightCategory::kColor, false, {}, &Check});
+
+}  // namespace layoria::preflight
