@@ -1,0 +1,50 @@
+// CTreeViewMgr: the host's tree view manager (the ITreeViewMgr of
+// kTreeViewWidgetBoss) and the base of plug-in ones, which override an
+// operation and call the base's:
+//
+//   void MyTVMgr::ChangeRoot(bool force) {
+//     RebuildMyKeys();
+//     CTreeViewMgr::ChangeRoot(force);
+//   }
+//   void MyTVMgr::ArrangeWidgets() {
+//     if (TreeIsEnabled()) CTreeViewMgr::ArrangeWidgets();
+//   }
+#pragma once
+
+#include <memory>
+
+#include "host/core/CZmUnknown.h"
+#include "host/ui/tree/ITreeViewMgr.h"
+
+class CTreeViewMgr : public CZmUnknown<ITreeViewMgr> {
+public:
+  explicit CTreeViewMgr(IZmUnknown* boss);
+  ~CTreeViewMgr() override;
+
+  void ChangeRoot(bool force = false) override;
+  NodeID_rv GetRootNode() const override;
+  void ExpandNode(const NodeID& node, bool recursive = false) override;
+  void CollapseNode(const NodeID& node, bool recursive = false) override;
+  bool IsNodeExpanded(const NodeID& node) const override;
+  void ClearTree() override;
+  void ScrollToNode(const NodeID& node, ScrollToPosition where) override;
+  void NodeChanged(const NodeID& node, bool recursive = false) override;
+  void NodeAdded(const NodeID& node) override;
+  void NodeDeleted(const NodeID& node) override;
+  void ArrangeWidgets() override;
+  int32 GetNumDisplayedNodes() const override;
+  NodeID_rv GetNthDisplayedNode(int32 index) const override;
+  int32 GetDisplayedIndex(const NodeID& node) const override;
+  ZmRect GetNodeRect(const NodeID& node) const override;
+  IControlView* GetNodeWidget(const NodeID& node) const override;
+  int32 GetNumRowsInView() const override;
+  int32 GetNodeWidgetCount() const override;
+
+  // Called by the tree's views when the row area changed its size: every
+  // row in view is laid out and filled again.
+  void RowAreaResized();
+
+private:
+  class Layout;
+  std::unique_ptr<Layout> fLayout;
+};

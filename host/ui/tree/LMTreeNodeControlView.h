@@ -1,0 +1,35 @@
+// LMTreeNodeControlView: the view of a tree row (kTreeNodeWidgetBoss), a
+// panel whose children are the row's content: the expander
+// (kExpanderWidgetID) and whatever the row resource holds. It draws a
+// separator line along its bottom unless that is switched off; the
+// selection is drawn behind the rows by the tree.
+#pragma once
+
+#include "host/ui/LMPanelView.h"
+#include "host/ui/tree/NodeID.h"
+
+class LMTreeNodeControlView : public LMPanelView {
+public:
+  explicit LMTreeNodeControlView(IZmUnknown* boss);
+  ~LMTreeNodeControlView() override;
+
+  void SetDrawsNodeSeparator(bool draws) { fDrawsSeparator = draws; }
+  bool DrawsNodeSeparator() const { return fDrawsSeparator; }
+
+  // The node the row shows (from ITreeNodeIDData), and whether the tree
+  // has it selected.
+  NodeID_rv GetNodeID() const;
+  bool IsNodeSelected() const;
+
+  // Whether the row's children were mirrored for a right-to-left interface
+  // (the widget manager does that once per row).
+  bool IsMirrored() const { return fMirrored; }
+  void SetMirrored(bool mirrored) { fMirrored = mirrored; }
+
+protected:
+  void LM_Draw(IGraphicsContext* context) override;
+
+private:
+  bool fDrawsSeparator = true;
+  bool fMirrored = false;
+};

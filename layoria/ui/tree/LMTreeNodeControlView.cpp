@@ -1,0 +1,31 @@
+#include "host/ui/tree/LMTreeNodeControlView.h"
+
+#include "host/ui/IGraphicsContext.h"
+#include "host/ui/tree/ITreeNodeIDData.h"
+#include "layoria/core/HostImplementations.h"
+#include "layoria/ui/WidgetDrawing.h"
+#include "layoria/ui/tree/TreeParts.h"
+
+LAYORIA_REGISTER_PERSIST_IMPL(LMTreeNodeControlView, kTreeNodeViewImpl);
+
+LMTreeNodeControlView::LMTreeNodeControlView(IZmUnknown* boss) : LMPanelView(boss) {}
+LMTreeNodeControlView::~LMTreeNodeControlView() = default;
+
+NodeID_rv LMTreeNodeControlView::GetNodeID() const {
+  InterfacePtr<ITreeNodeIDData> data(this, IID_ITREENODEIDDATA);
+  return data ? data->Get() : NodeID();
+}
+
+bool LMTreeNodeControlView::IsNodeSelected() const {
+  InterfacePtr<ITreeViewController> controller = TreeParts::Find<ITreeViewController>(this);
+  InterfacePtr<ITreeNodeIDData> data(this, IID_ITREENODEIDDATA);
+  return controller && data && data->Get() && controller->IsSelected(data->Get());
+}
+
+void LMTreeNodeControlView::LM_Draw(IGraphicsContext* context) {
+  IGraphicsPort* port = context->GetPort();
+  if (!port || !fDrawsSeparator) return;
+  const ZmRect r = GetLocalFrame();
+  WidgetDrawing::Line(port, r.Left(), r.Bottom() - 0.5, r.Right(), r.Bottom() - 0.5,
+                      WidgetDrawing::ThemeColor(kThemeListRowSeparator, kInterfaceWindowBackground));
+}
