@@ -1,0 +1,179 @@
+// layoria rules: every native preflight rule with its category and its
+// parameter tree, as the rule UI on the engine's rule objects describes it.
+#include <cstdio>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+#include "host/core/InterfacePtr.h"
+#include "host/preflight/IPreflightManager.h"
+#include "host/preflight/IPreflightRuleData.h"
+#include "host/preflight/IPreflightRuleInfo.h"
+#include "host/preflight/IPreflightRuleRegistry.h"
+#include "host/preflight/ui/IPreflightRuleUI.h"
+#include "host/preflight/ui/PreflightRuleUIParamEntry.h"
+#include "host/ui/IControlView.h"
+#include "layoria/app/HostRun.h"
+
+namespace {
+std::string Translated(const ZmString& key) {
+  ZmString text(key);
+  text.Translate();
+  return text.GetUTF8String();
+}
+
+std::string UnitName(int32 unit) {
+  switch (unit) {
+    case kParamUnitNone: return "no unit";
+    case kParamUnitHorizontal: return "horizontal distance (pt)";
+    case kParamUnitVertical: return "vertical distance (pt)";
+    case kParamUnitDistance: return "distance (pt)";
+    case kParamUnitMeasure3: return "measurement of kind 3";
+    case kParamUnitTextSize: return "text size (pt)";
+    case kParamUnitStrokeWeight: return "stroke weight (pt)";
+    case kParamUnitMeasure6: return "measurement of kind 6";
+    case kParamUnitEdgeGroup: return "group of four edges";
+    case kParamUnitSizeGroup: return "group of width and height";
+    case kParamUnitChoice: return "choice";
+    case kParamUnitGroup: return "group";
+    default: return "unit type " + std::to_string(unit);
+  }
+}
+
+// The value alone: true, 1200, 0.1, "text".
+std::string ValueText(const ScriptData& value) {
+  std::ostringstream out;
+  switch (value.GetType()) {
+    case ScriptData::s_boolean: out << (value.GetBoolean() ? "true" : "false"); break;
+    case ScriptData::s_int16: out << value.GetInt16(); break;
+    case ScriptData::s_int32: out << value.GetInt32(); break;
+    case ScriptData::s_real: out << value.GetReal(); break;
+    case ScriptData::s_string: out << '"' << value.GetString().GetUTF8String() << '"'; break;
+    default: out << "none"; break;
+  }
+  return out.str();
+}
+
+class RuleTreePrinter {
+public:
+  RuleTreePrinter(const IPreflightRuleUI* ui, const IPreflightRuleData* data, std::ostream& out)
+      : fUI(ui), fData(data), fOut(out) {}
+
+  void PrintChildren(const ZmString& key, int depth) {
+    std::vector<ZmString> children;
+    if (!fUI->GetDataParamDirectChildren(key, children)) return;
+    for (const ZmString& child : children) {
+      // A table that names a parameter beneath itself would never end.
+      if (!fVisited.insert(child).second) {
+        fOut << Indent(depth) << "[" << child.GetUTF8String() << "] is shown twice in the tree\n";
+        continue;
+      }
+      PrintParameter(child, depth);
+      PrintChildren(child, depth + 1);
+    }
+  }
+
+private:
+  static std::string Indent(int depth) { return std::string(4 + 2 * depth, ' '); }
+
+  void PrintParameter(const ZmString& key, int depth) {
+    const ZmString label = fUI->GetDataParemeterDescription(key);
+    const int32 unit = fUI->GetDataParemeterUnitType(key);
+    bool exists = false;
+    const ScriptData value = fData ? fData->GetData(key, ScriptData(), &exists) : ScriptData();
+
+    fOut << Indent(depth) << (label.empty() ? std::string("(no label)") : Translated(label)) << " ["
+         << key.GetUTF8String() << "]: " << UnitName(unit);
+    if (exists)
+      fOut << ", " << ScriptData::TypeName(value.GetType()) << " " << ValueText(value);
+    else if (unit != kParamUnitEdgeGroup && unit != kParamUnitSizeGroup && unit != kParamUnitGroup)
+      fOut << ", no value";
+
+    ScriptData maxData, minData;
+    if (fUI->GetDataParemeterRange(key, maxData, minData))
+      fOut << ", range " << ValueText(minData) << " to " << ValueText(maxData);
+    else if (!maxData.IsEmpty() && !minData.IsEmpty())
+      fOut << ", " << ValueText(minData) << " to " << ValueText(maxData) << " checked on entry";
+
+    std::vector<ScriptData> values, labels;
+    if (fUI->GetDataParemeterMapping(key, values, labels)) {
+      fOut << ", choices:";
+      for (std::size_t i = 0; i < values.size() && i < labels.size(); ++i) {
+        fOut << (i ? "," : "") << " " << Translated(ZmString(labels[i].GetString())) << " = " << ValueText(values[i]);
+        if (exists && values[i] == value) fOut << " (current)";
+      }
+    }
+    fOut << "\n";
+  }
+
+  const IPreflightRuleUI* fUI;
+  const IPreflightRuleData* fData;
+  std::ostream& fOut;
+  std::set<ZmString> fVisited;
+};
+
+// False when the rule object carries no rule UI.
+bool PrintRule(const IPreflightRuleRegistry* registry, const PreflightRuleID& ruleID, std::ostream& out) {
+  InterfacePtr<IPreflightRuleInfo> info(registry->QueryRuleInfo(ruleID));
+  out << "  " << Translated(registry->GetRuleDisplayName(ruleID)) << " [" << ruleID.GetUTF8String() << "]"
+      << (info && info->IsOn() ? ", on in the built-in profile" : "") << "\n";
+  InterfacePtr<IPreflightRuleUI> ui(info.get(), IID_IPREFLIGHTRULEUI);
+  if (!ui) {
+    out << "    no rule UI (is the Prelumen plug-in loaded?)\n";
+    return false;
+  }
+  if (!ui->HasDataParameters()) {
+    out << "    no parameters\n";
+    return true;
+  }
+  if (InterfacePtr<IControlView> panel(ui->CreateCustomPanel(nullptr)); panel) {
+    char id[32];
+    std::snprintf(id, sizeof id, "0x%X", panel->GetWidgetID());
+    out << "    shown in a panel of its own (widget " << id << ")\n";
+  }
+  InterfacePtr<IPreflightRuleData> data(info->QueryRuleData());
+  RuleTreePrinter(ui.get(), data.get(), out).PrintChildren(ui->GetDataParamRoot(), 0);
+  return true;
+}
+
+int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    if (!arg.empty() && arg[0] == '-') throw UsageError{"unknown rules option " + arg};
+  auto application = HostRun::Start(options);
+  if (!application) return kExitFailure;
+  InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
+  InterfacePtr<IPreflightRuleRegistry> registry(manager ? manager->QueryRuleRegistry() : nullptr);
+  if (!registry) {
+    std::cerr << "layoria: the preflight engine is not running\n";
+    return kExitFailure;
+  }
+  const std::set<std::string> wanted(args.begin(), args.end());
+  for (const std::string& ruleID : wanted)
+    if (!registry->IsRegistered(WideString(ruleID))) throw UsageError{"unknown rule " + ruleID};
+
+  bool complete = true;
+  std::vector<ZmString> categories;
+  registry->GetCategories(categories);
+  for (const ZmString& category : categories) {
+    std::vector<PreflightRuleID> ruleIDs;
+    registry->GetCategoryRuleIDs(category, ruleIDs);
+    bool headed = false;
+    for (const PreflightRuleID& ruleID : ruleIDs) {
+      if (!wanted.empty() && !wanted.count(ruleID.GetUTF8String())) continue;
+      if (!headed) std::cout << Translated(category) << "\n";
+      headed = true;
+      complete = PrintRule(registry.get(), ruleID, std::cout) && complete;
+    }
+  }
+  return complete && application->GetPlugInErrors().empty() ? kExitSuccess : kExitFailure;
+}
+
+const AppCommandRegistrar gRules(
+    {"rules", "rules [RULE_ID]...", "list the native preflight rules and their parameters",
+     "Prints every native preflight rule (or only the rules named) by category, in the\n"
+     "registry's order, with its parameter tree as the rule UI describes it: each\n"
+     "parameter's label in the user-interface locale (--locale), its data key, unit,\n"
+     "default value, range and choices, children indented beneath their parent.\n"
+     "Exits 1 when a rule carries no rule UI (the Prelumen plug-in did not load).\n",
+     Run});
+}  // namespace

@@ -1,0 +1,74 @@
+// `layoria rules` prints the rule UI of the engine's rules, as the program
+// is run: the plug-in loaded from the build's plug-ins folder.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Output {
+  int fStatus = -1;
+  std::string fText;
+};
+
+Output RunLayoria(const std::string& arguments, bool withPlugIn = true) {
+  const std::string session =
+      (std::filesystem::temp_directory_path() / ("layoria-rules-cli-" + std::to_string(::getpid()))).string();
+  const std::string command = std::string("LAYORIA_ASSERTS=quiet '") + PRELUMEN_LAYORIA_EXE + "' --session '" + session +
+                              "' --no-default-plugins " +
+                              (withPlugIn ? std::string("--plugins '") + PRELUMEN_PLUGINS_DIR + "' " : std::string()) +
+                              arguments + " 2>&1";
+  Output output;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return output;
+  std::array<char, 4096> buffer;
+  while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.fText.append(buffer.data(), n);
+  const int status = ::pclose(pipe);
+  output.fStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::filesystem::remove_all(session);
+  return output;
+}
+
+TEST(RulesCommand, ListsEveryRuleWithItsParameterTree) {
+  const Output output = RunLayoria("rules");
+  ASSERT_EQ(output.fStatus, 0) << output.fText;
+  const char* expected[] = {
+      "Links\n  Missing or modified links [LYPF_MissingModifiedGraphics], on in the built-in profile\n"
+      "    shown in a panel of its own (widget 0x20B26)\n"
+      "    missing [missing]: no unit, boolean true\n",
+      "  Missing fonts [LYPF_MissingFonts], on in the built-in profile\n    no parameters\n",
+      // A check box with its resolution beneath, indented, with the bounds it is checked against.
+      "    Color image minimum resolution (ppi): [color_min_enabled]: no unit, boolean true\n"
+      "      (no label) [color_min_res]: no unit, int32 250, 1 to 9600 checked on entry\n",
+      "    (no label) [comparison_type]: choice, int32 4, choices: Exactly = 1, At least = 2, At most = 3, "
+      "A multiple of = 4 (current)\n"
+      "      (no label) [comparison_value]: no unit, int32 4, range 1 to 9999\n",
+  };
+  for (const char* text : expected) EXPECT_NE(output.fText.find(text), std::string::npos) << text << "\n---\n" << output.fText;
+}
+
+TEST(RulesCommand, ShowsTheNamedRulesInTheInterfaceLanguage) {
+  const Output output = RunLayoria("--locale he_IL rules LYPF_Colorspace");
+  ASSERT_EQ(output.fStatus, 0) << output.fText;
+  EXPECT_NE(output.fText.find("[LYPF_Colorspace]"), std::string::npos) << output.fText;
+  EXPECT_NE(output.fText.find("    גווני אפור [no_gray]: no unit, boolean false\n"), std::string::npos) << output.fText;
+  EXPECT_EQ(output.fText.find("LYPF_PageCount"), std::string::npos) << output.fText;
+
+  const Output unknown = RunLayoria("rules LYPF_NoSuchRule");
+  EXPECT_EQ(unknown.fStatus, 2) << unknown.fText;
+  EXPECT_NE(unknown.fText.find("unknown rule LYPF_NoSuchRule"), std::string::npos) << unknown.fText;
+}
+
+TEST(RulesCommand, FailsWithoutThePlugIn) {
+  const Output output = RunLayoria("rules LYPF_PageCount", /*withPlugIn=*/false);
+  EXPECT_EQ(output.fStatus, 1) << output.fText;
+  EXPECT_NE(output.fText.find("no rule UI (is the Prelumen plug-in loaded?)"), std::string::npos) << output.fText;
+}
+
+}  // namespace
