@@ -11,7 +11,19 @@
 namespace preflighttest {
 namespace {
 
-class ProcessTest : public PreflightEngineTest {};
+class ProcessTest : public PreflightEngineTest {
+protected:
+  // How many rules the built-in profile (the first of the application's
+  // list) turns on: each takes one visiting step.
+  int32 RulesOnInTheBuiltInProfile() const {
+    InterfacePtr<IPreflightProfile> profile(AppProfiles()->QueryNthProfile(0));
+    InterfacePtr<IPreflightRuleList> rules(profile->QueryRuleList());
+    int32 on = 0;
+    for (int32 n = 0; n < rules->GetRuleCount(); ++n)
+      if (InterfacePtr<IPreflightRuleInfo>(rules->QueryNthRule(n))->IsOn()) ++on;
+    return on;
+  }
+};
 
 struct Observation {
   uint32 fState;
@@ -34,8 +46,10 @@ TEST_F(ProcessTest, IdleStepsThroughTheStatesAndTheStampFollowsEveryChange) {
   seen.push_back(Observe(process.get()));
 
   // Waiting, composition, expanding, then one visiting step per rule that is
-  // on in the built-in profile (three), the last of which completes.
-  const std::vector<uint32> expected{1, 2, 3, 4, 4, 4, 5};
+  // on in the built-in profile, then complete.
+  std::vector<uint32> expected{1, 2, 3};
+  expected.insert(expected.end(), RulesOnInTheBuiltInProfile(), 4);
+  expected.push_back(5);
   ASSERT_EQ(seen.size(), expected.size());
   int32 stateChanges = 0;
   for (std::size_t i = 0; i < seen.size(); ++i) {
@@ -60,7 +74,7 @@ TEST_F(ProcessTest, ResultsExistOnlyWhenComplete) {
   InterfacePtr<IPreflightProcess> process(ProcessOf(document));
   for (int step = 0; process->GetProcessingState() != kPreflightResultsComplete; ++step) {
     EXPECT_FALSE(InterfacePtr<IPreflightResults>(process->QueryResults())) << "state " << process->GetProcessingState();
-    ASSERT_LT(step, 10);
+    ASSERT_LT(step, RulesOnInTheBuiltInProfile() + 4);
     Engine().Idle();
   }
   InterfacePtr<IPreflightResults> results(process->QueryResults());

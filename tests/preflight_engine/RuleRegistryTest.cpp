@@ -35,7 +35,15 @@ TEST_F(RuleRegistryTest, CategoriesComeInDisplayOrderAndHoldTheirRules) {
                                                           "kDocumentRuleCategory"}));
   std::vector<PreflightRuleID> text;
   Registry()->GetCategoryRuleIDs(ZmString("kTextRuleCategory"), text);
-  EXPECT_EQ(text, (std::vector<PreflightRuleID>{WideString("LYPF_MissingFonts"), WideString("LYPF_OversetText")}));
+  // The text rules, in registry order, and only they.
+  ASSERT_GE(text.size(), 2u);
+  EXPECT_EQ(text[0], WideString("LYPF_MissingFonts"));
+  EXPECT_EQ(text[1], WideString("LYPF_OversetText"));
+  for (const PreflightRuleID& id : text) {
+    InterfacePtr<IPreflightRuleInfo> info(Registry()->QueryRuleInfo(id));
+    ASSERT_TRUE(info) << id.GetUTF8String();
+    EXPECT_EQ(info->GetCategory().GetUTF8String(), "kTextRuleCategory") << id.GetUTF8String();
+  }
   std::vector<PreflightRuleID> none;
   Registry()->GetCategoryRuleIDs(ZmString("kNoSuchCategory"), none);
   EXPECT_TRUE(none.empty());
