@@ -1,0 +1,70 @@
+// What the UI driver knows of dialogs, alerts, file dialogs and progress bars
+// while the session runs: the actions and answers given in advance, and the
+// records of what came. IDialogDriver (DialogDriver) is its face for tests
+// and scripts; the dialogs, CAlert, the file dialogs and the progress bars
+// write into it. It is emptied when the session's driver goes.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "host/ui/dialog/IDialogDriver.h"
+
+class IDialog;
+
+class DialogDriverState {
+public:
+  static DialogDriverState& Instance();
+  void Reset();
+
+  // Dialogs.
+  void AddDialogAction(RsrcID rsrcID, PluginID plugin, IDialogDriver::DialogAction action);
+  int32 CountDialogActions() const { return static_cast<int32>(fActions.size()); }
+  bool HasDialogActionFor(const IDialog* dialog) const;
+  // Runs the first action given for |dialog|'s resource; false when none.
+  bool RunDialogActionFor(IDialog* dialog);
+  void NoteDialogOpened(RsrcID rsrcID) { fOpened.push_back(rsrcID); }
+  const std::vector<RsrcID>& GetOpenedDialogs() const { return fOpened; }
+
+  // Alerts.
+  void QueueAlertAnswer(const AlertAnswer& answer) { fAlertAnswers.push_back(answer); }
+  bool TakeAlertAnswer(AlertAnswer* answer);
+  int32 CountAlertAnswers() const { return static_cast<int32>(fAlertAnswers.size()); }
+  // Adds a record and answers its index (records stay put).
+  std::size_t AddAlertRecord(const AlertRecord& record);
+  AlertRecord* GetAlertRecord(std::size_t index);
+  const std::vector<AlertRecord>& GetAlertRecords() const { return fAlerts; }
+
+  // File dialogs.
+  void QueueFileAnswer(const FileAnswer& answer) { fFileAnswers.push_back(answer); }
+  bool TakeFileAnswer(FileAnswer* answer);
+  int32 CountFileAnswers() const { return static_cast<int32>(fFileAnswers.size()); }
+  std::size_t AddFileDialogRecord(const FileDialogRecord& record);
+  FileDialogRecord* GetFileDialogRecord(std::size_t index);
+  const std::vector<FileDialogRecord>& GetFileDialogRecords() const { return fFileDialogs; }
+
+  // Progress bars.
+  std::size_t AddProgressRecord(const ProgressRecord& record);
+  ProgressRecord* GetProgressRecord(std::size_t index);
+  const std::vector<ProgressRecord>& GetProgressRecords() const { return fProgress; }
+
+  // A failure of modal input: recorded and raised as a debug assertion.
+  void Fail(const std::string& what);
+  const std::vector<std::string>& GetFailures() const { return fFailures; }
+
+private:
+  struct PendingAction {
+    RsrcID fRsrcID = 0;
+    PluginID fPlugin = 0;
+    IDialogDriver::DialogAction fAction;
+  };
+  std::deque<PendingAction> fActions;
+  std::vector<RsrcID> fOpened;
+  std::deque<AlertAnswer> fAlertAnswers;
+  std::vector<AlertRecord> fAlerts;
+  std::deque<FileAnswer> fFileAnswers;
+  std::vector<FileDialogRecord> fFileDialogs;
+  std::vector<ProgressRecord> fProgress;
+  std::vector<std::string> fFailures;
+};

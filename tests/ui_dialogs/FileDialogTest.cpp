@@ -1,0 +1,150 @@
+// File dialogs answered by the driver: the save dialog with its file types,
+// title, proposed name and options (the file type's extension added, the
+// question before a file is replaced, cancelling), and the open dialog's
+// check that the file exists.
+#include <filesystem>
+#include <fstream>
+
+#include "host/core/IObjectModel.h"
+#include "host/ui/ITextControlData.h"
+#include "host/ui/dialog/FileDialogSpec.h"
+#include "host/ui/dialog/IOpenFileDialog.h"
+#include "host/ui/dialog/ISaveFileDialog.h"
+#include "tests/ui_dialogs/DialogsFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace dialogtest {
+namespace {
+
+class FileDialogTest : public DialogsTest {
+protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    fFolder = fs::path(fStateFolder) / "files";
+    fs::create_directories(fFolder / "reports");
+    std::ofstream(fFolder / "old.html") << "<p>old</p>";
+    std::ofstream(fFolder / "notes.txt") << "notes";
+  }
+  InterfacePtr<ISaveFileDialog> ReportDialog() {
+    InterfacePtr<ISaveFileDialog> dialog(CreateObject2<ISaveFileDialog>(kSaveFileDialogBoss));
+    EXPECT_TRUE(dialog);
+    dialog->SetTitle(ZmString("Save Preflight Report", ZmString::kNoTranslate));
+    dialog->AddFilter(ZmString("HTML report", ZmString::kNoTranslate), WideString("*.html"));
+    dialog->AddFilter(ZmString("Text report", ZmString::kNoTranslate), WideString("*.txt"));
+    dialog->SetDefaultFolder(LYFile(fFolder));
+    dialog->SetProposedName(WideString("Brochure.html"));
+    dialog->SetOptions(FileDialogSpec::kAppendFilterExtension);
+    return dialog;
+  }
+  LYFile File(const char* name) const { return LYFile(fFolder / name); }
+  fs::path fFolder;
+};
+
+TEST_F(FileDialogTest, TheSaveDialogTakesTheAnswerAndAddsTheFileTypesExtension) {
+  struct Case {
+    const char* fName;
+    int32 fFilter;
+    const char* fChosen;
+  };
+  const Case cases[] = {
+      {"summary", -1, "summary.html"},
+      {"summary", 1, "summary.txt"},
+      {"summary.json", -1, "summary.json"},  // a name with an extension keeps it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fName) + " " + std::to_string(c.fFilter));
+    fDialogs->ClearRecords();
+    InterfacePtr<ISaveFileDialog> dialog = ReportDialog();
+    FileAnswer answer = FileAnswer::Choose(File(c.fName));
+    answer.fFilterIndex = c.fFilter;
+    fDialogs->QueueFileAnswer(answer);
+    ASSERT_TRUE(dialog->DoDialog());
+    EXPECT_EQ(dialog->GetChosenFile(), File(c.fChosen));
+    EXPECT_EQ(dialog->GetChosenFilterIndex(), std::max(c.fFilter, 0));
+    const auto records = fDialogs->GetFileDialogRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].fKind, FileDialogSpec::kSave);
+    EXPECT_EQ(records[0].fTitle, WideString("Save Preflight Report"));
+    EXPECT_EQ(records[0].fFilters, (std::vector<WideString>{WideString("HTML report (*.html)"), WideString("Text report (*.txt)")}));
+    EXPECT_EQ(records[0].fProposedName, WideString("Brochure.html"));
+    EXPECT_EQ(records[0].fOptions, FileDialogSpec::kAppendFilterExtension);
+    EXPECT_TRUE(records[0].fConfirmed);
+    EXPECT_TRUE(fDialogs->GetFailures().empty());
+  }
+}
+
+TEST_F(FileDialogTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+  InterfacePtr<ISaveFileDialog> dialog = ReportDialog();
+  fDialogs->QueueFileAnswer(FileAnswer::Choose(File("old")));          // old.html exists
+  fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString("Cancel")));
+  fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString("Replace")));
+  bool stayedOpen = false;
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog* d) {
+    stayedOpen = d->IsOpen() && fDriver->ReadWidget(kFileDialogNameWidgetID).fHasKeyFocus;
+    fDriver->Click(kOKButtonWidgetID);
+  });
+  ASSERT_TRUE(dialog->DoDialog());
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(dialog->GetChosenFile(), File("old.html"));
+  const auto alerts = fDialogs->GetAlertRecords();
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[0].fMessage, WideString("\"old.html\" already exists. Do you want to replace it?"));
+  EXPECT_EQ(alerts[0].fResult, 2);
+  EXPECT_EQ(alerts[1].fResult, 1);
+}
+
+TEST_F(FileDialogTest, CancellingTheSaveDialogChoosesNothing) {
+  InterfacePtr<ISaveFileDialog> dialog = ReportDialog();
+  fDialogs->QueueFileAnswer(FileAnswer::Cancel());
+  EXPECT_FALSE(dialog->DoDialog());
+  EXPECT_TRUE(dialog->GetChosenFile().IsEmpty());
+  ASSERT_EQ(fDialogs->GetFileDialogRecords().size(), 1u);
+  EXPECT_FALSE(fDialogs->GetFileDialogRecords()[0].fConfirmed);
+  // A folder that does not exist is refused.
+  InterfacePtr<ISaveFileDialog> again = ReportDialog();
+  fDialogs->QueueFileAnswer(FileAnswer::Choose(LYFile(fFolder / "missing" / "x.html")));
+  fDialogs->QueueAlertAnswer(AlertAnswer::Button(1));
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) { fDriver->Click(kCancelButtonWidgetID); });
+  EXPECT_FALSE(again->DoDialog());
+  ASSERT_EQ(fDialogs->GetAlertRecords().size(), 1u);
+  EXPECT_NE(fDialogs->GetAlertRecords()[0].fMessage.GetUTF8String().find("does not exist"), std::string::npos);
+}
+
+TEST_F(FileDialogTest, TheOpenDialogListsTheFolderAndRefusesAFileThatIsNotThere) {
+  InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
+  ASSERT_TRUE(dialog);
+  const LYFile start = File("notes.txt");
+  const FileDialogFilter text{ZmString("Text", ZmString::kNoTranslate), WideString("*.txt")};
+  fDialogs->QueueFileAnswer(FileAnswer::Choose(File("absent.txt")));
+  fDialogs->QueueAlertAnswer(AlertAnswer::Button(1));
+  std::vector<WideString> entries;
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) {
+    entries = fDriver->ReadWidget(kFileDialogListWidgetID).fItems;
+    // Picking the entry puts its name into the name box.
+    const ZmRect list = fDriver->ReadWidget(kFileDialogListWidgetID).fBBox;
+    fDriver->ClickAt(ZmPoint(list.Left() + 20, list.Top() + 1 + 1.5 * 20));
+    fDriver->Click(kOKButtonWidgetID);
+  });
+  SysFileList files;
+  ASSERT_TRUE(dialog->DoDialog(&start, files, false, nullptr, &text));
+  EXPECT_EQ(entries, (std::vector<WideString>{WideString("reports/"), WideString("notes.txt")}));
+  EXPECT_EQ(files, SysFileList{File("notes.txt")});
+  ASSERT_EQ(fDialogs->GetAlertRecords().size(), 1u);
+  EXPECT_EQ(fDialogs->GetAlertRecords()[0].fMessage,
+            WideString("The file " + File("absent.txt").GetPathUTF8() + " does not exist."));
+}
+
+TEST_F(FileDialogTest, TheSaveDialogDraws) {
+  InterfacePtr<ISaveFileDialog> dialog = ReportDialog();
+  const std::string png = OutputFolder() + "/save-dialog.png";
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) {
+    EXPECT_TRUE(fDriver->TakePicture(png));
+    fDriver->PressKey(kVirtualEscapeKey);
+  });
+  EXPECT_FALSE(dialog->DoDialog());
+  EXPECT_GT(fs::file_size(png), 1000u);
+}
+
+}  // namespace
+}  // namespace dialogtest

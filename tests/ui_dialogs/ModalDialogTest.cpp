@@ -1,0 +1,209 @@
+// Modal dialogs: the loop that waits for the user, controllers that
+// initialise, validate (refusing OK with the failing widget focused) and
+// apply, Cancel that asks first, the keys of the default and cancel buttons,
+// the OK flag, and a dialog that nobody answers.
+#include "host/core/DebugAssert.h"
+#include "host/ui/IBoolData.h"
+#include "host/ui/IControlView.h"
+#include "host/ui/ITextControlData.h"
+#include "host/ui/action/IActionManager.h"
+#include "host/ui/WindowUtils.h"
+#include "tests/ui_dialogs/DialogsFixture.h"
+
+#include <filesystem>
+
+namespace dialogtest {
+namespace {
+
+class ModalDialogTest : public DialogsTest {
+protected:
+  void SetText(WidgetID widget, const char* text) {
+    InterfacePtr<ITextControlData> data(fDriver->FindWidget(widget), IID_ITEXTCONTROLDATA);
+    ASSERT_TRUE(data) << widget;
+    data->SetString(ZmString(text, ZmString::kNoTranslate));
+  }
+  static bool OKFlag(IDialog* dialog) {
+    InterfacePtr<IBoolData> flag(dialog->GetDialogPanel(), IID_IDIALOGOKFLAG);
+    return flag && flag->GetBool();
+  }
+};
+
+TEST_F(ModalDialogTest, OKIsRefusedWithTheFailingFieldFocusedUntilTheFieldsAreValidThenApplies) {
+  State().fName = "Brochure";
+  InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+  bool sawRefusal = false;
+  fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
+    // The controller filled the fields; the dialog starts in its first edit box.
+    EXPECT_EQ(fDriver->ReadWidget(kNameWID).fText, WideString("Brochure"));
+    EXPECT_EQ(fDriver->ReadWidget(kCopiesWID).fText, WideString("1"));
+    EXPECT_TRUE(fDriver->ReadWidget(kNameWID).fHasKeyFocus);
+    // Emptied, the name is refused; the focus goes back to it.
+    fDriver->PressKey(kVirtualCharKey, kControlModifier, U'a');
+    fDriver->PressKey(kVirtualBackspaceKey);
+    fDriver->Click(kCopiesWID);
+    ASSERT_TRUE(fDriver->Click(kOKButtonWidgetID)) << fDriver->GetLastFailure();
+    sawRefusal = d->IsOpen() && fDriver->ReadWidget(kNameWID).fHasKeyFocus && State().fApplied == 0;
+    fDriver->TypeText(WideString("Catalogue"));
+    fDriver->Click(kEmbedWID);
+    fDriver->Click(kOKButtonWidgetID);
+  });
+  dialog->Open();
+  dialog->WaitForDialog();
+
+  EXPECT_TRUE(sawRefusal);
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByOK);
+  EXPECT_TRUE(OKFlag(dialog.get()));
+  EXPECT_EQ(State().fApplied, 1);
+  EXPECT_EQ(State().fAppliedBy, kOKButtonWidgetID);
+  EXPECT_EQ(State().fName, "Catalogue");
+  EXPECT_TRUE(State().fEmbed);
+  EXPECT_EQ(State().fClosing, 1);
+  EXPECT_EQ(State().fCancelled, 0);
+  EXPECT_TRUE(fDialogs->GetFailures().empty());
+  EXPECT_EQ(fDialogs->GetOpenedDialogs(), std::vector<RsrcID>{kNameDialogView});
+}
+
+TEST_F(ModalDialogTest, EachInvalidFieldKeepsTheDialogOpenAtThatField) {
+  struct Case {
+    const char* fName;
+    const char* fCopies;
+    WidgetID fRefused;
+    bool fAlert;  // the controller explains with an alert
+  };
+  const Case cases[] = {
+      {"", "3", kNameWID, false},
+      {"Default", "3", kNameWID, true},
+      {"Poster", "0", kCopiesWID, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.fName) + " / " + c.fCopies);
+    State() = TestState();
+    fDialogs->ClearRecords();
+    InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+    if (c.fAlert) fDialogs->QueueAlertAnswer(AlertAnswer::Button(1));
+    bool refused = false, focused = false;
+    fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
+      SetText(kNameWID, c.fName);
+      SetText(kCopiesWID, c.fCopies);
+      fDriver->Click(kOKButtonWidgetID);
+      refused = d->IsOpen();
+      focused = fDriver->ReadWidget(c.fRefused).fHasKeyFocus;
+      fDriver->Click(kCancelButtonWidgetID);
+    });
+    dialog->Open();
+    dialog->WaitForDialog();
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(State().fApplied, 0);
+    EXPECT_EQ(State().fCancelled, 1);
+    EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByCancel);
+    EXPECT_FALSE(OKFlag(dialog.get()));
+    EXPECT_EQ(fDialogs->GetAlertRecords().size(), c.fAlert ? 1u : 0u);
+    EXPECT_TRUE(fDialogs->GetFailures().empty());
+  }
+}
+
+TEST_F(ModalDialogTest, CancelThatAsksFirstKeepsTheDialogWhenTheUserDeclines) {
+  State().fAskBeforeCancel = true;
+  fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString("Cancel")));  // keep editing
+  fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString("OK")));      // discard
+  InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+  bool keptOpen = false;
+  fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
+    fDriver->Click(kCancelButtonWidgetID);
+    keptOpen = d->IsOpen();
+    fDriver->Click(kCancelButtonWidgetID);
+  });
+  dialog->Open();
+  dialog->WaitForDialog();
+  EXPECT_TRUE(keptOpen);
+  EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByCancel);
+  EXPECT_EQ(State().fCancelled, 1);
+  EXPECT_EQ(State().fClosing, 1);
+  const auto alerts = fDialogs->GetAlertRecords();
+  ASSERT_EQ(alerts.size(), 2u);
+  EXPECT_EQ(alerts[0].fMessage, WideString("Discard your changes?"));
+  EXPECT_EQ(alerts[0].fButtons, (std::vector<WideString>{WideString("OK"), WideString("Cancel")}));
+  EXPECT_EQ(alerts[0].fResult, 2);
+  EXPECT_EQ(alerts[1].fResult, 1);
+}
+
+TEST_F(ModalDialogTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
+  struct Case {
+    VirtualKey fKey;
+    bool fButtonsMustBeEnabled;
+    bool fDisableOK;
+    IDialog::Dismissal fExpected;  // kStillOpen: the key did nothing
+  };
+  const Case cases[] = {
+      {kVirtualReturnKey, false, false, IDialog::kDismissedByOK},
+      {kVirtualEnterKey, false, false, IDialog::kDismissedByOK},
+      {kVirtualEscapeKey, false, false, IDialog::kDismissedByCancel},
+      {kVirtualReturnKey, false, true, IDialog::kDismissedByOK},  // the flag is off: a disabled OK still acts
+      {kVirtualReturnKey, true, true, IDialog::kStillOpen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fKey) + (c.fButtonsMustBeEnabled ? " must be enabled" : "") + (c.fDisableOK ? " OK off" : ""));
+    State() = TestState();
+    InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+    IDialog::Dismissal after = IDialog::kStillOpen;
+    fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
+      d->SetButtonsMustBeEnabled(c.fButtonsMustBeEnabled);
+      if (c.fDisableOK) fDriver->FindWidget(kOKButtonWidgetID)->Disable();
+      fDriver->PressKey(c.fKey);
+      after = d->GetDismissal();
+      if (d->IsOpen()) {
+        EXPECT_TRUE(fDialogs->CloseFrontDialog());
+      }
+    });
+    dialog->Open();
+    dialog->WaitForDialog();
+    EXPECT_EQ(after, c.fExpected);
+    EXPECT_EQ(State().fApplied, c.fExpected == IDialog::kDismissedByOK ? 1 : 0);
+  }
+}
+
+TEST_F(ModalDialogTest, ADialogThatNobodyAnswersIsClosedAsCancelledAndTheFailureIsRecorded) {
+  // The resource leaves the OK flag set; only OK may leave it so.
+  InterfacePtr<IDialog> dialog = NewDialog(kPlainDialogView);
+  EXPECT_TRUE(OKFlag(dialog.get()));
+  dialog->Open();
+  dialog->WaitForDialog();
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByCloseBox);
+  EXPECT_FALSE(OKFlag(dialog.get()));
+  const auto failures = fDialogs->GetFailures();
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_NE(failures[0].find("dialog 201"), std::string::npos) << failures[0];
+  EXPECT_NE(failures[0].find("waited for input that never came"), std::string::npos) << failures[0];
+  EXPECT_TRUE(DebugAssertions::WasRaisedMatching("dialog 201 %s waited for input that never came%s"));
+}
+
+TEST_F(ModalDialogTest, ADialogThatAMenuActionOpensIsAnsweredOnceTheActionReturns) {
+  fDialogs->OnDialog(kNameDialogView, [&](IDialog*) { fDriver->Click(kOKButtonWidgetID); });
+  InterfacePtr<IActionManager> actions(ActionUtils::QueryActionManager());
+  ASSERT_TRUE(actions->PerformAction(kPackageAction));
+  EXPECT_EQ(State().fApplied, 1);
+  EXPECT_EQ(fDialogs->CountPendingDialogActions(), 0);
+  EXPECT_EQ(WindowUtils::CountOpenWindows(), 0);
+}
+
+TEST_F(ModalDialogTest, TheDialogWindowDrawsItsTitleFieldsAndButtons) {
+  State().fName = "Spring Catalogue";
+  InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+  const std::string png = OutputFolder() + "/name-dialog.png";
+  fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
+    EXPECT_TRUE(fDriver->TakePicture(png)) << fDriver->GetLastFailure();
+    d->Close();
+  });
+  dialog->Open();
+  dialog->WaitForDialog();
+  ZmString title = dialog->GetWindow()->GetTitle();
+  title.Translate();
+  EXPECT_EQ(title, WideString("Name the Profile"));
+  EXPECT_TRUE(std::filesystem::file_size(png) > 1000);
+}
+
+}  // namespace
+}  // namespace dialogtest
