@@ -6,12 +6,28 @@
 
 namespace layoria::preflight::EngineDefaults {
 
+namespace {
+// One font manager for the font answers of an engine's life: it reads the
+// machine's fonts once. The answers hold it; it goes with the last of them.
+std::shared_ptr<doc::FontManager> SharedFonts() {
+  static std::weak_ptr<doc::FontManager> shared;
+  std::shared_ptr<doc::FontManager> fonts = shared.lock();
+  if (!fonts) {
+    fonts = std::make_shared<doc::FontManager>();
+    shared = fonts;
+  }
+  return fonts;
+}
+
+std::filesystem::path FontsFolderOf(const doc::Document& document) {
+  return document.file.empty() ? std::filesystem::path() : document.DocumentFontsFolder();
+}
+}  // namespace
+
 PreflightEngine::FontAvailability FontAvailability() {
-  // One font manager for the engine's life: it reads the machine's fonts once.
-  auto fonts = std::make_shared<doc::FontManager>();
+  auto fonts = SharedFonts();
   return [fonts](const doc::FontRef& font, const doc::Document& document) {
-    const std::filesystem::path folder = document.file.empty() ? std::filesystem::path() : document.DocumentFontsFolder();
-    return fonts->Resolve(font, folder).IsAvailable();
+    return fonts->Resolve(font, FontsFolderOf(document)).IsAvailable();
   };
 }
 
@@ -22,6 +38,18 @@ PreflightEngine::ImageFactsSource ImageFacts() {
     *facts = *state.image;
     return true;
   };
+}
+
+PreflightEngine::FontDetailsSource FontDetails() {
+  auto fonts = SharedFonts();
+  return [fonts](const doc::FontRef& font, const doc::Document& document) {
+    return fonts->Resolve(font, FontsFolderOf(document));
+  };
+}
+
+PreflightEngine::GlyphCoverage GlyphCoverage() {
+  auto fonts = SharedFonts();
+  return [fonts](const doc::ResolvedFont& font, std::string_view utf8) { return fonts->MissingGlyphs(font, utf8); };
 }
 
 }  // namespace layoria::preflight::EngineDefaults

@@ -9,4 +9,6 @@
 namespace layoria::preflight::EngineDefaults {
 PreflightEngine::FontAvailability FontAvailability();
 PreflightEngine::ImageFactsSource ImageFacts();
+PreflightEngine::FontDetailsSource FontDetails();
+PreflightEngine::GlyphCoverage GlyphCoverage();
 }  // namespace layoria::preflight::EngineDefaults

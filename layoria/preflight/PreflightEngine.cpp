@@ -82,6 +82,8 @@ bool PreflightEngine::Boot(const EngineOptions& options, std::string* error) {
   }
   fFontAvailability = EngineDefaults::FontAvailability();
   fImageFacts = EngineDefaults::ImageFacts();
+  fFontDetails = EngineDefaults::FontDetails();
+  fGlyphCoverage = EngineDefaults::GlyphCoverage();
   gCurrent = this;
   ++fLoading;
   fAppDataUID = FindDataBoss(fAppDB, kPreflightApplicationDataBoss, 0);

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "host/core/UIDRef.h"
 #include "host/preflight/PreflightIDs.h"
 #include "host/preflight/PreflightResultRecord.h"
+#include "layoria/doc/FontManager.h"
 
 class DataBase;
 class IPreflightBookOptions;
@@ -148,6 +150,17 @@ public:
   void SetImageFactsSource(ImageFactsSource source) { fImageFacts = std::move(source); }
   const FontAvailability& GetFontAvailability() const { return fFontAvailability; }
   const ImageFactsSource& GetImageFactsSource() const { return fImageFacts; }
+  // What rules learn of a font beyond whether it is there (its status,
+  // technology and embedding licence), and which characters of a text its
+  // face has no glyph for. The defaults ask the same font manager.
+  using FontDetailsSource = std::function<layoria::doc::ResolvedFont(const layoria::doc::FontRef&,
+                                                                     const layoria::doc::Document&)>;
+  using GlyphCoverage =
+      std::function<std::vector<char32_t>(const layoria::doc::ResolvedFont&, std::string_view utf8)>;
+  void SetFontDetailsSource(FontDetailsSource source) { fFontDetails = std::move(source); }
+  void SetGlyphCoverage(GlyphCoverage coverage) { fGlyphCoverage = std::move(coverage); }
+  const FontDetailsSource& GetFontDetailsSource() const { return fFontDetails; }
+  const GlyphCoverage& GetGlyphCoverage() const { return fGlyphCoverage; }
 
   // Problems met while reading stored data (a bad state file, a document's
   // bad embedded profile), one text each naming the file and the place.
@@ -206,6 +219,8 @@ private:
   NavigationHandler fNavigationHandler;
   FontAvailability fFontAvailability;
   ImageFactsSource fImageFacts;
+  FontDetailsSource fFontDetails;
+  GlyphCoverage fGlyphCoverage;
   std::vector<std::string> fWarnings;
   std::string fLastSaveError;
 };

@@ -1,0 +1,238 @@
+// The preflight engine on a large document: 1,000 pages and 100,000 frames
+// (text, placed images and shapes), checked with every native rule on.
+//
+//   FullCheck         a check of the whole document, from the change that
+//                     starts it to published results
+//   RecheckAfterEdit  one frame's text edited, then the check that follows
+//   EachRule/N        the N-th registered rule alone over the same document
+//                     (its label names it), to see where the time goes
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "host/core/DebugAssert.h"
+#include "host/core/IObjectModel.h"
+#include "host/core/InterfacePtr.h"
+#include "host/preflight/IPreflightManager.h"
+#include "host/preflight/IPreflightOptions.h"
+#include "host/preflight/IPreflightProcess.h"
+#include "host/preflight/IPreflightProcessManager.h"
+#include "host/preflight/IPreflightResults.h"
+#include "host/preflight/PreflightCmdUtils.h"
+#include "layoria/core/Application.h"
+#include "layoria/core/DataBase.h"
+#include "layoria/doc/ImageFileWriter.h"
+#include "layoria/doc/LinkResolver.h"
+#include "layoria/doc/model/Document.h"
+#include "layoria/preflight/CheckRun.h"
+#include "layoria/preflight/NativeRule.h"
+#include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/ProfileJson.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace doc = layoria::doc;
+using layoria::preflight::PreflightEngine;
+
+constexpr int kPages = 1000;
+constexpr int kFramesPerPage = 100;
+
+const char* const kSentences[] = {
+    "The harbor wakes before the town does, and the boats leave at first light. ",
+    "Prices for fish and bread are written on boards beside the market stalls. ",
+    "In the evening the lamps along the water are lit one by one. ",
+};
+
+doc::Document LargeDocument(const fs::path& folder) {
+  doc::Document document = doc::Document::NewDefault("large.lydoc");
+  document.file = folder / "large.lydoc";
+  document.settings.bleed = {9, 9, 9, 9};
+  document.swatches.push_back(doc::Swatch{"Ocean", doc::ColorModel::Process, doc::ColorSpace::CMYK, {80, 20, 0, 10}, false});
+
+  // A few real images that many frames place.
+  std::vector<doc::Link> links;
+  fs::create_directories(folder / "Links");
+  for (int i = 0; i < 4; ++i) {
+    doc::ImageSpec spec;
+    spec.width = spec.height = 16;
+    spec.colorSpace = i % 2 ? doc::ImageColorSpace::Gray : doc::ImageColorSpace::RGB;
+    spec.ppiX = spec.ppiY = 150.0 * (i + 1);
+    const std::string path = "Links/image-" + std::to_string(i) + ".png";
+    doc::ImageFileWriter::WritePng(folder / path, spec);
+    doc::Link link;
+    link.path = path;
+    link.format = doc::LinkFormat::PNG;
+    doc::LinkResolver::Update(link, folder);
+    links.push_back(link);
+  }
+
+  document.pages.clear();
+  document.spreads.clear();
+  uint32 id = 1;
+  for (int p = 0; p < kPages; ++p) {
+    doc::Page page;
+    page.spread = p;
+    document.spreads.push_back(doc::Spread{});
+    for (int f = 0; f < kFramesPerPage; ++f, ++id) {
+      doc::Frame frame;
+      frame.id = id;
+      frame.layer = "Layer 1";
+      const double x = 36 + (f % 10) * 54, y = 36 + (f / 10) * 72;
+      frame.bounds = {x, y, x + 50, y + 66};
+      if (f % 5 < 3) {
+        frame.kind = doc::FrameKind::Text;
+        doc::TextContent text;
+        doc::Paragraph paragraph;
+        doc::TextRun run;
+        run.font = {"DejaVu Sans", "Book"};
+        run.size = f % 7 == 0 ? 5 : 10;
+        run.text = kSentences[f % 3];
+        paragraph.runs.push_back(run);
+        if (f % 11 == 0) {
+          run.text = "See page 4.";
+          run.crossReference = doc::CrossReference{"Harbor", doc::CrossReferenceState::UpToDate};
+          run.hyperlink = doc::Hyperlink{"https://example.com/harbor"};
+          paragraph.runs.push_back(run);
+        }
+        text.paragraphs.push_back(paragraph);
+        frame.text = std::move(text);
+      } else if (f % 5 == 3) {
+        frame.kind = doc::FrameKind::Graphic;
+        doc::GraphicContent graphic;
+        graphic.link = links[static_cast<std::size_t>(f % 4)];
+        frame.graphic = std::move(graphic);
+      } else {
+        frame.kind = doc::FrameKind::Shape;
+        frame.fill = doc::Fill{f % 2 ? "Ocean" : "Black", 40};
+        frame.stroke = doc::Stroke{0.5};
+      }
+      page.frames.push_back(std::move(frame));
+    }
+    document.pages.push_back(std::move(page));
+  }
+  return document;
+}
+
+class LargeCheck {
+public:
+  LargeCheck() {
+    DebugAssertions::SetPrinting(false);
+    std::string pattern = (fs::temp_directory_path() / "layoria-bench-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    fFolder = pattern;
+    ApplicationOptions options;
+    options.fStateFolder = (fFolder / "state").string();
+    options.fLoadDefaultPlugIns = false;
+    std::string error;
+    fApplication = Application::Start(options, &error);
+    fEngine = PreflightEngine::Current();
+    if (!fApplication || !fEngine) std::abort();
+    fModel = std::make_unique<doc::Document>(LargeDocument(fFolder));
+    fDataBase = std::make_unique<DataBase>(WideString(fModel->name));
+    fEngine->OpenDocument(fDataBase.get(), fModel.get());
+    UseEveryRule();
+    fEngine->RunUntilSettled();
+  }
+  ~LargeCheck() {
+    fEngine->CloseDocument(fDataBase.get());
+    fApplication.reset();
+    std::error_code ignored;
+    fs::remove_all(fFolder, ignored);
+  }
+
+  // From the change to published results; the number of problems found.
+  int32 Check() {
+    fEngine->DocumentChanged(fDataBase.get());
+    fEngine->RunUntilSettled(10000000);
+    InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
+    InterfacePtr<IPreflightProcessManager> processes(manager->QueryProcessManager());
+    InterfacePtr<IPreflightProcess> process(
+        processes->QueryProcess(kPreflightDocumentProcessBoss, processes->GetDocumentProcessKey(fDataBase.get())));
+    InterfacePtr<IPreflightResults> results(process->QueryResults());
+    return results ? results->CountErrors(results->GetRootRecordID()) : -1;
+  }
+
+  doc::Document& Model() { return *fModel; }
+
+private:
+  // A profile with every rule on, embedded in the document and used.
+  void UseEveryRule() {
+    layoria::preflight::ProfileData profile;
+    profile.fName = WideString("Every rule");
+    for (const auto& definition : layoria::preflight::NativeRuleCatalog::All())
+      profile.fRules.push_back({WideString(definition.fRuleID), kPreflightRuleOn, definition.fDefaultData});
+    DataBase scratch(WideString("profile"));
+    const UID uid = layoria::preflight::ProfileJson::CreateProfile(&scratch, profile);
+    PreflightCmdUtils::EmbedProfile(UIDRef(&scratch, uid), fDataBase.get());
+    InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
+    InterfacePtr<IPreflightOptions> current(manager->QueryOptions(fDataBase.get()));
+    InterfacePtr<IPreflightOptions> options(CreateObject2<IPreflightOptions>(kPreflightOptionsBoss));
+    options->CopyOptions(current.get());
+    options->SetProfileName(ZmString(profile.fName, ZmString::kNoTranslate));
+    options->SetUseEmbeddedProfile(true);
+    PreflightCmdUtils::SetDocumentOptions(fDataBase.get(), options.get());
+  }
+
+  fs::path fFolder;
+  std::unique_ptr<Application> fApplication;
+  PreflightEngine* fEngine = nullptr;
+  std::unique_ptr<doc::Document> fModel;
+  std::unique_ptr<DataBase> fDataBase;
+};
+
+LargeCheck& Shared() {
+  static LargeCheck* check = new LargeCheck();
+  return *check;
+}
+
+void FullCheck(benchmark::State& state) {
+  LargeCheck& check = Shared();
+  int32 problems = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(problems = check.Check());
+  state.counters["frames"] = kPages * kFramesPerPage;
+  state.counters["rules"] = static_cast<double>(layoria::preflight::NativeRuleCatalog::All().size());
+  state.counters["problems"] = problems;
+}
+
+void RecheckAfterEdit(benchmark::State& state) {
+  LargeCheck& check = Shared();
+  int32 problems = 0;
+  int edit = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    doc::TextRun& run = check.Model().pages[500].frames[0].text->paragraphs[0].runs[0];
+    run.text = (++edit % 2) ? "The harbor sleeps. " : kSentences[0];
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(problems = check.Check());
+  }
+  state.counters["problems"] = problems;
+}
+
+void EachRule(benchmark::State& state) {
+  using namespace layoria::preflight;
+  LargeCheck& check = Shared();
+  const NativeRuleDefinition& rule = NativeRuleCatalog::All()[static_cast<std::size_t>(state.range(0))];
+  const CheckScope scope = CheckRun::ScopeOf(IPreflightOptions::kAllPages, WideString(), 0, false, false, check.Model());
+  std::size_t found = 0;
+  for (auto _ : state) {
+    RuleFindings findings;
+    rule.fCheck(RuleCheckContext(check.Model(), rule.fDefaultData, scope), findings);
+    benchmark::DoNotOptimize(found = findings.Get().size());
+  }
+  state.SetLabel(rule.fRuleID);
+  state.counters["problems"] = static_cast<double>(found);
+}
+
+BENCHMARK(FullCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(RecheckAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(EachRule)
+    ->DenseRange(0, static_cast<int>(layoria::preflight::NativeRuleCatalog::All().size()) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

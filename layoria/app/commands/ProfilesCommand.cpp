@@ -1,0 +1,136 @@
+// layoria profiles: the stored preflight profiles of the application state
+// (--session DIR): list them, import an interchange file, export one.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host/core/InterfacePtr.h"
+#include "host/preflight/IPreflightManager.h"
+#include "host/preflight/IPreflightOptions.h"
+#include "host/preflight/IPreflightProfile.h"
+#include "host/preflight/IPreflightProfileList.h"
+#include "host/preflight/IPreflightRuleInfo.h"
+#include "host/preflight/IPreflightRuleList.h"
+#include "host/preflight/PreflightCmdUtils.h"
+#include "layoria/app/HostRun.h"
+#include "layoria/preflight/PreflightEngine.h"
+
+namespace fs = std::filesystem;
+using layoria::preflight::PreflightEngine;
+
+namespace {
+
+std::string Shown(ZmString text) {
+  text.Translate();
+  return text.GetUTF8String();
+}
+
+InterfacePtr<IPreflightProfileList> ApplicationProfiles() {
+  InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
+  return InterfacePtr<IPreflightProfileList>(manager ? manager->QueryApplicationProfileList() : nullptr);
+}
+
+// The stored profile named |name| as stored or as shown; null when none is.
+InterfacePtr<IPreflightProfile> FindProfile(const std::string& name) {
+  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
+  for (int32 n = 0; list && n < list->GetProfileCount(); ++n) {
+    InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(n));
+    if (profile && (profile->GetName().GetUTF8String() == name || Shown(profile->GetName()) == name)) return profile;
+  }
+  return InterfacePtr<IPreflightProfile>();
+}
+
+// What the state folder says after a change: a failed write is a failure.
+int SavedStatus(PreflightEngine& engine) {
+  if (engine.GetLastSaveError().empty()) return kExitSuccess;
+  std::cerr << "layoria: " << engine.GetLastSaveError() << "\n";
+  return kExitFailure;
+}
+
+int List(std::ostream& out) {
+  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
+  InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
+  InterfacePtr<IPreflightOptions> options(manager->QueryApplicationOptions());
+  const std::string working = options ? options->GetProfileName().GetUTF8String() : std::string();
+  for (int32 n = 0; list && n < list->GetProfileCount(); ++n) {
+    InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(n));
+    if (!profile) continue;
+    InterfacePtr<IPreflightRuleList> rules(profile->QueryRuleList());
+    int32 on = 0, all = rules ? rules->GetRuleCount() : 0;
+    for (int32 r = 0; r < all; ++r)
+      if (InterfacePtr<IPreflightRuleInfo> rule(rules->QueryNthRule(r)); rule && rule->IsOn()) ++on;
+    const std::string stored = profile->GetName().GetUTF8String();
+    out << (stored == working ? "* " : "  ") << Shown(profile->GetName()) << "  (" << on << " of " << all
+        << " rules on" << (stored == kDefaultProfileNameKey ? ", built in" : "") << ")\n";
+  }
+  return kExitSuccess;
+}
+
+int Import(PreflightEngine& engine, const std::string& file) {
+  UID uid = kInvalidUID;
+  WideString error;
+  if (PreflightCmdUtils::ImportProfile(LYFile(fs::absolute(file)), &uid, &error) != kSuccess) {
+    std::cerr << "layoria: " << (error.empty() ? file + ": cannot be imported" : error.GetUTF8String()) << "\n";
+    return kExitUsage;
+  }
+  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
+  InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(list->GetProfileIndexByUID(uid)));
+  if (profile) std::cout << "imported " << Shown(profile->GetName()) << "\n";
+  return SavedStatus(engine);
+}
+
+int Export(const std::string& name, const std::string& file) {
+  InterfacePtr<IPreflightProfile> profile(FindProfile(name));
+  if (!profile) {
+    std::cerr << "layoria: no profile named \"" << name << "\" (see layoria profiles list)\n";
+    return kExitUsage;
+  }
+  if (PreflightCmdUtils::ExportProfile(profile.get(), LYFile(fs::absolute(file))) != kSuccess) {
+    std::cerr << "layoria: " << file << ": the profile could not be written\n";
+    return kExitFailure;
+  }
+  return kExitSuccess;
+}
+
+int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
+  if (args.empty()) throw UsageError{"profiles needs list, import FILE or export NAME FILE"};
+  const std::string& action = args[0];
+  const std::size_t wanted = action == "list" ? 1 : action == "import" ? 2 : action == "export" ? 3 : 0;
+  if (wanted == 0) throw UsageError{"unknown profiles action '" + action + "'"};
+  if (args.size() != wanted)
+    throw UsageError{action == "list" ? "profiles list takes no arguments"
+                     : action == "import" ? "profiles import takes one FILE"
+                                          : "profiles export takes a NAME and a FILE"};
+  for (std::size_t i = 1; i < args.size(); ++i)
+    if (args[i].empty()) throw UsageError{"profiles " + action + ": an empty argument"};
+
+  auto application = HostRun::Start(globals);
+  if (!application) return kExitFailure;
+  PreflightEngine* engine = PreflightEngine::Current();
+  if (!engine) {
+    std::cerr << "layoria: the preflight engine is not running\n";
+    return kExitFailure;
+  }
+  for (const std::string& warning : engine->GetWarnings()) std::cerr << "layoria: warning: " << warning << "\n";
+  if (action == "list") return List(std::cout);
+  if (action == "import") return Import(*engine, args[1]);
+  return Export(args[1], args[2]);
+}
+
+const AppCommandRegistrar gProfiles(
+    {"profiles", "profiles list | import FILE | export NAME FILE",
+     "list, import and export the stored preflight profiles",
+     "Works on the preflight profiles stored in the application state folder\n"
+     "(--session DIR).\n"
+     "  list               every stored profile, \"*\" before the working one, with\n"
+     "                     how many of its rules are on\n"
+     "  import FILE        adds the profile of an interchange file (.lyprofile); a\n"
+     "                     name that is taken gets a number (\"Print 1\")\n"
+     "  export NAME FILE   writes the stored profile NAME (as stored or as shown) to\n"
+     "                     an interchange file\n"
+     "A file that cannot be read or is not a valid profile, or a profile that is not\n"
+     "there, exits with status 2.\n",
+     Run});
+
+}  // namespace

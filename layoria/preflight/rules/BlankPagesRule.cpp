@@ -1,0 +1,90 @@
+// Blank pages: pages on which nothing prints. Items count when they are
+// visible, touch the page (its bleed included) and put something down: text
+// that is shown, a placed file, a fill or a stroke. Items of the page's
+// master count unless "ignore_master"; non-printing items (marked so, or on a
+// layer that does not print) count unless "ignore_nonprinting".
+#include <algorithm>
+#include <cctype>
+
+#include "layoria/preflight/NativeRule.h"
+
+namespace layoria::preflight {
+namespace {
+
+bool Paints(const doc::Frame& frame) {
+  if (frame.graphic) return true;
+  if (frame.fill && frame.fill->color != "None") return true;
+  if (frame.stroke && frame.stroke->weight > 0 && frame.stroke->color != "None") return true;
+  if (frame.text)
+    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
+      for (const doc::TextRun& run : paragraph.runs)
+        if (!run.overset && run.fill.color != "None" &&
+            std::any_of(run.text.begin(), run.text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); }))
+          return true;
+  return false;
+}
+
+struct Marks {
+  int32 fCounted = 0;
+  int32 fMaster = 0;       // master items left out
+  int32 fNonPrinting = 0;  // non-printing items left out
+};
+
+void Count(const doc::Document& document, const doc::Frame& frame, int pageIndex, bool fromMaster, bool ignoreMaster,
+           bool ignoreNonPrinting, Marks& marks) {
+  if (!document.IsFrameVisible(frame) || !Paints(frame)) return;
+  if (!frame.bounds.Intersects(document.BleedBox(pageIndex))) return;
+  if (fromMaster && ignoreMaster) {
+    ++marks.fMaster;
+    return;
+  }
+  if (!document.IsFramePrintable(frame) && ignoreNonPrinting) {
+    ++marks.fNonPrinting;
+    return;
+  }
+  ++marks.fCounted;
+}
+
+void Check(const RuleCheckContext& context, RuleFindings& findings) {
+  const bool ignoreMaster = context.GetBoolean("ignore_master", true);
+  const bool ignoreNonPrinting = context.GetBoolean("ignore_nonprinting", true);
+  const doc::Document& document = context.GetDocument();
+  for (std::size_t p = 0; p < document.pages.size(); ++p) {
+    const int index = static_cast<int>(p);
+    if (!context.IsPageInScope(index)) continue;
+    const doc::Page& page = document.pages[p];
+    // A page of a hidden spread is left out of output anyway.
+    if (page.spread >= 0 && page.spread < static_cast<int>(document.spreads.size()) &&
+        document.spreads[static_cast<std::size_t>(page.spread)].hidden)
+      continue;
+    Marks marks;
+    for (const doc::Frame& frame : page.frames)
+      Count(document, frame, index, false, ignoreMaster, ignoreNonPrinting, marks);
+    if (const doc::MasterPage* master = document.MasterOf(page))
+      for (const doc::Frame& frame : master->frames)
+        Count(document, frame, index, true, ignoreMaster, ignoreNonPrinting, marks);
+    if (marks.fCounted > 0) continue;
+    RuleFinding finding;
+    finding.fItemKey = "page:" + std::to_string(p);
+    finding.fName = ZmString("kBlankPagesProblemName");
+    finding.fDescription = ZmString("kBlankPagesProblem");
+    finding.fPlace.pageIndex = index;
+    finding.fDetails.push_back({ZmString("kBlankPagesDetailItems"), ZmString::FromNumber(int32(page.frames.size()))});
+    if (marks.fMaster > 0)
+      finding.fDetails.push_back({ZmString("kBlankPagesDetailMasterItems"), ZmString::FromNumber(marks.fMaster)});
+    if (marks.fNonPrinting > 0)
+      finding.fDetails.push_back({ZmString("kBlankPagesDetailNonPrintingItems"), ZmString::FromNumber(marks.fNonPrinting)});
+    finding.fDetails.push_back({ZmString("kPreflightDetailRemedy"), ZmString("kBlankPagesRemedy")});
+    findings.Add(std::move(finding));
+  }
+}
+
+}  // namespace
+
+LAYORIA_REGISTER_NATIVE_RULE({kBlankPagesRuleBoss, "LYPF_BlankPages", "kBlankPagesRuleName", "kBlankPagesRuleDescription",
+                              PreflightCategory::kDocument, false,
+                              {{WideString("ignore_master"), ScriptData(true)},
+                               {WideString("ignore_nonprinting"), ScriptData(true)}},
+                              &Check});
+
+}  // namespace layoria::preflight

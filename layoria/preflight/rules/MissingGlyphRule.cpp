@@ -1,0 +1,114 @@
+// Missing glyphs: characters that the font they are set in has no glyph
+// for, so that they would print as a blank or a box. Only fonts that are
+// available are asked (the missing-fonts rule reports the others), each once
+// for every character the check sees set in it. Each frame and font is one
+// problem.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "layoria/doc/Utf8.h"
+#include "layoria/preflight/NativeRule.h"
+#include "layoria/preflight/PreflightEngine.h"
+
+namespace layoria::preflight {
+namespace {
+
+std::string Utf8Of(char32_t c) {
+  std::string out;
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
+// "U+4E2D 中, U+00E9 é"; at most eight, then a count of the rest.
+std::string CharactersText(const std::vector<char32_t>& characters) {
+  std::string out;
+  for (std::size_t i = 0; i < characters.size() && i < 8; ++i) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X ", static_cast<unsigned>(characters[i]));
+    out += (i ? ", " : "") + std::string(code) + Utf8Of(characters[i]);
+  }
+  if (characters.size() > 8) out += ", +" + std::to_string(characters.size() - 8);
+  return out;
+}
+
+struct Use {
+  const doc::Frame* fFrame;
+  doc::FramePlace fPlace;
+};
+
+void Check(const RuleCheckContext& context, RuleFindings& findings) {
+  PreflightEngine* engine = PreflightEngine::Current();
+  if (!engine || !engine->GetFontDetailsSource() || !engine->GetGlyphCoverage()) return;
+  // First every character each font sets, then one question per font.
+  std::vector<Use> frames;
+  std::map<doc::FontRef, std::set<char32_t>> used;
+  context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+    if (!frame.text) return;
+    frames.push_back({&frame, place});
+    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
+      for (const doc::TextRun& run : paragraph.runs) {
+        if (run.overset) continue;  // not printed
+        std::set<char32_t>& characters = used[run.font];
+        for (char32_t c : doc::DecodeUtf8(run.text)) characters.insert(c);
+      }
+  });
+  std::map<doc::FontRef, std::set<char32_t>> missing;
+  for (const auto& [font, characters] : used) {
+    const doc::ResolvedFont resolved = engine->GetFontDetailsSource()(font, context.GetDocument());
+    if (!resolved.IsAvailable()) continue;
+    std::string text;
+    for (char32_t c : characters) text += Utf8Of(c);
+    const std::vector<char32_t> absent = engine->GetGlyphCoverage()(resolved, text);
+    if (!absent.empty()) missing[font].insert(absent.begin(), absent.end());
+  }
+  if (missing.empty()) return;
+  for (const Use& use : frames) {
+    std::map<doc::FontRef, std::vector<char32_t>> inFrame;
+    std::vector<doc::FontRef> order;
+    for (const doc::Paragraph& paragraph : use.fFrame->text->paragraphs)
+      for (const doc::TextRun& run : paragraph.runs) {
+        if (run.overset) continue;
+        auto font = missing.find(run.font);
+        if (font == missing.end()) continue;
+        for (char32_t c : doc::DecodeUtf8(run.text)) {
+          if (!font->second.count(c)) continue;
+          auto [it, added] = inFrame.try_emplace(run.font);
+          if (added) order.push_back(run.font);
+          if (std::find(it->second.begin(), it->second.end(), c) == it->second.end()) it->second.push_back(c);
+        }
+      }
+    for (const doc::FontRef& font : order) {
+      RuleFinding finding = RuleFindings::ForFrame(*use.fFrame, use.fPlace, "kMissingGlyphProblem");
+      finding.fItemKey = "font:" + font.family + "/" + font.style + "@" + finding.fItemKey;
+      finding.fDetails.push_back({ZmString("kPreflightDetailFont"), ZmString(font.DisplayName(), ZmString::kNoTranslate)});
+      finding.fDetails.push_back(
+          {ZmString("kMissingGlyphDetailCharacters"), ZmString(CharactersText(inFrame[font]), ZmString::kNoTranslate)});
+      finding.fDetails.push_back({ZmString("kMissingGlyphDetailCount"), ZmString::FromNumber(int32(inFrame[font].size()))});
+      finding.fDetails.push_back({ZmString("kPreflightDetailRemedy"), ZmString("kMissingGlyphRemedy")});
+      findings.Add(std::move(finding));
+    }
+  }
+}
+
+}  // namespace
+
+LAYORIA_REGISTER_NATIVE_RULE({kMissingGlyphRuleBoss, "LYPF_MissingGlyph", "kMissingGlyphRuleName",
+                              "kMissingGlyphRuleDescription", PreflightCategory::kText, true, {}, &Check});
+
+}  // namespace layoria::preflight

@@ -1,0 +1,236 @@
+// `layoria preflight` and `layoria profiles`, run as a user runs them: the
+// built program, a state folder of the test's own, the samples.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "layoria/preflight/NativeRule.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using layoria::preflight::NativeRuleCatalog::All;
+
+struct Result {
+  int fStatus = -1;
+  std::string fOut;
+  std::string fErr;
+};
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+class CliPreflight : public ::testing::Test {
+protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "layoria-cli-XXXXXX").string();
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    fFolder = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(fFolder, ignored);
+  }
+
+  // Runs layoria with a state folder of the test's own (no shell between).
+  Result Layoria(std::vector<std::string> args) const {
+    args.insert(args.begin(), {PRELUMEN_LAYORIA_EXE, "--session", (fFolder / "state").string(), "--no-default-plugins"});
+    const fs::path out = fFolder / "stdout", err = fFolder / "stderr";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      const int in = ::open("/dev/null", O_RDONLY);
+      ::dup2(o, 1), ::dup2(e, 2), ::dup2(in, 0);
+      std::vector<char*> argv;
+      for (std::string& arg : args) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+  }
+
+  static std::string Sample(const std::string& name) { return (fs::path(PRELUMEN_SOURCE_DIR) / "samples" / name).string(); }
+
+  fs::path fFolder;
+};
+
+TEST_F(CliPreflight, TheCleanSampleHasNoProblems) {
+  for (const std::vector<std::string>& extra : {std::vector<std::string>{}, {"--profile", Sample("all-rules.lyprofile")}}) {
+    std::vector<std::string> args{"preflight", Sample("clean.lydoc")};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const Result result = Layoria(args);
+    EXPECT_EQ(result.fStatus, 0) << result.fOut << result.fErr;
+    EXPECT_NE(result.fOut.find("clean.lydoc: no problems"), std::string::npos) << result.fOut;
+  }
+}
+
+TEST_F(CliPreflight, TheAllRulesSampleListsEveryRule) {
+  const Result result = Layoria({"preflight", Sample("all-rules/all-rules.lydoc"), "--profile", Sample("all-rules.lyprofile")});
+  EXPECT_EQ(result.fStatus, 1) << result.fErr;
+  for (const auto& rule : All())
+    EXPECT_NE(result.fOut.find(std::string("[") + rule.fRuleID + "]"), std::string::npos) << rule.fRuleID;
+  // Problems come with their pages, under their rule and category.
+  EXPECT_NE(result.fOut.find("(Page 3): Nothing prints on this page."), std::string::npos) << result.fOut;
+  EXPECT_NE(result.fOut.find("  Text ("), std::string::npos);
+  // The built-in profile finds what spoils output, not matters of style.
+  const Result basic = Layoria({"preflight", Sample("all-rules/all-rules.lydoc")});
+  EXPECT_EQ(basic.fStatus, 1);
+  EXPECT_NE(basic.fOut.find("[LYPF_MissingFonts]"), std::string::npos);
+  EXPECT_NE(basic.fOut.find("[LYPF_UnresolvedCaptionVariable]"), std::string::npos);
+  EXPECT_EQ(basic.fOut.find("[LYPF_SpellCheck]"), std::string::npos);
+}
+
+TEST_F(CliPreflight, UsageErrorsAndUnreadableFilesExitWithTwo) {
+  std::ofstream(fFolder / "broken.lydoc") << "{ \"format\": \"layoria-document\", ";
+  std::ofstream(fFolder / "broken.lyprofile") << "{}";
+  struct Case {
+    std::vector<std::string> fArgs;
+    std::string fNamed;  // what the one line of the error names
+  };
+  const std::vector<Case> cases{
+      {{"preflight", (fFolder / "nothing-here.lydoc").string()}, "nothing-here.lydoc"},
+      {{"preflight", (fFolder / "broken.lydoc").string()}, "broken.lydoc"},
+      {{"preflight", Sample("clean.lydoc"), (fFolder / "nothing-here.lybook").string()}, "nothing-here.lybook"},
+      {{"preflight"}, "FILE"},
+      {{"preflight", Sample("clean.lydoc"), "--frobnicate"}, "--frobnicate"},
+      {{"preflight", Sample("clean.lydoc"), "--profile"}, "--profile"},
+      {{"preflight", Sample("clean.lydoc"), "--profile", "No Such Profile"}, "No Such Profile"},
+      {{"preflight", Sample("clean.lydoc"), "--profile", (fFolder / "broken.lyprofile").string()}, "broken.lyprofile"},
+      {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "report.pdf").string()}, "report.pdf"},
+      {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "no/such/folder/r.html").string()}, "r.html"},
+      {{"profiles"}, "profiles"},
+      {{"profiles", "import", (fFolder / "broken.lyprofile").string()}, "broken.lyprofile"},
+      {{"profiles", "export", "No Such Profile", (fFolder / "out.lyprofile").string()}, "No Such Profile"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fArgs.size() > 1 ? c.fArgs[0] + " " + c.fArgs[1] : c.fArgs[0]);
+    const Result result = Layoria(c.fArgs);
+    EXPECT_EQ(result.fStatus, 2) << result.fOut << result.fErr;
+    EXPECT_EQ(Lines(result.fErr).size(), 1u) << result.fErr;
+    EXPECT_NE(result.fErr.find(c.fNamed), std::string::npos) << result.fErr;
+    EXPECT_TRUE(result.fOut.empty()) << result.fOut;
+  }
+}
+
+TEST_F(CliPreflight, JsonIsOneObjectPerFile) {
+  const Result result = Layoria({"preflight", "--json", Sample("clean.lydoc"), Sample("all-rules/all-rules.lydoc"),
+                                 Sample("book/book.lybook"), "--profile", Sample("all-rules.lyprofile")});
+  EXPECT_EQ(result.fStatus, 1) << result.fErr;
+  const std::vector<std::string> lines = Lines(result.fOut);
+  ASSERT_EQ(lines.size(), 3u) << result.fOut;
+  std::vector<nlohmann::json> objects;
+  for (const std::string& line : lines) objects.push_back(nlohmann::json::parse(line));
+  for (const nlohmann::json& object : objects) {
+    EXPECT_EQ(object["format"], "layoria-preflight-check");
+    EXPECT_EQ(object["version"], 1);
+    EXPECT_EQ(object["profile"], "All rules");
+  }
+  EXPECT_EQ(objects[0]["kind"], "document");
+  EXPECT_EQ(objects[0]["errors"], 0);
+  EXPECT_TRUE(objects[0]["categories"].empty());
+
+  const nlohmann::json& all = objects[1];
+  std::set<std::string> rules;
+  int errors = 0;
+  for (const nlohmann::json& category : all["categories"])
+    for (const nlohmann::json& rule : category["rules"]) {
+      rules.insert(rule["id"].get<std::string>());
+      for (const nlohmann::json& problem : rule["problems"]) {
+        ++errors;
+        EXPECT_TRUE(problem.contains("page") && problem.contains("description") && problem.contains("details"));
+      }
+    }
+  EXPECT_EQ(rules.size(), All().size());
+  EXPECT_EQ(all["errors"], errors) << "every problem is listed once";
+  // A problem of a criteria names it; one on an item says which.
+  bool sawCriteria = false, sawItem = false;
+  for (const nlohmann::json& category : all["categories"])
+    for (const nlohmann::json& rule : category["rules"])
+      for (const nlohmann::json& problem : rule["problems"]) {
+        if (rule["id"] == "LYPF_MissingModifiedGraphics" && problem["criteriaKey"] == "missing") sawCriteria = true;
+        if (rule["id"] == "LYPF_SmallText") {
+          EXPECT_EQ(problem["item"]["frame"], 1);
+          EXPECT_EQ(problem["page"], "1");
+          sawItem = true;
+        }
+      }
+  EXPECT_TRUE(sawCriteria && sawItem);
+
+  const nlohmann::json& book = objects[2];
+  EXPECT_EQ(book["kind"], "book");
+  ASSERT_EQ(book["documents"].size(), 2u);
+  EXPECT_EQ(book["documents"][1]["name"], "chapter-2.lydoc");
+  EXPECT_GT(book["documents"][1]["errors"].get<int>(), 0);
+}
+
+TEST_F(CliPreflight, ReportsFollowTheirExtension) {
+  const fs::path html = fFolder / "report.html", json = fFolder / "report.json";
+  EXPECT_EQ(Layoria({"preflight", Sample("all-rules/all-rules.lydoc"), "--report", html.string()}).fStatus, 1);
+  EXPECT_NE(ReadAll(html).find("<html"), std::string::npos);
+  EXPECT_EQ(Layoria({"preflight", Sample("book/book.lybook"), "--report", json.string()}).fStatus, 1);
+  const nlohmann::json report = nlohmann::json::parse(ReadAll(json));
+  EXPECT_EQ(report["format"], "layoria-preflight-report");
+  EXPECT_EQ(report["kind"], "book");
+  // Several files: one report each, named after it.
+  EXPECT_EQ(Layoria({"preflight", Sample("clean.lydoc"), Sample("book/chapter-1.lydoc"), "--report", json.string()}).fStatus, 0);
+  EXPECT_TRUE(fs::exists(fFolder / "report-clean.json"));
+  EXPECT_TRUE(fs::exists(fFolder / "report-chapter-1.json"));
+}
+
+TEST_F(CliPreflight, ProfilesImportListExportRoundTrip) {
+  const Result imported = Layoria({"profiles", "import", Sample("all-rules.lyprofile")});
+  EXPECT_EQ(imported.fStatus, 0) << imported.fErr;
+  EXPECT_EQ(imported.fOut, "imported All rules\n");
+  const Result again = Layoria({"profiles", "import", Sample("all-rules.lyprofile")});
+  EXPECT_EQ(again.fOut, "imported All rules 1\n") << "a name that is taken gets a number";
+
+  const Result list = Layoria({"profiles", "list"});
+  EXPECT_EQ(list.fStatus, 0);
+  const std::vector<std::string> lines = Lines(list.fOut);
+  ASSERT_EQ(lines.size(), 3u) << list.fOut;
+  EXPECT_EQ(lines[0].rfind("* [Basic]", 0), 0u) << "the working profile is marked";
+  EXPECT_NE(lines[1].find("All rules  (" + std::to_string(All().size()) + " of " + std::to_string(All().size())),
+            std::string::npos)
+      << lines[1];
+
+  const fs::path exported = fFolder / "exported.lyprofile";
+  ASSERT_EQ(Layoria({"profiles", "export", "All rules", exported.string()}).fStatus, 0);
+  const nlohmann::json file = nlohmann::json::parse(ReadAll(exported));
+  EXPECT_EQ(file["profile"]["name"], "All rules");
+  std::size_t on = 0;
+  for (const nlohmann::json& rule : file["profile"]["rules"]) on += rule["state"] == "on";
+  EXPECT_EQ(on, All().size());
+
+  // The stored profile checks as the file does.
+  const Result byName = Layoria({"preflight", "--json", Sample("all-rules/all-rules.lydoc"), "--profile", "All rules"});
+  const Result byFile = Layoria({"preflight", "--json", Sample("all-rules/all-rules.lydoc"), "--profile", exported.string()});
+  EXPECT_EQ(nlohmann::json::parse(byName.fOut)["errors"], nlohmann::json::parse(byFile.fOut)["errors"]);
+  // The built-in profile goes by its shown name too.
+  EXPECT_EQ(Layoria({"profiles", "export", "[Basic]", (fFolder / "basic.lyprofile").string()}).fStatus, 0);
+}
+
+}  // namespace
