@@ -7,43 +7,99 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
+
+namespace {
+constexpr const char* kTemporaryMarker = ".saving-";
+
+// The temporary file: closed, and removed unless it was renamed.
+class TemporaryFile {
+public:
+  explicit TemporaryFile(std::string path) : fPath(std::move(path)) {}
+  ~TemporaryFile() {
+    if (fFd >= 0) ::close(fFd);
+    if (fCreated && !fCommitted) ::unlink(fPath.c_str());
+  }
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+  std::string fPath;
+  int fFd = -1;
+  bool fCreated = false;
+  bool fCommitted = false;
+};
+}  // namespace
+
+bool AtomicWrite::IsTemporaryName(const std::string& fileName) {
+  return !fileName.empty() && fileName[0] == '.' && fileName.find(kTemporaryMarker) != std::string::npos;
+}
 
 bool AtomicWrite::WriteFile(const std::string& path, const std::string& bytes, std::string* error) {
-  auto fail = [&](const std::string& what) {
-    if (error) *error = path + ": " + what + ": " + std::strerror(errno);
+  return WriteFile(path, bytes, Options{}, error);
+}
+
+bool AtomicWrite::WriteFile(const std::string& path, const std::string& bytes, const Options& options,
+                            std::string* error) {
+  auto fail = [&](const std::string& what, int errorNumber) {
+    if (error) *error = path + ": " + what + (errorNumber ? std::string(": ") + std::strerror(errorNumber) : "");
     return false;
   };
-  std::filesystem::path target(path);
-  std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  if (target.parent_path().empty()) temporary = "." + target.filename().string() + ".XXXXXX";
-  int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return fail("cannot create a temporary file");
+  namespace fs = std::filesystem;
+  fs::path requested(path);
+  if (requested.filename().empty()) return fail("cannot write: no file name", 0);
+  // Replace the file a symbolic link points to, not the link itself.
+  std::error_code ec;
+  fs::path target = requested;
+  if (fs::is_symlink(requested, ec)) {
+    fs::path resolved = fs::weakly_canonical(requested, ec);
+    if (!ec) target = resolved;
+  }
+  fs::path folder = target.parent_path();
+  std::string temporaryName = "." + target.filename().string() + kTemporaryMarker + "XXXXXX";
+
+  struct stat existing {};
+  bool targetExists = ::stat(target.c_str(), &existing) == 0;
+  if (targetExists && S_ISDIR(existing.st_mode)) return fail("cannot write: it is a folder", 0);
+
+  TemporaryFile temporary(folder.empty() ? temporaryName : (folder / temporaryName).string());
+  temporary.fFd = ::mkostemp(temporary.fPath.data(), O_CLOEXEC);
+  if (temporary.fFd < 0) return fail("cannot create a temporary file beside it", errno);
+  temporary.fCreated = true;
+  // mkostemp makes the file 0600; give it the target's mode, or the usual
+  // mode of a new file under the process's umask.
+  mode_t mode;
+  if (targetExists) {
+    mode = existing.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (::fchmod(temporary.fFd, mode) != 0) return fail("cannot set the permissions of the temporary file", errno);
+
   std::size_t written = 0;
   while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    ssize_t n = ::write(temporary.fFd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int saved = errno;
-      ::close(fd);
-      ::unlink(temporary.c_str());
-      errno = saved;
-      return fail("cannot write");
+      return fail("cannot write", errno);
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) {
-    int saved = errno;
-    ::close(fd);
-    ::unlink(temporary.c_str());
-    errno = saved;
-    return fail("cannot flush");
-  }
-  ::close(fd);
-  if (::rename(temporary.c_str(), path.c_str()) != 0) {
-    int saved = errno;
-    ::unlink(temporary.c_str());
-    errno = saved;
-    return fail("cannot replace");
+  if (::fsync(temporary.fFd) != 0) return fail("cannot flush to disk", errno);
+  // A failing close can mean the data never reached the disk (NFS, quotas).
+  int fd = std::exchange(temporary.fFd, -1);
+  if (::close(fd) != 0) return fail("cannot close", errno);
+
+  if (options.beforeRename) options.beforeRename(temporary.fPath);
+
+  if (::rename(temporary.fPath.c_str(), target.c_str()) != 0) return fail("cannot replace the file", errno);
+  temporary.fCommitted = true;
+
+  int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }

@@ -1,9 +1,34 @@
-// Writes a file so that readers see either the old or the new contents:
-// a temporary file in the same folder, flushed to disk, then renamed.
+// Replaces a file so that readers, and the file after a crash, hold either
+// the old contents or the new ones, never a mixture: the bytes go to a
+// temporary file in the same folder (".<name>.saving-XXXXXX"), which is
+// flushed to disk, closed and renamed over the target; then the folder is
+// flushed too, so that the rename itself survives a crash.
+//
+// An existing target keeps its permission bits (a new one gets 0666 less
+// the umask); a symbolic link is followed and the file it points to is
+// replaced. On failure the target is as it was, the temporary file is gone
+// and |error| is the path as given, ": " and the reason
+// ("/state/prefs.json: cannot replace the file: Permission denied").
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace AtomicWrite {
+
+struct Options {
+  // Called with the temporary file's path once it is written, flushed and
+  // closed, just before the rename. If it throws, the temporary file is
+  // removed, the target is untouched and the exception goes on to the
+  // caller. Tests use it to interrupt a write.
+  std::function<void(const std::string& temporaryPath)> beforeRename;
+};
+
 bool WriteFile(const std::string& path, const std::string& bytes, std::string* error);
-}
+bool WriteFile(const std::string& path, const std::string& bytes, const Options& options, std::string* error);
+
+// Whether a file name is one of the temporary files WriteFile makes (one
+// that a process left behind when it died before the rename).
+bool IsTemporaryName(const std::string& fileName);
+
+}  // namespace AtomicWrite

@@ -1,8 +1,5 @@
 #include "layoria/core/StateFolder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -40,16 +37,7 @@ bool StateFolder::Ensure(const std::string& folder, std::string* error) {
 }
 
 bool StateFolder::WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-  if (!AtomicWrite::WriteFile(path, bytes, error)) return false;
-  // The rename is durable only once the folder's entry is on disk.
-  std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (folder.empty()) folder = ".";
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
-  return true;
+  return AtomicWrite::WriteFile(path, bytes, error);
 }
 
 bool StateFolder::ReadFile(const std::string& path, std::string* bytes, std::string* error, bool* missing) {

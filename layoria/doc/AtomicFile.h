@@ -1,7 +1,9 @@
 // Replaces a file so that readers, and the file after a crash, hold either
 // the old contents or the new ones, never a mixture: the bytes go to a
 // temporary file in the same folder, are flushed to disk, and the temporary
-// file is renamed over the target; then the folder is flushed too.
+// file is renamed over the target; then the folder is flushed too. The
+// writing is AtomicWrite's (layoria/core); this form reports failures as
+// DocumentFileError.
 #pragma once
 
 #include <filesystem>

@@ -1,0 +1,49 @@
+// How the host's engines (the preflight engine, the package engine) learn
+// of open documents and books, before the SDK's broadcasts go out, so that
+// they know a document by the time a plug-in hears of it:
+//
+//   class Engine : public layoria::doc::DocumentListener {
+//     void DocumentOpened(IDataBase* db, Document* model, bool isNew) override { ... }
+//   };
+//   DocumentListener::Add(&engine);   // and Remove before the engine goes
+//
+// Calls come on the main thread, in the order listeners were added. The
+// model stays valid from DocumentOpened until DocumentClosing returns; it
+// belongs to the host (DocumentWorkspace). A listener may add or remove
+// listeners while it is called.
+#pragma once
+
+#include <functional>
+
+class IDataBase;
+
+namespace layoria::doc {
+
+struct Book;
+struct Document;
+
+class DocumentListener {
+public:
+  virtual ~DocumentListener() = default;
+
+  // Opened from a file, or made new (|isNew|: an untitled document that
+  // takes the application's defaults).
+  virtual void DocumentOpened(IDataBase* /*db*/, Document* /*model*/, bool /*isNew*/) {}
+  // The model changed through a command, its undo or its redo.
+  virtual void DocumentChanged(IDataBase* /*db*/) {}
+  virtual void DocumentSaved(IDataBase* /*db*/) {}
+  // About to close: the database and the model still exist.
+  virtual void DocumentClosing(IDataBase* /*db*/) {}
+
+  virtual void BookOpened(IDataBase* /*db*/, Book* /*model*/) {}
+  virtual void BookClosing(IDataBase* /*db*/) {}
+
+  // The process-wide list of listeners.
+  static void Add(DocumentListener* listener);
+  static void Remove(DocumentListener* listener);
+  // Calls |call| for every listener (a listener added meanwhile is not
+  // called, one removed meanwhile is not called again).
+  static void ForEach(const std::function<void(DocumentListener&)>& call);
+};
+
+}  // namespace layoria::doc
