@@ -5,6 +5,7 @@
 #include "layoria/core/Boss.h"
 #include "layoria/core/CommandProcessor.h"
 #include "layoria/core/DataBase.h"
+#include "layoria/core/UnstoredDirty.h"
 
 UIDRef GetUIDRef(const IZmUnknown* object) {
   Boss* boss = Boss::From(object);
@@ -15,12 +16,15 @@ IDataBase* GetDataBase(const IZmUnknown* object) { return GetUIDRef(object).GetD
 
 UID GetUID(const IZmUnknown* object) { return GetUIDRef(object).GetUID(); }
 
-void ObjectModelUtils::PreDirty(const IZmUnknown* boss, const IZmUnknown* /*impl*/) {
+void ObjectModelUtils::PreDirty(const IZmUnknown* boss, const IZmUnknown* impl) {
   // The whole boss is recorded: restoring it puts every part back together.
   Boss* owner = Boss::From(boss);
   if (!owner) return;
   DataBase* db = DataBase::From(owner->GetDataBase());
-  if (!db) return;  // not persistent: nothing to record
+  if (!db) {  // not persistent: nothing to record for undo
+    UnstoredDirty::Note(boss, impl);
+    return;
+  }
   CommandProcessor::Instance().WillChange(*db, owner->GetUID());
   db->SetModified(true);
 }

@@ -1,26 +1,24 @@
-// layoria demo: the main job as it stands, run by `make demo`.
+// layoria demo: the main job as it stands, run by `make demo`: start the
+// host with the plug-in, preflight the samples, and picture the Preflight
+// panel of the sample where every rule fires.
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "layoria/app/HostRun.h"
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/PlugInLoader.h"
 
-namespace {
-int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i < args.size(); ++i)
-    if (args[i] == "--build-dir" && i + 1 < args.size())
-      ++i;  // where the demo writes its pictures
-    else
-      throw UsageError{"unknown demo argument " + args[i]};
+namespace fs = std::filesystem;
 
-  std::cout << "Starting the Layoria host...\n";
+namespace {
+int ShowPlugIns(const GlobalOptions& options) {
+  std::cout << "== Starting the Layoria host\n";
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
   std::cout << "State folder: " << application->GetStateFolder() << "\n";
-  std::cout << "Host classes and implementations: " << application->GetObjectModel().GetClasses().AllClasses().size()
-            << " classes, " << application->GetObjectModel().CountImplementations(kLayoriaHostPluginID)
-            << " implementations\n\n";
+  std::cout << "Host: " << application->GetObjectModel().GetClasses().AllClasses().size() << " classes, "
+            << application->GetObjectModel().CountImplementations(kLayoriaHostPluginID) << " implementations\n";
   const auto& plugIns = application->GetPlugIns().GetPlugIns();
   if (plugIns.empty()) {
     std::cout << "No plug-in was loaded.\n";
@@ -34,6 +32,63 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
   return application->GetPlugInErrors().empty() ? kExitSuccess : kExitFailure;
 }
 
-const AppCommandRegistrar gDemo({"demo", "demo [--build-dir DIR]", "run the demo: start the host and load the plug-in",
-                                 "", Run});
+// Runs another command as a step of the demo; a command that this build
+// does not have is skipped.
+int Step(const std::string& title, const std::string& name, const GlobalOptions& options,
+         const std::vector<std::string>& args) {
+  std::cout << "\n== " << title << "\n$ layoria " << name;
+  for (const std::string& arg : args) std::cout << " " << arg;
+  std::cout << "\n" << std::flush;
+  const AppCommand* command = AppCommands::Find(name);
+  if (!command) {
+    std::cout << "(this build has no '" << name << "' command)\n";
+    return kExitSuccess;
+  }
+  int status = command->fRun(options, args);
+  std::cout << std::flush;
+  return status;
+}
+
+int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
+  std::string buildDir = "build";
+  std::string samples = "samples";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--build-dir" && i + 1 < args.size())
+      buildDir = args[++i];
+    else if (args[i] == "--samples" && i + 1 < args.size())
+      samples = args[++i];
+    else
+      throw UsageError{"unknown demo argument " + args[i]};
+  }
+  GlobalOptions demoOptions = options;
+  if (demoOptions.fSessionFolder.empty()) demoOptions.fSessionFolder = (fs::path(buildDir) / "demo-session").string();
+
+  if (ShowPlugIns(demoOptions) != kExitSuccess) return kExitFailure;
+
+  const std::string clean = (fs::path(samples) / "clean.lydoc").string();
+  const std::string allRules = (fs::path(samples) / "all-rules" / "all-rules.lydoc").string();
+  const std::string allRulesProfile = (fs::path(samples) / "all-rules.lyprofile").string();
+  if (!fs::exists(clean) || !fs::exists(allRules)) {
+    std::cout << "\n(no samples in " << samples << ")\n";
+    return kExitSuccess;
+  }
+  // Preflight finds nothing in the clean sample (0) and problems in the other (1).
+  if (Step("Preflight of the clean sample", "preflight", demoOptions, {clean}) != kExitSuccess) return kExitFailure;
+  if (Step("Preflight of the sample where every rule fires, with every rule on", "preflight", demoOptions,
+           {allRules, "--profile", allRulesProfile}) != 1)
+    return kExitFailure;
+  const std::string picture = (fs::path(buildDir) / "preflight-panel.png").string();
+  if (Step("The Preflight panel of that sample", "panel", demoOptions, {allRules, "--png", picture}) > kExitFailure)
+    return kExitFailure;
+  if (fs::exists(picture)) std::cout << "\nThe picture of the Preflight panel is " << fs::absolute(picture).string() << "\n";
+  return kExitSuccess;
+}
+
+const AppCommandRegistrar gDemo({"demo", "demo [--build-dir DIR] [--samples DIR]",
+                                 "run the demo: the plug-in, a preflight of the samples, a picture of the panel",
+                                 "Starts the host, loads the plug-in and shows what it installed; preflights\n"
+                                 "samples/clean.lydoc and samples/all-rules/all-rules.lydoc; writes a picture of the\n"
+                                 "Preflight panel to DIR/preflight-panel.png (DIR is build by default). The\n"
+                                 "demo's state folder is DIR/demo-session unless --session is given.\n",
+                                 Run});
 }  // namespace

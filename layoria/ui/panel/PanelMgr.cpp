@@ -24,6 +24,7 @@
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/WidgetResource.h"
 #include "layoria/ui/WindowList.h"
+#include "layoria/ui/panel/PanelWidgetState.h"
 #include "layoria/ui/dialog/DialogTree.h"
 
 namespace {
@@ -66,7 +67,10 @@ class PanelMgr final : public CZmUnknown<IPanelMgr> {
 public:
   explicit PanelMgr(IZmUnknown* boss) : CZmUnknown<IPanelMgr>(boss) {}
   ~PanelMgr() override {
-    for (auto& [id, entry] : fPanels) Detach(entry);
+    for (auto& [id, entry] : fPanels) {
+      Detach(entry);
+      PanelWidgetState::Store(id, entry.fPanel.get());
+    }
   }
 
   bool RegisterPanel(WidgetID panelWidgetID, const RsrcSpec& spec) override {
@@ -174,6 +178,8 @@ private:
       ZmAssertFail("IPanelMgr: panel " + std::to_string(panelWidgetID) + ": " + error);
       return nullptr;
     }
+    ISession* session = GetExecutionContextSession();
+    PanelWidgetState::Restore(panelWidgetID, panel.get(), session ? session->GetStateFolder() : std::string());
     // The window's content: a strip with the panel's menu button, the panel below.
     const ZmPoint size = panel->ConstrainDimensions(ZmPoint(panel->GetFrame().Width(), panel->GetFrame().Height()));
     InterfacePtr<IControlView> content(static_cast<IControlView*>(::CreateObject(kGenericPanelWidgetBoss, IID_ICONTROLVIEW)));

@@ -1,0 +1,209 @@
+#include "layoria/ui/panel/PanelWidgetState.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/core/DebugAssert.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/MemoryStream.h"
+#include "host/ui/IControlView.h"
+#include "host/ui/IPanelControlData.h"
+#include "layoria/core/Boss.h"
+#include "layoria/core/StateFolder.h"
+#include "layoria/core/UnstoredDirty.h"
+
+namespace PanelWidgetState {
+namespace {
+
+constexpr const char* kFileName = "panels.json";
+constexpr const char* kFormat = "layoria-panel-state";
+
+using PartKey = std::pair<WidgetID, ImplementationID>;
+using PanelParts = std::map<PartKey, std::vector<uint8_t>>;
+
+struct Panels {
+  std::map<const Boss*, std::set<ImplementationID>> fDirty;  // compared only, never followed
+  std::map<WidgetID, std::string> fFolders;                  // where each panel was restored from
+};
+Panels& State() {
+  static Panels panels;
+  return panels;
+}
+
+void NoteDirty(const IZmUnknown* boss, const IZmUnknown* impl) {
+  const Boss* owner = Boss::From(boss);
+  const Boss::Part* part = owner ? owner->FindPart(impl) : nullptr;
+  if (part && part->fPersist) State().fDirty[owner].insert(part->fImplementation);
+}
+
+std::string Hex(uint32 id) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%X", id);
+  return text;
+}
+
+std::string ToHex(const std::vector<uint8_t>& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string text;
+  for (uint8_t b : bytes) {
+    text += digits[b >> 4];
+    text += digits[b & 15];
+  }
+  return text;
+}
+
+bool FromHex(const std::string& text, std::vector<uint8_t>* bytes) {
+  if (text.size() % 2) return false;
+  auto nibble = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const int hi = nibble(text[i]), lo = nibble(text[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    bytes->push_back(static_cast<uint8_t>(hi * 16 + lo));
+  }
+  return true;
+}
+
+uint32 ParseID(const nlohmann::json& value, bool* ok) {
+  if (!value.is_string()) {
+    *ok = false;
+    return 0;
+  }
+  try {
+    return static_cast<uint32>(std::stoul(value.get<std::string>(), nullptr, 0));
+  } catch (...) {
+    *ok = false;
+    return 0;
+  }
+}
+
+// Every panel's stored parts; the whole file is checked before any is used.
+std::map<WidgetID, PanelParts> ReadFile(const std::string& path) {
+  std::string bytes, error;
+  bool missing = false;
+  if (!StateFolder::ReadFile(path, &bytes, &error, &missing)) {
+    if (!missing) ZmAssertFail(path + ": " + error);
+    return {};
+  }
+  std::map<WidgetID, PanelParts> panels;
+  std::string where;
+  try {
+    const nlohmann::json file = nlohmann::json::parse(bytes);
+    where = "/format";
+    if (file.at("format") != kFormat || file.at("version") != 1) throw std::runtime_error("not a panel state file");
+    for (const auto& [panelName, parts] : file.at("panels").items()) {
+      where = "/panels/" + panelName;
+      bool ok = true;
+      const WidgetID panelID = ParseID(nlohmann::json(panelName), &ok);
+      PanelParts& stored = panels[panelID];
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        where = "/panels/" + panelName + "/" + std::to_string(i);
+        const nlohmann::json& part = parts.at(i);
+        const WidgetID widget = ParseID(part.at("widget"), &ok);
+        const ImplementationID impl = ParseID(part.at("implementation"), &ok);
+        std::vector<uint8_t> data;
+        if (!ok || !part.at("data").is_string() || !FromHex(part.at("data").get<std::string>(), &data))
+          throw std::runtime_error("a widget ID, implementation ID or data that cannot be read");
+        stored[{widget, impl}] = std::move(data);
+      }
+    }
+  } catch (const std::exception& e) {
+    ZmAssertFail(path + ": " + where + ": " + e.what() + "; the panels start from their resources");
+    return {};
+  }
+  return panels;
+}
+
+bool WriteFile(const std::string& path, const std::map<WidgetID, PanelParts>& panels) {
+  nlohmann::json file = {{"format", kFormat}, {"version", 1}, {"panels", nlohmann::json::object()}};
+  for (const auto& [panelID, parts] : panels) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [key, data] : parts)
+      list.push_back({{"widget", Hex(key.first)}, {"implementation", Hex(key.second)}, {"data", ToHex(data)}});
+    file["panels"][Hex(panelID)] = list;
+  }
+  std::string error;
+  if (!StateFolder::WriteFileAtomically(path, file.dump(1) + "\n", &error)) {
+    ZmAssertFail(error);
+    return false;
+  }
+  return true;
+}
+
+// Calls |visit| for the panel and every widget below it that has a widget ID
+// no other widget of the tree has.
+template <class Visit>
+void ForEachWidget(IControlView* panel, Visit&& visit) {
+  std::map<WidgetID, std::vector<IControlView*>> byID;
+  std::vector<IControlView*> pending{panel};
+  while (!pending.empty()) {
+    IControlView* view = pending.back();
+    pending.pop_back();
+    if (view->GetWidgetID() != kInvalidWidgetID) byID[view->GetWidgetID()].push_back(view);
+    InterfacePtr<IPanelControlData> children(view, IID_IPANELCONTROLDATA);
+    for (int32 i = children ? children->Length() - 1 : -1; i >= 0; --i)
+      if (IControlView* child = children->GetWidget(i)) pending.push_back(child);
+  }
+  for (const auto& [id, views] : byID)
+    if (views.size() == 1) visit(id, views.front());
+}
+
+}  // namespace
+
+void Restore(WidgetID panelWidgetID, IControlView* panel, const std::string& stateFolder) {
+  UnstoredDirty::SetListener(&NoteDirty);
+  if (!panel || stateFolder.empty()) return;
+  const std::string path = StateFolder(stateFolder).PathOf(kFileName);
+  State().fFolders[panelWidgetID] = stateFolder;
+  const std::map<WidgetID, PanelParts> panels = ReadFile(path);
+  auto stored = panels.find(panelWidgetID);
+  if (stored == panels.end()) return;
+  ForEachWidget(panel, [&](WidgetID id, IControlView* view) {
+    const Boss* boss = Boss::From(view);
+    if (!boss) return;
+    for (const Boss::Part& part : boss->GetParts()) {
+      auto data = stored->second.find({id, part.fImplementation});
+      if (!part.fPersist || !part.fObject || data == stored->second.end()) continue;
+      MemoryStream stream(data->second);
+      part.fPersist(part.fObject, &stream, part.fImplementation);
+      if (stream.HasError() || stream.GetRemaining() != 0)
+        ZmAssertFail(path + ": the stored data of implementation " + Hex(part.fImplementation) + " of widget " +
+                     Hex(id) + " does not fit it");
+    }
+  });
+  // What was just streamed in is not a change.
+  ForEachWidget(panel, [&](WidgetID, IControlView* view) { State().fDirty.erase(Boss::From(view)); });
+}
+
+void Store(WidgetID panelWidgetID, IControlView* panel) {
+  auto folder = State().fFolders.find(panelWidgetID);
+  if (!panel || folder == State().fFolders.end()) return;
+  PanelParts changed;
+  ForEachWidget(panel, [&](WidgetID id, IControlView* view) {
+    const Boss* boss = Boss::From(view);
+    auto dirty = boss ? State().fDirty.find(boss) : State().fDirty.end();
+    if (dirty == State().fDirty.end()) return;
+    for (const Boss::Part& part : boss->GetParts()) {
+      if (!part.fPersist || !part.fObject || !dirty->second.count(part.fImplementation)) continue;
+      MemoryStream stream;
+      part.fPersist(part.fObject, &stream, part.fImplementation);
+      changed[{id, part.fImplementation}] = stream.TakeBuffer();
+    }
+    State().fDirty.erase(dirty);
+  });
+  if (changed.empty()) return;
+  const std::string path = StateFolder(folder->second).PathOf(kFileName);
+  std::map<WidgetID, PanelParts> panels = ReadFile(path);
+  for (auto& [key, data] : changed) panels[panelWidgetID][key] = std::move(data);
+  WriteFile(path, panels);
+}
+
+}  // namespace PanelWidgetState

@@ -1,0 +1,21 @@
+// The persistent data of a panel's widgets across sessions: what a widget's
+// implementation marked dirty (PreDirty) while the panel existed is written
+// to "panels.json" in the state folder when the panel goes, and streamed back
+// into the same widget (by widget ID) and implementation when the panel is
+// made again.
+#pragma once
+
+#include <string>
+
+#include "host/core/ZmTypes.h"
+
+class IControlView;
+
+namespace PanelWidgetState {
+// Streams the stored parts back into the panel's widgets and starts noting
+// which parts change.
+void Restore(WidgetID panelWidgetID, IControlView* panel, const std::string& stateFolder);
+// Writes the parts of the panel's widgets noted dirty since Restore (with
+// what was stored before for the others).
+void Store(WidgetID panelWidgetID, IControlView* panel);
+}  // namespace PanelWidgetState
