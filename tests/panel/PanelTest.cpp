@@ -287,7 +287,9 @@ TEST_F(PanelTest, RightToLeftRowsPutTheExpanderRightOfTheMirroredColumnsAndShowI
     IControlView* expander = row ? row->FindWidget(kExpanderWidgetID, 1) : nullptr;
     InterfacePtr<IBooleanControlData> state(expander, IID_IBOOLEANCONTROLDATA);
     ASSERT_TRUE(state) << i;
-    if (expander->IsVisible()) EXPECT_EQ(state->GetBool(), mgr->IsNodeExpanded(node)) << i;
+    if (expander->IsVisible()) {
+      EXPECT_EQ(state->GetBool(), mgr->IsNodeExpanded(node)) << i;
+    }
   }
 }
 
