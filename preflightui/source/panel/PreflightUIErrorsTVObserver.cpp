@@ -62,7 +62,8 @@ void PreflightUIErrorsTVObserver::Update(ChangeID, ISubject*, ProtocolID protoco
   InterfacePtr<IPreflightUIPanelPrefs> prefs(PreflightUIErrorTree::QueryPrefs(GetBoss()));
   if (!prefs) return;
   if (protocol == IID_ICOLUMNHEADER) {
-    InterfacePtr<IColumnHeader> header(QueryHeader(), IID_ICOLUMNHEADER);
+    InterfacePtr<IControlView> headerView(QueryHeader());
+    InterfacePtr<IColumnHeader> header(headerView, IID_ICOLUMNHEADER);
     if (header) prefs->SetColumnWidths(header->GetColumnWidths());
   } else if (protocol == IID_IPREFLIGHTUIPANELPREFS) {
     LayoutHeader(prefs.get());
