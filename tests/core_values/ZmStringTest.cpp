@@ -71,7 +71,7 @@ TEST_F(ZmStringTest, NotTranslatableStaysAsIs) {
   EXPECT_EQ(typed.GetUTF8String(), "kProfileNameBlank");
   EXPECT_FALSE(typed.HasTranslated());
   EXPECT_TRUE(typed.GetKey().empty());
-  // The Part 3.1 check: "newName.HasTranslated () || newName.IsTranslatable () == kFalse".
+  // How the profiles dialog tells a typed name from a key: translated, or not translatable.
   EXPECT_TRUE(typed.HasTranslated() || !typed.IsTranslatable());
 }
 

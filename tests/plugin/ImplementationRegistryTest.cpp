@@ -42,7 +42,7 @@ TEST(ImplementationRegistry, EveryRecordIsInTheTableUnderItsNameAndOnce) {
     EXPECT_EQ(record->fReserved2, nullptr);
     record->fDestroy(nullptr);  // a null object is ignored
   }
-  // Classes are registered as they are implemented; all of them in the end.
+  // The table never holds more than the plug-in's 187 classes.
   EXPECT_LE(seen.size(), 187u);
   RecordProperty("registered", static_cast<int>(seen.size()));
 }
