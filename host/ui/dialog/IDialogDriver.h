@@ -1,7 +1,8 @@
 // IDialogDriver: what the UI driver does with dialogs, alerts, file dialogs,
 // menus and progress bars. It sits on the UI driver's boss:
 //
-//   InterfacePtr<IDialogDriver> dialogs(QueryUIDriver(), IID_IDIALOGDRIVER);
+//   InterfacePtr<IUIDriver> driver(QueryUIDriver());          // adopts the reference
+//   InterfacePtr<IDialogDriver> dialogs(driver, IID_IDIALOGDRIVER);  // queries its boss
 //   dialogs->OnDialog(5000, [&](IDialog*) { driver->TypeText(...); driver->Click(kOKButtonWidgetID); });
 //   dialogs->QueueAlertAnswer(AlertAnswer::Button(2));
 //   dialogs->QueueFileAnswer(FileAnswer::Choose(LYFile("/tmp/report.html")));
