@@ -17,7 +17,7 @@ PrintSettings PrintSettingsJson::Read(JsonReader reader) {
 
 nlohmann::ordered_json PrintSettingsJson::Write(const PrintSettings& settings) {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  for (const auto& [name, value] : settings.values) std::visit([&](const auto& v) { out[name] = v; }, value);
+  for (const auto& entry : settings.values) std::visit([&](const auto& v) { out[entry.first] = v; }, entry.second);
   return out;
 }
 
