@@ -3,7 +3,9 @@
 #   cmake -DSELFTEST=<scratch dir> -P CheckWalls.cmake  proves every check fires
 # Fails when a source includes across a wall (the plug-in may include only
 # host/ and its own folders; the host never includes the plug-in; the SDK
-# includes only itself), or when a pattern below is found.
+# includes only itself, and its user interface knows no engine; the host's
+# core knows none of the subsystems built on it), or when a pattern below is
+# found.
 set(violations "")
 
 function(check_includes root dir forbidden_regex)
@@ -40,6 +42,8 @@ function(check_tree root)
   check_includes(${root} preflightui "\"layoria/")
   check_includes(${root} layoria "\"(plugin|preflightui)/")
   check_includes(${root} host "\"(layoria|plugin|preflightui)/")
+  check_includes(${root} host/ui "\"host/(preflight|package)/")
+  check_includes(${root} layoria/core "\"layoria/(ui|doc|layout|preflight|package|platform|gui)/")
   # A Query... function hands its caller a reference; an InterfacePtr built
   # from that result together with an interface ID queries again, and the
   # first reference is never released. Adopt it first, then query.
@@ -57,6 +61,8 @@ if(SELFTEST)
     "preflightui/b.cpp|#include \"layoria/ui/Window.h\""
     "layoria/c.cpp|#include \"preflightui/source/panel/X.h\""
     "host/d.h|#include \"layoria/core/Boss.h\""
+    "host/ui/g.h|#include \"host/preflight/IPreflightProgress.h\""
+    "layoria/core/h.cpp|#include \"layoria/preflight/PreflightEngine.h\""
     "host/e.h|  InterfacePtr<IDialogDriver> dialogs(QueryUIDriver(), IID_IDIALOGDRIVER)"
     "tests/f.cpp|  InterfacePtr<IFoo> foo(doc->QueryBar(1, 2), IID_IFOO)")
   foreach(sample ${samples})

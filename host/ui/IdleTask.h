@@ -23,6 +23,7 @@ public:
 
 namespace IdleTasks {
 // The task belongs to whoever installs it and must be removed before it dies.
+// Tasks are installed with the running host; each run starts with none.
 void Install(IdleTask* task);
 void Remove(IdleTask* task);
 bool IsInstalled(const IdleTask* task);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 namespace {
+// Process-wide: the commands register from the program's own files as it
+// loads, before any host runs.
 std::vector<AppCommand>& Commands() {
   static std::vector<AppCommand> commands;
   return commands;

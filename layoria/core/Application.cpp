@@ -7,15 +7,18 @@
 
 #include "host/core/ISession.h"
 #include "host/core/LocaleSetting.h"
+#include "layoria/core/CommandProcessor.h"
+#include "layoria/core/CoreServiceClasses.h"
+#include "layoria/core/HostEngine.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/PlugInLoader.h"
 #include "layoria/core/ResourceManager.h"
+#include "layoria/core/RunContext.h"
 #include "layoria/core/ServiceRegistry.h"
 #include "layoria/core/Session.h"
 #include "layoria/core/StateFolder.h"
 #include "layoria/core/StringTables.h"
-#include "layoria/preflight/PreflightEngine.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +58,7 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
 }
 
 bool Application::Boot(const ApplicationOptions& options, std::string* error) {
+  fContext = std::make_unique<RunContext>();
   fObjectModel = std::make_unique<ObjectModel>();
   ObjectModel::SetCurrent(fObjectModel.get());
   for (const HostImplementations::Record& record : HostImplementations::All()) {
@@ -64,6 +68,9 @@ bool Application::Boot(const ApplicationOptions& options, std::string* error) {
   }
   fResources = std::make_unique<ResourceManager>(*fObjectModel);
   if (!fResources->LoadFile(kLayoriaHostPluginID, HostResourceFile(), error)) return false;
+  // The host's resources add to the core classes that the session would
+  // define only when it starts.
+  CoreServiceClasses::DefineMissing(fObjectModel->GetClasses());
   for (const std::string& problem : fObjectModel->GetClasses().CheckParents()) {
     if (error) *error = HostResourceFile() + ": " + problem;
     return false;
@@ -83,8 +90,7 @@ bool Application::Boot(const ApplicationOptions& options, std::string* error) {
   fSession = Session::Create(SessionConfig(options.fStateFolder), error);
   if (!fSession) return false;
   fStateFolder = fSession->GetStateFolder();
-  fPreflightEngine = layoria::preflight::PreflightEngine::Start({}, error);
-  if (!fPreflightEngine) return false;
+  if (!StartEngines(error)) return false;
 
   fPlugIns = std::make_unique<PlugInLoader>(*fObjectModel, *fResources);
   if (options.fLoadDefaultPlugIns) {
@@ -93,21 +99,54 @@ bool Application::Boot(const ApplicationOptions& options, std::string* error) {
   }
   for (const std::string& folder : options.fPlugInFolders) fPlugIns->LoadFolder(folder, fSession, &fPlugInErrors);
   // Plug-ins' classes may provide services too.
-  ServiceRegistry::Instance().RegisterServicesOf(fObjectModel->GetClasses());
+  fContext->GetServices().RegisterServicesOf(fObjectModel->GetClasses());
   return true;
+}
+
+bool Application::StartEngines(std::string* error) {
+  for (const HostEngines::Entry& entry : HostEngines::InOrder()) {
+    std::string why;
+    std::unique_ptr<HostEngine> engine = entry.fStart ? entry.fStart(&why) : nullptr;
+    if (!engine) {
+      if (error) *error = "the " + entry.fName + " engine cannot start: " + (why.empty() ? "no reason given" : why);
+      return false;
+    }
+    fEngines.push_back(RunningEngine{entry.fName, std::move(engine)});
+  }
+  return true;
+}
+
+void Application::StopEngines() {
+  while (!fEngines.empty()) {
+    std::unique_ptr<HostEngine> last = std::move(fEngines.back().fEngine);
+    fEngines.pop_back();
+    last.reset();
+  }
+}
+
+std::vector<std::string> Application::GetEngineNames() const {
+  std::vector<std::string> names;
+  for (const RunningEngine& engine : fEngines) names.push_back(engine.fName);
+  return names;
 }
 
 Application::~Application() {
   // The plug-ins' objects must be gone before their libraries are unloaded,
-  // and everything before the object model.
+  // and everything before the object model; the documents close while the
+  // engines that follow them still run.
   if (fPlugIns) fPlugIns->NotifyShutdown();
-  fPreflightEngine.reset();
+  if (fContext) fContext->Close();
+  StopEngines();
   if (fSession) std::exchange(fSession, nullptr)->Release();
-  ServiceRegistry::Instance().Clear();
+  if (fContext) {
+    fContext->GetServices().Clear();
+    fContext->GetCommands().ForgetAllHistories();
+  }
   if (fPlugIns) fPlugIns->UnloadAll();
   fPlugIns.reset();
   fResources.reset();
   if (ObjectModel::Current() == fObjectModel.get()) ObjectModel::SetCurrent(nullptr);
   fObjectModel.reset();
+  fContext.reset();
   if (gCurrent == this) gCurrent = nullptr;
 }

@@ -1,6 +1,13 @@
-// The running host: the object model with the host's own implementations
-// and resources, the session, and the plug-ins. One runs at a time; tests
-// start and stop it as often as they like.
+// The running host: the run's context (its registries), the object model
+// with the host's own implementations and resources, the session, the
+// engines and the plug-ins. One runs at a time; tests start and stop it as
+// often as they like, and nothing of one run is left in the next.
+//
+// Starting: context, object model, host resources, session, engines (in
+// their order), plug-ins. Stopping: the plug-ins are told; the run's books,
+// documents and windows close; the engines stop (in the reverse order); the
+// session ends; each plug-in's contributions go and its library unloads;
+// then the resources, the object model and the context.
 #pragma once
 
 #include <memory>
@@ -9,13 +16,12 @@
 
 #include "host/core/ZmTypes.h"
 
+class HostEngine;
 class ISession;
 class ObjectModel;
 class PlugInLoader;
 class ResourceManager;
-namespace layoria::preflight {
-class PreflightEngine;
-}
+class RunContext;
 
 // The host's own ID as the owner of resources and implementations.
 constexpr PluginID kLayoriaHostPluginID = 0x1;
@@ -39,12 +45,15 @@ public:
 
   static Application* Current();
 
+  RunContext& GetContext() { return *fContext; }
   ObjectModel& GetObjectModel() { return *fObjectModel; }
   ResourceManager& GetResources() { return *fResources; }
   PlugInLoader& GetPlugIns() { return *fPlugIns; }
   ISession* GetSession() const { return fSession; }
   const std::vector<std::string>& GetPlugInErrors() const { return fPlugInErrors; }
   const std::string& GetStateFolder() const { return fStateFolder; }
+  // The engines that run, in the order they started.
+  std::vector<std::string> GetEngineNames() const;
 
   // Where the host's resource file and default plug-ins are.
   static std::string HostResourceFile();
@@ -54,11 +63,19 @@ public:
 private:
   Application() = default;
   bool Boot(const ApplicationOptions& options, std::string* error);
+  bool StartEngines(std::string* error);
+  void StopEngines();
 
+  struct RunningEngine {
+    std::string fName;
+    std::unique_ptr<HostEngine> fEngine;
+  };
+
+  std::unique_ptr<RunContext> fContext;
   std::unique_ptr<ObjectModel> fObjectModel;
   std::unique_ptr<ResourceManager> fResources;
   std::unique_ptr<PlugInLoader> fPlugIns;
-  std::unique_ptr<layoria::preflight::PreflightEngine> fPreflightEngine;
+  std::vector<RunningEngine> fEngines;  // in start order
   ISession* fSession = nullptr;  // one reference, held until shut down
   std::vector<std::string> fPlugInErrors;
   std::string fStateFolder;

@@ -3,6 +3,8 @@
 #include <vector>
 
 namespace {
+// Process-wide: the listeners are the host's own services, added by static
+// initialisers of the library.
 std::vector<BossLifecycle::DyingListener>& Listeners() {
   static std::vector<BossLifecycle::DyingListener> listeners;
   return listeners;

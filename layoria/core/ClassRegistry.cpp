@@ -106,6 +106,20 @@ std::vector<std::string> ClassRegistry::CheckParents() const {
   return problems;
 }
 
+std::vector<ClassID> ClassRegistry::ClassesOf(PluginID owner) const {
+  std::vector<ClassID> ids;
+  for (const auto& [id, definition] : fClasses)
+    if (definition.fOwner == owner) ids.push_back(id);
+  return ids;
+}
+
+void ClassRegistry::RemoveOwner(PluginID owner) {
+  std::erase_if(fClasses, [owner](const auto& entry) { return entry.second.fOwner == owner; });
+  for (auto& [cls, addIns] : fAddIns) std::erase_if(addIns, [owner](const ClassAddIn& a) { return a.fOwner == owner; });
+  std::erase_if(fAddIns, [](const auto& entry) { return entry.second.empty(); });
+  fResolved.clear();
+}
+
 std::vector<ClassID> ClassRegistry::AllClasses() const {
   std::vector<ClassID> ids;
   for (const auto& [id, definition] : fClasses) ids.push_back(id);

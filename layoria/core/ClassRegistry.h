@@ -26,6 +26,10 @@ public:
   // The problems of the parent chains (unknown parent, cycle), one text each.
   std::vector<std::string> CheckParents() const;
   std::vector<ClassID> AllClasses() const;
+  // The classes whose definition |owner|'s resource file gave.
+  std::vector<ClassID> ClassesOf(PluginID owner) const;
+  // Forgets the classes and add-ins of |owner| (its plug-in unloads).
+  void RemoveOwner(PluginID owner);
 
 private:
   std::map<ClassID, ClassDefinition> fClasses;

@@ -1,34 +1,52 @@
 #include "host/core/CmdUtils.h"
 
+#include "host/core/DebugAssert.h"
 #include "host/core/IObjectModel.h"
 #include "layoria/core/CommandProcessor.h"
 
+namespace {
+// The running host's processor; null, with an assertion, when none runs.
+CommandProcessor* Processor() {
+  CommandProcessor* processor = CommandProcessor::Current();
+  ZmAssert(processor, "CmdUtils: no host runs");
+  return processor;
+}
+}  // namespace
+
 ICommand* CmdUtils::CreateCommand(ClassID cls) { return CreateObject2<ICommand>(cls); }
 
-ErrorCode CmdUtils::ProcessCommand(ICommand* command) { return CommandProcessor::Instance().ProcessCommand(command); }
+ErrorCode CmdUtils::ProcessCommand(ICommand* command) {
+  CommandProcessor* processor = Processor();
+  return processor ? processor->ProcessCommand(command) : kFailure;
+}
 
 ICommandSequence* CmdUtils::BeginCommandSequence(IDataBase* undoTarget) {
-  return CommandProcessor::Instance().BeginCommandSequence(false, undoTarget);
+  CommandProcessor* processor = Processor();
+  return processor ? processor->BeginCommandSequence(false, undoTarget) : nullptr;
 }
 
 ErrorCode CmdUtils::EndCommandSequence(ICommandSequence* sequence) {
-  return CommandProcessor::Instance().EndCommandSequence(sequence);
+  CommandProcessor* processor = Processor();
+  return processor ? processor->EndCommandSequence(sequence) : kFailure;
 }
 
 ICommandSequence* CmdUtils::BeginAbortableCmdSeq(IDataBase* undoTarget) {
-  return CommandProcessor::Instance().BeginCommandSequence(true, undoTarget);
+  CommandProcessor* processor = Processor();
+  return processor ? processor->BeginCommandSequence(true, undoTarget) : nullptr;
 }
 
 void CmdUtils::AbortCommandSequence(ICommandSequence* sequence) {
-  CommandProcessor::Instance().AbortCommandSequence(sequence);
+  if (CommandProcessor* processor = Processor()) processor->AbortCommandSequence(sequence);
 }
 
-ICommandProcessor* CmdUtils::GetCommandProcessor() { return &CommandProcessor::Instance(); }
+ICommandProcessor* CmdUtils::GetCommandProcessor() { return Processor(); }
 
 ErrorCode CmdUtils::UndoRecordedChanges(const ICommand* command) {
-  return CommandProcessor::Instance().RestoreRecordedState(command, true);
+  CommandProcessor* processor = Processor();
+  return processor ? processor->RestoreRecordedState(command, true) : kFailure;
 }
 
 ErrorCode CmdUtils::RedoRecordedChanges(const ICommand* command) {
-  return CommandProcessor::Instance().RestoreRecordedState(command, false);
+  CommandProcessor* processor = Processor();
+  return processor ? processor->RestoreRecordedState(command, false) : kFailure;
 }

@@ -5,6 +5,7 @@
 #include "host/core/DebugAssert.h"
 #include "host/core/ErrorUtils.h"
 #include "layoria/core/DataBase.h"
+#include "layoria/core/RunContext.h"
 #include "layoria/core/SubjectRegistry.h"
 
 class CommandProcessor::Sequence final : public ICommandSequence {
@@ -49,10 +50,9 @@ public:
   const bool fOwnsStep;                          // the outermost sequence outside any command
 };
 
-CommandProcessor& CommandProcessor::Instance() {
-  // Never destroyed: records may hold commands of plug-ins unloaded at exit.
-  static CommandProcessor* instance = new CommandProcessor();
-  return *instance;
+CommandProcessor* CommandProcessor::Current() {
+  RunContext* context = RunContext::Current();
+  return context ? &context->GetCommands() : nullptr;
 }
 
 CommandProcessor::CommandProcessor() = default;

@@ -1,6 +1,7 @@
 // The host's command processor: runs commands, records what they change
 // (PreDirty, new and deleted UIDs) and keeps the undo history of every
-// database. One exists per process; the host's main thread uses it.
+// database. The run's context owns one (RunContext::GetCommands); the host's
+// main thread uses it.
 //
 // A command's Do runs inside a frame; every change it announces is
 // snapshotted (before) in that frame and in every frame around it. A
@@ -21,7 +22,11 @@ class DataBase;
 
 class CommandProcessor final : public ICommandProcessor {
 public:
-  static CommandProcessor& Instance();
+  CommandProcessor();
+  ~CommandProcessor() override;
+
+  // The running context's processor, or null.
+  static CommandProcessor* Current();
 
   IZmUnknown* QueryInterface(InterfaceID iid) const override;
   void AddRef() const override {}
@@ -48,6 +53,9 @@ public:
   void WillChange(const DataBase& db, UID uid);
   // The database is going away: its history goes with it.
   void ForgetDataBase(const DataBase* db);
+  // Every history goes (their commands may belong to a plug-in that is
+  // about to unload).
+  void ForgetAllHistories() { fHistories.clear(); }
 
   // The default Undo and Redo of Command: put back the recorded state of
   // |command|, which must be the one being undone or redone.
@@ -62,9 +70,6 @@ private:
   struct Replay {
     const CommandRecord* fRecord = nullptr;
   };
-
-  CommandProcessor();
-  ~CommandProcessor() override;
 
   std::vector<CommandRecord>& CurrentContainer();
   void MarkSequencesFailed(ErrorCode error);

@@ -7,30 +7,37 @@
 #include "layoria/core/Boss.h"
 #include "layoria/core/CommandProcessor.h"
 #include "layoria/core/ObjectModel.h"
+#include "layoria/core/RunContext.h"
 
 namespace {
-std::map<uint64, DataBase*>& LiveDataBases() {
-  static std::map<uint64, DataBase*> live;
-  return live;
-}
+// Serials count over the whole process, so that a record naming a database
+// of an earlier run never finds a database of this one.
 uint64 gNextSerial = 1;
+
+void WillChange(const DataBase& db, UID uid) {
+  if (CommandProcessor* processor = CommandProcessor::Current()) processor->WillChange(db, uid);
+}
 }  // namespace
 
 DataBase::DataBase(const WideString& name, IObjectModel* model) : fName(name), fModel(model), fSerial(gNextSerial++) {
-  LiveDataBases()[fSerial] = this;
+  if (RunContext* context = RunContext::Current()) context->GetDataBases()[fSerial] = this;
 }
 
 DataBase::~DataBase() {
-  CommandProcessor::Instance().ForgetDataBase(this);
-  LiveDataBases().erase(fSerial);
+  if (RunContext* context = RunContext::Current()) {
+    context->GetCommands().ForgetDataBase(this);
+    context->GetDataBases().erase(fSerial);
+  }
   // Newest first, so that bosses made later (which may refer to older ones)
   // go first.
   while (!fBosses.empty()) RemoveBoss(fBosses.rbegin()->first);
 }
 
 DataBase* DataBase::FromSerial(uint64 serial) {
-  auto it = LiveDataBases().find(serial);
-  return it == LiveDataBases().end() ? nullptr : it->second;
+  RunContext* context = RunContext::Current();
+  if (!context) return nullptr;
+  auto it = context->GetDataBases().find(serial);
+  return it == context->GetDataBases().end() ? nullptr : it->second;
 }
 
 DataBase* DataBase::From(IDataBase* db) { return dynamic_cast<DataBase*>(db); }
@@ -65,7 +72,7 @@ UID DataBase::NewUID(ClassID cls) {
     ZmAssertFail("DataBase::NewUID: the class is not defined");
     return kInvalidUID;
   }
-  CommandProcessor::Instance().WillChange(*this, uid);
+  WillChange(*this, uid);
   if (!MakeBoss(uid, cls)) return kInvalidUID;
   fModified = true;
   return uid;
@@ -78,7 +85,7 @@ IZmUnknown* DataBase::Instantiate(UID uid, InterfaceID iid) const {
 
 ErrorCode DataBase::DeleteUID(UID uid) {
   if (!FindBoss(uid)) return kNotFoundError;
-  CommandProcessor::Instance().WillChange(*this, uid);
+  WillChange(*this, uid);
   RemoveBoss(uid);
   fModified = true;
   return kSuccess;

@@ -25,6 +25,6 @@ void ObjectModelUtils::PreDirty(const IZmUnknown* boss, const IZmUnknown* impl) 
     UnstoredDirty::Note(boss, impl);
     return;
   }
-  CommandProcessor::Instance().WillChange(*db, owner->GetUID());
+  if (CommandProcessor* processor = CommandProcessor::Current()) processor->WillChange(*db, owner->GetUID());
   db->SetModified(true);
 }

@@ -1,6 +1,7 @@
 #include "layoria/core/HostImplementations.h"
 
 namespace {
+// Process-wide: what the library's own files register while it loads.
 std::vector<HostImplementations::Record>& Records() {
   static std::vector<HostImplementations::Record> records;
   return records;

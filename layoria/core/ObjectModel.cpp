@@ -66,6 +66,11 @@ int32 ObjectModel::CountImplementations(PluginID plugin) const {
   return count;
 }
 
+void ObjectModel::RemoveFactoriesOf(PluginID plugin) {
+  std::erase_if(fFactories, [plugin](const auto& entry) { return entry.second.fPlugin == plugin; });
+  std::erase_if(fClassFactories, [plugin](const auto& entry) { return entry.second.first == plugin; });
+}
+
 Boss* ObjectModel::CreateBoss(ClassID cls) {
   if (!fClasses.IsDefined(cls)) {
     ZmAssertFail("CreateObject: class " + Hex(cls) + " is not defined");

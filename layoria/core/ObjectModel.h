@@ -48,6 +48,9 @@ public:
   // How many times an implementation ID was installed more than once.
   int32 CountDuplicateInstalls() const { return fDuplicateInstalls; }
   int32 CountClassFactories() const { return static_cast<int32>(fClassFactories.size()); }
+  // Forgets the implementation and class factories |plugin| installed (it
+  // unloads; bosses made from them must be gone).
+  void RemoveFactoriesOf(PluginID plugin);
 
   // The object model of the running application (null when none runs).
   static ObjectModel* Current();

@@ -97,10 +97,17 @@ void PlugInLoader::NotifyShutdown() {
   for (const auto& plugIn : fPlugIns) plugIn->fPlugIn->AppShutdown();
 }
 
+bool PlugInLoader::Unload(PluginID id) {
+  auto it = std::find_if(fPlugIns.begin(), fPlugIns.end(), [id](const auto& plugIn) { return plugIn->fID == id; });
+  if (it == fPlugIns.end()) return false;
+  std::unique_ptr<LoadedPlugIn> plugIn = std::move(*it);
+  fPlugIns.erase(it);
+  fResources.RemoveOwner(id);
+  fObjectModel.RemoveFactoriesOf(id);
+  if (plugIn->fPlugIn->CanUnload() && plugIn->fHandle) ::dlclose(plugIn->fHandle);
+  return true;
+}
+
 void PlugInLoader::UnloadAll() {
-  while (!fPlugIns.empty()) {
-    std::unique_ptr<LoadedPlugIn> plugIn = std::move(fPlugIns.back());
-    fPlugIns.pop_back();
-    if (plugIn->fPlugIn->CanUnload() && plugIn->fHandle) ::dlclose(plugIn->fHandle);
-  }
+  while (!fPlugIns.empty()) Unload(fPlugIns.back()->fID);
 }

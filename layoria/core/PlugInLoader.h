@@ -39,7 +39,11 @@ public:
   const LoadedPlugIn* Find(PluginID id) const;
   // Tells every plug-in that the host shuts down.
   void NotifyShutdown();
-  void UnloadAll();
+  // Removes everything |id| brought (its resources with what the running
+  // context's registries took of them, its factories), then unloads its
+  // library. Its objects must be gone. False when it is not loaded.
+  bool Unload(PluginID id);
+  void UnloadAll();  // newest first
 
   // The compiled resource file that belongs to a library file: the same
   // folder and base name, extension ".lyrsrc".

@@ -1,21 +1,21 @@
 #include "layoria/core/ResourceManager.h"
 
+#include <algorithm>
+
 #include "layoria/core/ObjectModel.h"
+#include "layoria/core/RunContext.h"
+#include "layoria/core/ServiceRegistry.h"
+#include "layoria/core/StringTables.h"
 
-namespace {
-std::vector<ResourceManager::Consumer>& Consumers() {
-  static std::vector<ResourceManager::Consumer> consumers;
-  return consumers;
+ResourceManager::~ResourceManager() {
+  while (!fOwners.empty()) RemoveOwner(fOwners.back());
 }
-}  // namespace
-
-void ResourceManager::AddConsumer(Consumer consumer) { Consumers().push_back(std::move(consumer)); }
 
 bool ResourceManager::LoadFile(PluginID owner, const std::string& path, std::string* error) {
   auto file = ResourceFile::Load(path, error);
   if (!file) return false;
   if (!Apply(owner, *file, path, error)) return false;
-  fLoadedFiles.push_back(path);
+  fLoadedFiles.emplace_back(owner, path);
   return true;
 }
 
@@ -28,6 +28,7 @@ bool ResourceManager::Apply(PluginID owner, const ResourceFile& file, const std:
       if (error) *error = origin + ": class " + definition.fName + " is already defined by another resource file";
       return false;
     }
+  if (!HasOwner(owner)) fOwners.push_back(owner);
   for (ClassDefinition definition : file.fClasses) {
     definition.fOwner = owner;
     classes.Define(definition, nullptr);
@@ -39,8 +40,33 @@ bool ResourceManager::Apply(PluginID owner, const ResourceFile& file, const std:
   auto& views = fViews[owner];
   views.insert(views.end(), file.fViews.begin(), file.fViews.end());
   for (const IconResource& icon : file.fIcons) fIcons[{owner, icon.fID}] = icon.fPNG;
-  for (const Consumer& consumer : Consumers()) consumer(owner, file);
+  for (const auto& [locale, table] : file.fStrings) StringTables::Instance().AddTable(locale, table, owner);
+  if (RunContext* context = RunContext::Current()) context->AddResources(owner, file, origin);
   return true;
+}
+
+void ResourceManager::RemoveOwner(PluginID owner) {
+  if (!HasOwner(owner)) return;
+  std::erase(fOwners, owner);
+  if (RunContext* context = RunContext::Current()) context->RemoveOwner(owner);
+  StringTables::Instance().RemoveOwner(owner);
+  fViews.erase(owner);
+  std::erase_if(fIcons, [owner](const auto& entry) { return entry.first.first == owner; });
+  std::erase_if(fLoadedFiles, [owner](const auto& entry) { return entry.first == owner; });
+  ClassRegistry& classes = fObjectModel.GetClasses();
+  if (ServiceRegistry* services = ServiceRegistry::Current())
+    for (ClassID cls : classes.ClassesOf(owner)) services->RemoveProviderClass(cls);
+  classes.RemoveOwner(owner);
+}
+
+bool ResourceManager::HasOwner(PluginID owner) const {
+  return std::find(fOwners.begin(), fOwners.end(), owner) != fOwners.end();
+}
+
+std::vector<std::string> ResourceManager::LoadedFiles() const {
+  std::vector<std::string> paths;
+  for (const auto& [owner, path] : fLoadedFiles) paths.push_back(path);
+  return paths;
 }
 
 const nlohmann::json* ResourceManager::FindView(PluginID owner, RsrcID id, const std::string& locale) const {

@@ -5,11 +5,11 @@
 #include "host/core/DebugAssert.h"
 #include "host/core/IObjectModel.h"
 #include "layoria/core/ClassRegistry.h"
+#include "layoria/core/RunContext.h"
 
-ServiceRegistry& ServiceRegistry::Instance() {
-  // Never destroyed: provider bosses may belong to plug-ins unloaded at exit.
-  static ServiceRegistry* instance = new ServiceRegistry();
-  return *instance;
+ServiceRegistry* ServiceRegistry::Current() {
+  RunContext* context = RunContext::Current();
+  return context ? &context->GetServices() : nullptr;
 }
 
 IZmUnknown* ServiceRegistry::QueryInterface(InterfaceID iid) const {
@@ -77,4 +77,13 @@ void ServiceRegistry::ReleaseProviders() {
 void ServiceRegistry::Clear() {
   ReleaseProviders();
   fServices.clear();
+}
+
+void ServiceRegistry::RemoveProviderClass(ClassID providerClass) {
+  for (auto& [service, providers] : fServices) std::erase(providers, providerClass);
+  std::erase_if(fServices, [](const auto& entry) { return entry.second.empty(); });
+  auto boss = fProviders.find(providerClass);
+  if (boss == fProviders.end()) return;
+  InterfacePtr<IZmUnknown> last = std::move(boss->second);  // released once the map is consistent
+  fProviders.erase(boss);
 }

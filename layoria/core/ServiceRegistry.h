@@ -1,7 +1,8 @@
 // The host's service registry: for each service ID, the provider classes in
 // registration order. Registrations come from code and from the class
 // definitions of resource files that name services. Provider bosses are
-// made on first request and kept until the session ends.
+// made on first request and kept until the session ends. The run's context
+// owns the registry (RunContext::GetServices).
 #pragma once
 
 #include <map>
@@ -14,12 +15,16 @@ class ClassRegistry;
 
 class ServiceRegistry final : public IServiceRegistry {
 public:
-  static ServiceRegistry& Instance();
+  ServiceRegistry() = default;
+  ~ServiceRegistry() override = default;
 
-  // For the resource loader and host code.
+  // The running context's registry, or null.
+  static ServiceRegistry* Current();
+  // For host code: registers with the running context's registry.
   static void RegisterServiceProvider(ServiceID service, ClassID providerClass) {
-    Instance().AddServiceProvider(service, providerClass);
+    if (ServiceRegistry* registry = Current()) registry->AddServiceProvider(service, providerClass);
   }
+
   // Registers every service that the classes of |classes| name.
   void RegisterServicesOf(const ClassRegistry& classes);
 
@@ -38,10 +43,11 @@ public:
   void ReleaseProviders();
   // Forgets everything (the object model that defined the classes ends).
   void Clear();
+  // Forgets |providerClass| for every service, and its boss (the plug-in
+  // that defined it unloads).
+  void RemoveProviderClass(ClassID providerClass);
 
 private:
-  ServiceRegistry() = default;
-  ~ServiceRegistry() override = default;
   IServiceProvider* QueryProvider(ClassID providerClass);
 
   std::map<ServiceID, std::vector<ClassID>> fServices;

@@ -60,8 +60,13 @@ ISession* Session::Create(const SessionConfig& config, std::string* error) {
     if (error) *error = "no object model is running";
     return nullptr;
   }
+  ServiceRegistry* services = ServiceRegistry::Current();
+  if (!services) {
+    if (error) *error = "no run context holds the services";
+    return nullptr;
+  }
   CoreServiceClasses::DefineMissing(model->GetClasses());
-  ServiceRegistry::Instance().RegisterServicesOf(model->GetClasses());
+  services->RegisterServicesOf(model->GetClasses());
   InterfacePtr<ISession> session(static_cast<ISession*>(model->CreateObject(kSessionBoss, IID_ISESSION)));
   auto* impl = dynamic_cast<Session*>(session.get());
   if (!impl) {
@@ -99,7 +104,7 @@ bool Session::Start(const SessionConfig& config, std::string* error) {
 void Session::Shutdown() {
   if (gCurrent == this) {
     SubjectRegistry::FlushLazyNotifications();
-    ServiceRegistry::Instance().ReleaseProviders();
+    if (ServiceRegistry* services = ServiceRegistry::Current()) services->ReleaseProviders();
   }
   fUtilsBoss.reset();
   fApplicationDataBase.reset();

@@ -1,4 +1,5 @@
-// The session boss's IID_ISERVICEREGISTRY: the host's service registry.
+// The session boss's IID_ISERVICEREGISTRY: the running context's service
+// registry (nothing without one).
 #include "host/core/CZmUnknown.h"
 #include "layoria/core/CoreServiceImplIDs.h"
 #include "layoria/core/HostImplementations.h"
@@ -10,24 +11,32 @@ public:
   explicit SessionServiceRegistry(IZmUnknown* boss) : CZmUnknown<IServiceRegistry>(boss) {}
 
   void AddServiceProvider(ServiceID service, ClassID providerClass) override {
-    Registry().AddServiceProvider(service, providerClass);
+    if (ServiceRegistry* registry = ServiceRegistry::Current()) registry->AddServiceProvider(service, providerClass);
   }
-  int32 GetServiceProviderCount(ServiceID service) override { return Registry().GetServiceProviderCount(service); }
+  int32 GetServiceProviderCount(ServiceID service) override {
+    return Ask<int32>(0, [&](ServiceRegistry& r) { return r.GetServiceProviderCount(service); });
+  }
   ClassID GetNthServiceProviderClassID(ServiceID service, int32 n) override {
-    return Registry().GetNthServiceProviderClassID(service, n);
+    return Ask<ClassID>(kInvalidClass, [&](ServiceRegistry& r) { return r.GetNthServiceProviderClassID(service, n); });
   }
   IServiceProvider* QueryNthServiceProvider(ServiceID service, int32 n) override {
-    return Registry().QueryNthServiceProvider(service, n);
+    return Ask<IServiceProvider*>(nullptr, [&](ServiceRegistry& r) { return r.QueryNthServiceProvider(service, n); });
   }
   IServiceProvider* QueryServiceProviderByClassID(ServiceID service, ClassID providerClass) override {
-    return Registry().QueryServiceProviderByClassID(service, providerClass);
+    return Ask<IServiceProvider*>(
+        nullptr, [&](ServiceRegistry& r) { return r.QueryServiceProviderByClassID(service, providerClass); });
   }
   IServiceProvider* QueryDefaultServiceProvider(ServiceID service) override {
-    return Registry().QueryDefaultServiceProvider(service);
+    return Ask<IServiceProvider*>(nullptr, [&](ServiceRegistry& r) { return r.QueryDefaultServiceProvider(service); });
   }
 
 private:
-  static ServiceRegistry& Registry() { return ServiceRegistry::Instance(); }
+  // What the running registry answers; |none| when no host runs.
+  template <class Answer, class Question>
+  static Answer Ask(Answer none, Question&& question) {
+    ServiceRegistry* registry = ServiceRegistry::Current();
+    return registry ? question(*registry) : none;
+  }
 };
 }  // namespace
 

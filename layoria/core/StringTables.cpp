@@ -8,15 +8,31 @@ StringTables& StringTables::Instance() {
   return *tables;
 }
 
-void StringTables::AddTable(const std::string& locale, const std::map<std::string, std::string>& entries) {
-  std::unique_lock lock(fMutex);
-  auto& table = fTables[locale];
-  for (const auto& [key, text] : entries) table[WideString(key)] = WideString(text);
+void StringTables::Put(std::vector<std::pair<PluginID, WideString>>& texts, PluginID owner, WideString text) {
+  std::erase_if(texts, [owner](const auto& given) { return given.first == owner; });
+  texts.emplace_back(owner, std::move(text));
 }
 
-void StringTables::AddEntry(const std::string& locale, const std::string& key, const std::string& text) {
+void StringTables::AddTable(const std::string& locale, const std::map<std::string, std::string>& entries,
+                            PluginID owner) {
   std::unique_lock lock(fMutex);
-  fTables[locale][WideString(key)] = WideString(text);
+  auto& table = fTables[locale];
+  for (const auto& [key, text] : entries) Put(table[WideString(key)], owner, WideString(text));
+}
+
+void StringTables::AddEntry(const std::string& locale, const std::string& key, const std::string& text,
+                            PluginID owner) {
+  std::unique_lock lock(fMutex);
+  Put(fTables[locale][WideString(key)], owner, WideString(text));
+}
+
+void StringTables::RemoveOwner(PluginID owner) {
+  std::unique_lock lock(fMutex);
+  for (auto& [locale, table] : fTables) {
+    for (auto& [key, texts] : table) std::erase_if(texts, [owner](const auto& given) { return given.first == owner; });
+    std::erase_if(table, [](const auto& entry) { return entry.second.empty(); });
+  }
+  std::erase_if(fTables, [](const auto& entry) { return entry.second.empty(); });
 }
 
 void StringTables::RemoveTable(const std::string& locale) {
@@ -53,8 +69,8 @@ std::optional<WideString> StringTables::Lookup(const std::string& locale, const 
   const auto table = fTables.find(locale);
   if (table == fTables.end()) return std::nullopt;
   const auto entry = table->second.find(key);
-  if (entry == table->second.end()) return std::nullopt;
-  return entry->second;
+  if (entry == table->second.end() || entry->second.empty()) return std::nullopt;
+  return entry->second.back().second;
 }
 
 WideString StringTables::Translate(const WideString& key, const std::string& locale, bool* found) const {

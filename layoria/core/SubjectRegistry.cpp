@@ -1,36 +1,23 @@
 #include "layoria/core/SubjectRegistry.h"
 
-#include <deque>
-#include <map>
-
 #include "host/core/DebugAssert.h"
 #include "host/core/IObserver.h"
-#include "host/core/LazyNotificationData.h"
 #include "layoria/core/Boss.h"
 #include "layoria/core/BossLifecycle.h"
+#include "layoria/core/RunContext.h"
+#include "layoria/core/SubjectBookkeeping.h"
 
 namespace {
-struct LazyEntry {
-  Subject* fSubject = nullptr;
-  std::shared_ptr<Subject::Attachment> fAttachment;
-  LazyNotificationData fData;
-};
+using LazyEntry = SubjectBookkeeping::LazyEntry;
 
 // Deliveries that keep queueing each other are cut off after this many rounds.
 constexpr int kMaxFlushRounds = 100;
 
-struct State {
-  // For each observer boss, the subjects it is attached to (with counts).
-  std::map<const IZmUnknown*, std::map<Subject*, int>> fSubjectsOfObserver;
-  std::deque<LazyEntry> fLazyQueue;
-  int fBroadcastDepth = 0;
-  int fHolds = 0;
-  bool fFlushing = false;
-};
-
-State& TheState() {
-  static State state;
-  return state;
+// The running context's bookkeeping; null when no host runs (then there is
+// nothing to forget and nothing queued).
+SubjectBookkeeping* Book() {
+  RunContext* context = RunContext::Current();
+  return context ? &context->GetSubjects() : nullptr;
 }
 
 // A dying boss is forgotten before its parts are destroyed.
@@ -39,15 +26,15 @@ State& TheState() {
   return true;
 }();
 
-void FlushIfIdle() {
-  State& state = TheState();
-  if (state.fBroadcastDepth == 0 && state.fHolds == 0) SubjectRegistry::FlushLazyNotifications();
+void FlushIfIdle(const SubjectBookkeeping& book) {
+  if (book.fBroadcastDepth == 0 && book.fHolds == 0) SubjectRegistry::FlushLazyNotifications();
 }
 }  // namespace
 
 void SubjectRegistry::ForgetObserversOf(const IZmUnknown* boss) {
-  if (!boss) return;
-  State& state = TheState();
+  SubjectBookkeeping* book = Book();
+  if (!boss || !book) return;
+  SubjectBookkeeping& state = *book;
   auto it = state.fSubjectsOfObserver.find(boss);
   if (it == state.fSubjectsOfObserver.end()) return;
   // Each subject removes its entries from the map as it forgets them.
@@ -57,11 +44,14 @@ void SubjectRegistry::ForgetObserversOf(const IZmUnknown* boss) {
 }
 
 void SubjectRegistry::AttachmentAdded(Subject* subject, const std::shared_ptr<Subject::Attachment>& attachment) {
-  if (attachment->fObserverBoss) ++TheState().fSubjectsOfObserver[attachment->fObserverBoss][subject];
+  SubjectBookkeeping* book = Book();
+  if (book && attachment->fObserverBoss) ++book->fSubjectsOfObserver[attachment->fObserverBoss][subject];
 }
 
 void SubjectRegistry::AttachmentRemoved(Subject* subject, const std::shared_ptr<Subject::Attachment>& attachment) {
-  State& state = TheState();
+  SubjectBookkeeping* book = Book();
+  if (!book) return;
+  SubjectBookkeeping& state = *book;
   if (attachment->fObserverBoss) {
     auto it = state.fSubjectsOfObserver.find(attachment->fObserverBoss);
     if (it != state.fSubjectsOfObserver.end()) {
@@ -75,16 +65,25 @@ void SubjectRegistry::AttachmentRemoved(Subject* subject, const std::shared_ptr<
   std::erase_if(state.fLazyQueue, [&](const LazyEntry& entry) { return entry.fAttachment == attachment; });
 }
 
-void SubjectRegistry::BeginBroadcast() { ++TheState().fBroadcastDepth; }
+void SubjectRegistry::BeginBroadcast() {
+  if (SubjectBookkeeping* book = Book()) ++book->fBroadcastDepth;
+}
 
 void SubjectRegistry::EndBroadcast() {
-  --TheState().fBroadcastDepth;
-  FlushIfIdle();
+  SubjectBookkeeping* book = Book();
+  if (!book) return;
+  --book->fBroadcastDepth;
+  FlushIfIdle(*book);
 }
 
 void SubjectRegistry::QueueLazyNotification(Subject* subject, const std::shared_ptr<Subject::Attachment>& attachment,
                                             ChangeID change) {
-  State& state = TheState();
+  SubjectBookkeeping* book = Book();
+  if (!book) {
+    ZmAssertFail("SubjectRegistry: no host runs; a lazy notification is dropped");
+    return;
+  }
+  SubjectBookkeeping& state = *book;
   for (LazyEntry& entry : state.fLazyQueue) {
     if (entry.fAttachment == attachment) {
       entry.fData.AddChange(change);
@@ -98,11 +97,15 @@ void SubjectRegistry::QueueLazyNotification(Subject* subject, const std::shared_
   state.fLazyQueue.push_back(std::move(entry));
 }
 
-bool SubjectRegistry::HasPendingLazyNotifications() { return !TheState().fLazyQueue.empty(); }
+bool SubjectRegistry::HasPendingLazyNotifications() {
+  SubjectBookkeeping* book = Book();
+  return book && !book->fLazyQueue.empty();
+}
 
 void SubjectRegistry::FlushLazyNotifications() {
-  State& state = TheState();
-  if (state.fFlushing) return;
+  SubjectBookkeeping* book = Book();
+  if (!book || book->fFlushing) return;
+  SubjectBookkeeping& state = *book;
   state.fFlushing = true;
   int rounds = 0;
   while (!state.fLazyQueue.empty()) {
@@ -124,11 +127,15 @@ void SubjectRegistry::FlushLazyNotifications() {
   state.fFlushing = false;
 }
 
-void SubjectRegistry::HoldLazyNotifications() { ++TheState().fHolds; }
+void SubjectRegistry::HoldLazyNotifications() {
+  if (SubjectBookkeeping* book = Book()) ++book->fHolds;
+}
 
 void SubjectRegistry::ReleaseLazyNotifications() {
-  State& state = TheState();
+  SubjectBookkeeping* book = Book();
+  if (!book) return;
+  SubjectBookkeeping& state = *book;
   ZmAssert(state.fHolds > 0, "SubjectRegistry::ReleaseLazyNotifications without a hold");
   if (state.fHolds > 0) --state.fHolds;
-  FlushIfIdle();
+  FlushIfIdle(state);
 }

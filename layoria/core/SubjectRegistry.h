@@ -1,7 +1,8 @@
 // What the subjects share: which subjects each observer boss is attached to
 // (so that a dying boss is forgotten), and the queue of lazy notifications,
 // delivered when the outermost broadcast, command or sequence is over, or
-// when idle time flushes it.
+// when idle time flushes it. The bookkeeping belongs to the run's context
+// (SubjectBookkeeping); without one there is nothing to keep.
 #pragma once
 
 #include <memory>

@@ -24,8 +24,6 @@
 LAYORIA_REGISTER_IMPL(UIDriver, kUIDriverImpl);
 
 namespace {
-IZmUnknown* gDriverBoss = nullptr;  // one reference while the session runs
-
 std::string IDText(WidgetID id) {
   std::ostringstream out;
   if (id >= 0x10000) out << "0x" << std::hex << std::uppercase << id;
@@ -63,13 +61,8 @@ UIDriver::UIDriver(IZmUnknown* boss) : CZmUnknown<IUIDriver>(boss) {}
 UIDriver::~UIDriver() = default;
 
 UIDriver* UIDriver::Instance() {
-  if (!gDriverBoss) gDriverBoss = ::CreateObject(kUIDriverBoss, IID_IUNKNOWN);
-  InterfacePtr<IUIDriver> driver(gDriverBoss, IID_IUIDRIVER);
+  InterfacePtr<IUIDriver> driver(UIRuntime::GetDriverBoss(), IID_IUIDRIVER);
   return dynamic_cast<UIDriver*>(driver.get());
-}
-
-void UIDriver::ReleaseInstance() {
-  if (gDriverBoss) std::exchange(gDriverBoss, nullptr)->Release();
 }
 
 IUIDriver* QueryUIDriver() {

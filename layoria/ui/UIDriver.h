@@ -14,9 +14,9 @@ public:
   explicit UIDriver(IZmUnknown* boss);
   ~UIDriver() override;
 
-  // The driver of the running session (made on first use; not counted).
+  // The driver of the running host (made on first use, kept by UIRuntime;
+  // not counted).
   static UIDriver* Instance();
-  static void ReleaseInstance();
 
   IWindow* QueryFrontWindow() const override;
   IControlView* FindWidget(WidgetID widgetID) const override;

@@ -1,43 +1,47 @@
 #include "layoria/ui/UIRuntime.h"
 
-#include "host/core/CoreIDs.h"
+#include "host/core/IObjectModel.h"
 #include "host/ui/UIIDs.h"
 #include "host/ui/WindowUtils.h"
-#include "layoria/core/Boss.h"
-#include "layoria/core/BossLifecycle.h"
-#include "layoria/ui/UIDriver.h"
+#include "layoria/core/RunContext.h"
+
+LAYORIA_RUN_REGISTRY(UIRuntime, RunRank::kUserInterface);
 
 namespace {
-ZmString& Message() {
-  static ZmString message;
-  return message;
-}
-UIRuntime::ValidationReporter& Reporter() {
-  static UIRuntime::ValidationReporter reporter;
-  return reporter;
-}
-
-// The UI ends while the session boss is dying, before the object model
-// goes: windows hold widget bosses that must die first.
-[[maybe_unused]] const bool gListening = [] {
-  BossLifecycle::AddDyingListener([](Boss* dying) {
-    if (dying->GetClass() == kSessionBoss) UIRuntime::Shutdown();
-  });
-  return true;
-}();
+UIRuntime* Running() { return RunContext::Find<UIRuntime>(); }
 }  // namespace
 
 void UIRuntime::ReportValidationFailure(IControlView* view, const ZmString& message) {
-  Message() = message;
-  if (Reporter()) Reporter()(view, message);
+  UIRuntime* runtime = Running();
+  if (!runtime) return;
+  runtime->fMessage = message;
+  if (runtime->fReporter) runtime->fReporter(view, message);
 }
 
-const ZmString& UIRuntime::GetValidationMessage() { return Message(); }
-void UIRuntime::ClearValidationMessage() { Message() = ZmString(); }
-void UIRuntime::SetValidationReporter(ValidationReporter reporter) { Reporter() = std::move(reporter); }
+const ZmString& UIRuntime::GetValidationMessage() {
+  static const ZmString kNone;
+  const UIRuntime* runtime = Running();
+  return runtime ? runtime->fMessage : kNone;
+}
 
-void UIRuntime::Shutdown() {
+void UIRuntime::ClearValidationMessage() {
+  if (UIRuntime* runtime = Running()) runtime->fMessage = ZmString();
+}
+
+void UIRuntime::SetValidationReporter(ValidationReporter reporter) {
+  if (UIRuntime* runtime = Running()) runtime->fReporter = std::move(reporter);
+}
+
+IZmUnknown* UIRuntime::GetDriverBoss() {
+  UIRuntime* runtime = Running();
+  if (!runtime) return nullptr;
+  if (!runtime->fDriverBoss) runtime->fDriverBoss.reset(::CreateObject(kUIDriverBoss, IID_IUNKNOWN));
+  return runtime->fDriverBoss.get();
+}
+
+void UIRuntime::Close() {
   WindowUtils::CloseAllWindows();
-  UIDriver::ReleaseInstance();
-  ClearValidationMessage();
+  InterfacePtr<IZmUnknown> driver = std::move(fDriverBoss);  // its parts may ask for the runtime while they go
+  driver.reset();
+  fMessage = ZmString();
 }

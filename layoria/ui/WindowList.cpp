@@ -2,45 +2,65 @@
 
 #include <algorithm>
 
-namespace {
-std::vector<InterfacePtr<IWindow>>& Windows() {
-  static std::vector<InterfacePtr<IWindow>> windows;
-  return windows;
-}
+#include "host/core/DebugAssert.h"
+#include "layoria/core/RunContext.h"
 
-std::vector<InterfacePtr<IWindow>>::iterator Find(IWindow* window) {
-  auto& all = Windows();
-  return std::find_if(all.begin(), all.end(), [&](const auto& w) { return w.get() == window; });
-}
+LAYORIA_RUN_REGISTRY(WindowList, RunRank::kUserInterface);
+
+namespace {
+WindowList* Running() { return RunContext::Find<WindowList>(); }
 }  // namespace
 
+WindowList::~WindowList() {
+  // The user interface closes every window before the session ends.
+  ZmAssert(fWindows.empty(), "WindowList: windows are still open when the run ends");
+}
+
+std::vector<InterfacePtr<IWindow>>::iterator WindowList::Find(IWindow* window) {
+  return std::find_if(fWindows.begin(), fWindows.end(), [&](const auto& w) { return w.get() == window; });
+}
+
 void WindowList::Add(IWindow* window) {
-  if (!window || Find(window) != Windows().end()) return;
+  WindowList* list = Running();
+  if (!window) return;
+  if (!list) {
+    ZmAssertFail("WindowList: no host runs; the window cannot open");
+    return;
+  }
+  if (list->Find(window) != list->fWindows.end()) return;
   InterfacePtr<IWindow> held;
   held.reset(window, true);
-  Windows().insert(Windows().begin(), std::move(held));
+  list->fWindows.insert(list->fWindows.begin(), std::move(held));
 }
 
 void WindowList::Remove(IWindow* window) {
-  auto it = Find(window);
-  if (it == Windows().end()) return;
+  WindowList* list = Running();
+  if (!list) return;
+  auto it = list->Find(window);
+  if (it == list->fWindows.end()) return;
   InterfacePtr<IWindow> last = std::move(*it);  // released after the list is consistent
-  Windows().erase(it);
+  list->fWindows.erase(it);
 }
 
 void WindowList::MoveToFront(IWindow* window) {
-  auto it = Find(window);
-  if (it == Windows().end() || it == Windows().begin()) return;
+  WindowList* list = Running();
+  if (!list) return;
+  auto it = list->Find(window);
+  if (it == list->fWindows.end() || it == list->fWindows.begin()) return;
   InterfacePtr<IWindow> held = std::move(*it);
-  Windows().erase(it);
-  Windows().insert(Windows().begin(), std::move(held));
+  list->fWindows.erase(it);
+  list->fWindows.insert(list->fWindows.begin(), std::move(held));
   window->InvalidateAll();
 }
 
-const std::vector<InterfacePtr<IWindow>>& WindowList::All() { return Windows(); }
+const std::vector<InterfacePtr<IWindow>>& WindowList::All() {
+  static const std::vector<InterfacePtr<IWindow>> kNone;
+  const WindowList* list = Running();
+  return list ? list->fWindows : kNone;
+}
 
 void WindowList::UpdateAll() {
-  const std::vector<InterfacePtr<IWindow>> windows = Windows();
+  const std::vector<InterfacePtr<IWindow>> windows = All();
   for (const auto& window : windows)
     if (window->NeedsUpdate()) window->Update();
 }

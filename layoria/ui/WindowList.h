@@ -1,16 +1,27 @@
-// The open windows, front to back; each holds a reference while it is open.
+// The open windows of the run, front to back; each holds a reference while
+// it is open. The run's context keeps the list; without a running host no
+// window is open.
 #pragma once
 
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
 #include "host/ui/IWindow.h"
+#include "layoria/core/RunRegistry.h"
 
-namespace WindowList {
-void Add(IWindow* window);      // at the front
-void Remove(IWindow* window);
-void MoveToFront(IWindow* window);
-const std::vector<InterfacePtr<IWindow>>& All();
-// Brings every open window's picture up to date.
-void UpdateAll();
-}  // namespace WindowList
+class WindowList final : public RunRegistry {
+public:
+  static void Add(IWindow* window);  // at the front
+  static void Remove(IWindow* window);
+  static void MoveToFront(IWindow* window);
+  static const std::vector<InterfacePtr<IWindow>>& All();
+  // Brings every open window's picture up to date.
+  static void UpdateAll();
+
+  ~WindowList() override;
+
+private:
+  std::vector<InterfacePtr<IWindow>>::iterator Find(IWindow* window);
+
+  std::vector<InterfacePtr<IWindow>> fWindows;
+};

@@ -11,6 +11,7 @@
 #include "layoria/core/Application.h"
 #include "layoria/core/CoreServiceImplIDs.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/core/RunContext.h"
 #include "layoria/core/ServiceRegistry.h"
 #include "tests/core_services/TestProviders.h"
 
@@ -104,6 +105,7 @@ void CoreServicesTest::SetUp() {
   DebugAssertions::Clear();
   DebugAssertions::SetPrinting(false);
   ErrorUtils::ZmSetGlobalErrorCode(kSuccess);
+  fContext = std::make_unique<RunContext>();
   fModel = std::make_unique<ObjectModel>();
   ObjectModel::SetCurrent(fModel.get());
   for (const HostImplementations::Record& record : HostImplementations::All()) {
@@ -136,9 +138,10 @@ void CoreServicesTest::SetUp() {
 }
 
 void CoreServicesTest::TearDown() {
-  ServiceRegistry::Instance().Clear();
+  fContext->GetServices().Clear();
   ObjectModel::SetCurrent(nullptr);
   fModel.reset();
+  fContext.reset();
   ErrorUtils::ZmSetGlobalErrorCode(kSuccess);
 }
 

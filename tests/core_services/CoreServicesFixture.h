@@ -16,6 +16,7 @@
 #include "host/core/IZmStream.h"
 #include "host/core/LazyNotificationData.h"
 #include "layoria/core/ObjectModel.h"
+#include "layoria/core/RunContext.h"
 
 namespace coretest {
 
@@ -146,6 +147,7 @@ protected:
   ErrorCode SetValues(const UIDList& items, int32 value, ErrorCode failAfterChange = kSuccess);
   static int32 ValueOf(IDataBase* db, UID uid);
 
+  std::unique_ptr<RunContext> fContext;  // the core services run in it
   std::unique_ptr<ObjectModel> fModel;
 };
 

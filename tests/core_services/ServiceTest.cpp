@@ -15,7 +15,7 @@ namespace {
 
 class ServiceTest : public CoreServicesTest {
 protected:
-  ServiceRegistry& Registry() { return ServiceRegistry::Instance(); }
+  ServiceRegistry& Registry() { return fContext->GetServices(); }
 };
 
 TEST_F(ServiceTest, ProvidersAreFoundByServiceIDInRegistrationOrder) {

@@ -283,7 +283,7 @@ void DialogsTest::StartHost(const std::string& locale) {
   PluginID owner = 0;
   ASSERT_TRUE(ViewFactory::LoadResourceFile(CompiledResources(), &owner, &error)) << error;
   ASSERT_EQ(owner, kTestPluginID);
-  ServiceRegistry::Instance().RegisterServicesOf(model.GetClasses());
+  ServiceRegistry::Current()->RegisterServicesOf(model.GetClasses());
   fDriver.reset(QueryUIDriver());
   ASSERT_TRUE(fDriver);
   fDialogs.reset(DialogDriverUtils::QueryDialogDriver());

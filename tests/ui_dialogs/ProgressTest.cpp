@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "host/preflight/PreflightProgressBar.h"
 #include "host/ui/IWindow.h"
 #include "host/ui/WindowUtils.h"
-#include "host/ui/dialog/PreflightProgressBar.h"
 #include "host/ui/dialog/RangeProgressBar.h"
 #include "layoria/ui/dialog/ProgressWindow.h"
 #include "tests/ui_dialogs/DialogsFixture.h"

@@ -28,13 +28,9 @@ struct BookShelf::Record {
   bool fClosing = false;
 };
 
-namespace {
-std::unique_ptr<BookShelf>& Instance() {
-  static std::unique_ptr<BookShelf> instance;
-  return instance;
-}
-bool gEnding = false;
+LAYORIA_RUN_REGISTRY(SessionKeeper<BookShelf>, RunRank::kBooks);
 
+namespace {
 fs::path Canonical(const fs::path& file) {
   std::error_code ec;
   fs::path absolute = fs::absolute(file, ec);
@@ -44,24 +40,11 @@ fs::path Canonical(const fs::path& file) {
 }
 }  // namespace
 
-BookShelf* BookShelf::Current() {
-  if (gEnding) return Instance().get();
-  ISession* session = GetExecutionContextSession();
-  if (!session) return Instance().get();
-  if (Instance() && Instance()->fSession != session) EndSession();
-  if (!Instance()) Instance().reset(new BookShelf(session));
-  return Instance().get();
-}
+BookShelf* BookShelf::Current() { return SessionKeeper<BookShelf>::Current(); }
 
-BookShelf* BookShelf::Existing() { return Instance().get(); }
+BookShelf* BookShelf::Existing() { return SessionKeeper<BookShelf>::Existing(); }
 
-void BookShelf::EndSession() {
-  if (gEnding || !Instance()) return;
-  gEnding = true;
-  Instance()->CloseQuietly();
-  Instance().reset();
-  gEnding = false;
-}
+void BookShelf::EndSession() { SessionKeeper<BookShelf>::EndSession(); }
 
 BookShelf::BookShelf(ISession* session) : fSession(session) {
   InterfacePtr<IApplication> application(session->QueryApplication());

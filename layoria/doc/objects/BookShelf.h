@@ -9,7 +9,7 @@
 //   for (IDataBase* db : shelf->GetBooks()) { const Book* book = shelf->GetModel(db); ... }
 //
 // Like the document workspace, the shelf is made on first use while a
-// session runs and ends with it.
+// session runs and ends with it (SessionKeeper).
 #pragma once
 
 #include <filesystem>
@@ -19,6 +19,7 @@
 
 #include "host/core/UID.h"
 #include "host/core/ZmTypes.h"
+#include "layoria/doc/objects/SessionKeeper.h"
 
 class IBook;
 class IDataBase;
@@ -65,8 +66,10 @@ public:
   void NoteSelectionChanged(IDataBase* db);
 
   IZmUnknown* GetApplicationBoss() const { return fApplicationBoss; }
+  ISession* GetSession() const { return fSession; }
 
 private:
+  friend class SessionKeeper<BookShelf>;
   struct Record;
   explicit BookShelf(ISession* session);
   Record* Find(const IDataBase* db) const;

@@ -3,27 +3,52 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/core/DebugAssert.h"
+#include "layoria/core/RunContext.h"
+
 namespace layoria::doc {
 namespace {
-std::vector<DocumentListener*>& Listeners() {
-  static std::vector<DocumentListener*> listeners;
-  return listeners;
+// The listeners of one run (not owned), in the order they were added.
+class DocumentListeners final : public RunRegistry {
+public:
+  std::vector<DocumentListener*> fListeners;
+};
+
+std::vector<DocumentListener*>* Listeners() {
+  DocumentListeners* listeners = RunContext::Find<DocumentListeners>();
+  return listeners ? &listeners->fListeners : nullptr;
 }
 }  // namespace
 
+LAYORIA_RUN_REGISTRY(DocumentListeners, RunRank::kDocuments);
+
 void DocumentListener::Add(DocumentListener* listener) {
-  if (listener && std::find(Listeners().begin(), Listeners().end(), listener) == Listeners().end())
-    Listeners().push_back(listener);
+  std::vector<DocumentListener*>* listeners = Listeners();
+  if (!listener) return;
+  if (!listeners) {
+    ZmAssertFail("DocumentListener::Add: no host runs");
+    return;
+  }
+  if (std::find(listeners->begin(), listeners->end(), listener) == listeners->end()) listeners->push_back(listener);
 }
 
 void DocumentListener::Remove(DocumentListener* listener) {
-  Listeners().erase(std::remove(Listeners().begin(), Listeners().end(), listener), Listeners().end());
+  if (std::vector<DocumentListener*>* listeners = Listeners()) std::erase(*listeners, listener);
 }
 
 void DocumentListener::ForEach(const std::function<void(DocumentListener&)>& call) {
-  const std::vector<DocumentListener*> snapshot = Listeners();
-  for (DocumentListener* listener : snapshot)
-    if (std::find(Listeners().begin(), Listeners().end(), listener) != Listeners().end()) call(*listener);
+  const std::vector<DocumentListener*>* listeners = Listeners();
+  if (!listeners) return;
+  const std::vector<DocumentListener*> snapshot = *listeners;
+  for (DocumentListener* listener : snapshot) {
+    listeners = Listeners();
+    if (listeners && std::find(listeners->begin(), listeners->end(), listener) != listeners->end()) call(*listener);
+  }
+}
+
+int32 DocumentListener::Count() {
+  const std::vector<DocumentListener*>* listeners = Listeners();
+  return listeners ? static_cast<int32>(listeners->size()) : 0;
 }
 
 }  // namespace layoria::doc

@@ -15,6 +15,8 @@
 
 #include <functional>
 
+#include "host/core/ZmTypes.h"
+
 class IDataBase;
 
 namespace layoria::doc {
@@ -38,12 +40,14 @@ public:
   virtual void BookOpened(IDataBase* /*db*/, Book* /*model*/) {}
   virtual void BookClosing(IDataBase* /*db*/) {}
 
-  // The process-wide list of listeners.
+  // The running host's list of listeners (each run starts with none; an
+  // engine adds itself when it starts).
   static void Add(DocumentListener* listener);
   static void Remove(DocumentListener* listener);
   // Calls |call| for every listener (a listener added meanwhile is not
   // called, one removed meanwhile is not called again).
   static void ForEach(const std::function<void(DocumentListener&)>& call);
+  static int32 Count();
 };
 
 }  // namespace layoria::doc

@@ -55,35 +55,18 @@ struct DocumentWorkspace::Record {
   }
 };
 
+LAYORIA_RUN_REGISTRY(SessionKeeper<DocumentWorkspace>, RunRank::kDocuments);
+
 namespace {
-std::unique_ptr<DocumentWorkspace>& Instance() {
-  static std::unique_ptr<DocumentWorkspace> instance;
-  return instance;
-}
-bool gEnding = false;
-
-DocumentWorkspace::SaveChangesQuestion& Question() {
-  static DocumentWorkspace::SaveChangesQuestion question;
-  return question;
-}
-DocumentWorkspace::SaveFileChooser& Chooser() {
-  static DocumentWorkspace::SaveFileChooser chooser;
-  return chooser;
-}
-DocumentWorkspace::ErrorReporter& Reporter() {
-  static DocumentWorkspace::ErrorReporter reporter;
-  return reporter;
-}
-
 // Books and documents close with the session: when its application boss
 // goes (the session is still there, its utilities are not), or at the
-// latest with the session's boss.
+// latest with the session's boss. (The application closes them before
+// either, while its engines still run.)
 [[maybe_unused]] const bool gListening = [] {
   BossLifecycle::AddDyingListener([](Boss* dying) {
-    if (gEnding) return;
     const ClassID cls = dying->GetClass();
     if (cls != kApplicationBoss && cls != kSessionBoss) return;
-    DocumentWorkspace* workspace = Instance().get();
+    DocumentWorkspace* workspace = SessionKeeper<DocumentWorkspace>::Existing();
     BookShelf* shelf = BookShelf::Existing();
     bool ours = cls == kSessionBoss ||
                 (workspace && workspace->GetApplicationBoss() == static_cast<IZmUnknown*>(dying)) ||
@@ -117,24 +100,11 @@ fs::path Canonical(const fs::path& file) {
 
 }  // namespace
 
-DocumentWorkspace* DocumentWorkspace::Current() {
-  if (gEnding) return Instance().get();
-  ISession* session = GetExecutionContextSession();
-  if (!session) return Instance().get();
-  if (Instance() && Instance()->fSession != session) EndSession();  // a session that ended unseen
-  if (!Instance()) Instance().reset(new DocumentWorkspace(session));
-  return Instance().get();
-}
+DocumentWorkspace* DocumentWorkspace::Current() { return SessionKeeper<DocumentWorkspace>::Current(); }
 
 void DocumentWorkspace::EndSession() {
-  if (gEnding) return;
-  gEnding = true;
   BookShelf::EndSession();
-  if (Instance()) {
-    Instance()->CloseQuietly();
-    Instance().reset();
-  }
-  gEnding = false;
+  SessionKeeper<DocumentWorkspace>::EndSession();
 }
 
 DocumentWorkspace::DocumentWorkspace(ISession* session) : fSession(session) {
@@ -540,13 +510,32 @@ void DocumentWorkspace::AnnounceActiveContext() {
 
 // ---- hooks ------------------------------------------------------------------
 
-void DocumentWorkspace::SetSaveChangesQuestion(SaveChangesQuestion question) { Question() = std::move(question); }
-const DocumentWorkspace::SaveChangesQuestion& DocumentWorkspace::GetSaveChangesQuestion() { return Question(); }
-void DocumentWorkspace::SetSaveFileChooser(SaveFileChooser chooser) { Chooser() = std::move(chooser); }
-const DocumentWorkspace::SaveFileChooser& DocumentWorkspace::GetSaveFileChooser() { return Chooser(); }
-void DocumentWorkspace::SetErrorReporter(ErrorReporter reporter) { Reporter() = std::move(reporter); }
+void DocumentWorkspace::SetSaveChangesQuestion(SaveChangesQuestion question) {
+  if (DocumentWorkspace* workspace = Current()) workspace->fQuestion = std::move(question);
+}
+
+const DocumentWorkspace::SaveChangesQuestion& DocumentWorkspace::GetSaveChangesQuestion() {
+  static const SaveChangesQuestion kNone;
+  const DocumentWorkspace* workspace = Current();
+  return workspace ? workspace->fQuestion : kNone;
+}
+
+void DocumentWorkspace::SetSaveFileChooser(SaveFileChooser chooser) {
+  if (DocumentWorkspace* workspace = Current()) workspace->fChooser = std::move(chooser);
+}
+
+const DocumentWorkspace::SaveFileChooser& DocumentWorkspace::GetSaveFileChooser() {
+  static const SaveFileChooser kNone;
+  const DocumentWorkspace* workspace = Current();
+  return workspace ? workspace->fChooser : kNone;
+}
+
+void DocumentWorkspace::SetErrorReporter(ErrorReporter reporter) {
+  if (DocumentWorkspace* workspace = Current()) workspace->fReporter = std::move(reporter);
+}
+
 void DocumentWorkspace::ReportError(const std::string& message) {
-  if (Reporter()) Reporter()(message);
+  if (DocumentWorkspace* workspace = Current(); workspace && workspace->fReporter) workspace->fReporter(message);
 }
 
 }  // namespace layoria::doc

@@ -18,8 +18,9 @@
 // and learn of changes through DocumentListener. Changes to a model go
 // through ModifyDocumentCmd, so that they can be undone and mark the
 // document modified. The workspace is made when first asked for while a
-// session runs and ends with the session: the documents and books then
-// close without broadcasts (the listeners are still told).
+// session runs and ends with the session or the application (SessionKeeper):
+// the documents and books then close without broadcasts (the listeners are
+// still told).
 #pragma once
 
 #include <filesystem>
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/doc/objects/SessionKeeper.h"
 
 class ICommand;
 class IDataBase;
@@ -124,8 +126,8 @@ public:
   // none; the active context follows. False when |db| is not open.
   bool BringToFront(IDataBase* db);
 
-  // What the user interface answers for the host (process-wide; none set:
-  // no question can be asked).
+  // What the user interface answers for the host, for the running session
+  // (none set: no question can be asked).
   enum class SaveChangesAnswer { kSave, kDontSave, kCancel };
   using SaveChangesQuestion = std::function<SaveChangesAnswer(IDocument* document, bool mayCancel)>;
   // The file to save an untitled document to; an empty path cancels.
@@ -141,8 +143,10 @@ public:
 
   // The session's application boss (not counted).
   IZmUnknown* GetApplicationBoss() const { return fApplicationBoss; }
+  ISession* GetSession() const { return fSession; }
 
 private:
+  friend class SessionKeeper<DocumentWorkspace>;
   struct Record;
   explicit DocumentWorkspace(ISession* session);
 
@@ -165,6 +169,9 @@ private:
   uint64 fAnnouncedDocument = 0;  // database serial of the announced front document
   uint64 fAnnouncedView = 0;      // window serial of the announced front view
   bool fQuiet = false;
+  SaveChangesQuestion fQuestion;
+  SaveFileChooser fChooser;
+  ErrorReporter fReporter;
 };
 
 }  // namespace layoria::doc

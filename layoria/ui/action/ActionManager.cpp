@@ -1,5 +1,5 @@
-// The application's action manager (kActionManagerImpl on kApplicationBoss)
-// and the menus of resource files.
+// The application's action manager (kActionManagerImpl on kApplicationBoss):
+// the menus of resource files (MenuRegistry) and those added by code.
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -16,62 +16,10 @@
 #include "host/ui/action/IActionManager.h"
 #include "host/ui/dialog/IDialogDriver.h"
 #include "layoria/core/HostImplementations.h"
-#include "layoria/core/ResourceManager.h"
-#include "layoria/ui/WidgetResource.h"
 #include "layoria/ui/action/MenuRegistry.h"
 
 namespace {
-std::vector<MenuRegistry::Definition>& Definitions() {
-  static std::vector<MenuRegistry::Definition> definitions;
-  return definitions;
-}
-
-uint32 ToID(const nlohmann::json& value) {
-  if (value.is_number_unsigned() || value.is_number_integer()) return value.get<uint32>();
-  if (value.is_string()) {
-    try {
-      return static_cast<uint32>(std::stoul(value.get<std::string>(), nullptr, 0));
-    } catch (...) {
-      return 0;
-    }
-  }
-  return 0;
-}
-
-std::string Text(const nlohmann::json& node, const char* key) {
-  auto it = node.find(key);
-  return it != node.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-// Menu resources join the registry when their file loads (after the file's
-// classes are defined, so the widget check knows them).
-const ResourceConsumerRegistrar gMenus([](PluginID owner, const ResourceFile& file) {
-  for (const ViewResource& view : file.fViews) {
-    if (WidgetResource::ClassOf(view.fWidget) != kMenuDefinitionBoss) continue;
-    MenuRegistry::Definition definition;
-    definition.fOwner = owner;
-    definition.fRsrcID = view.fID;
-    definition.fMenu = WideString(Text(view.fWidget, "stringData"));
-    if (auto children = view.fWidget.find("children"); children != view.fWidget.end())
-      for (const auto& item : *children) {
-        const std::string label = Text(item, "text");
-        IActionManager::MenuItem entry;
-        if (label == "-") {
-          entry.fAction = kSeparatorActionID;
-        } else {
-          entry.fAction = item.contains("widgetID") ? ToID(item["widgetID"]) : kInvalidActionID;
-          entry.fComponent = item.contains("classID") ? ToID(item["classID"]) : kInvalidClass;
-          entry.fLabel = ZmString(label);
-        }
-        definition.fItems.push_back(entry);
-      }
-    auto& all = Definitions();
-    auto same = std::find_if(all.begin(), all.end(),
-                             [&](const auto& d) { return d.fOwner == owner && d.fRsrcID == view.fID; });
-    if (same != all.end()) *same = std::move(definition);
-    else all.push_back(std::move(definition));
-  }
-});
+const std::vector<MenuRegistry::Definition>& Definitions() { return MenuRegistry::All(); }
 
 InterfacePtr<IServiceRegistry> Registry() {
   ISession* session = GetExecutionContextSession();
@@ -203,8 +151,6 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(ActionManager, kActionManagerImpl);
-
-const std::vector<MenuRegistry::Definition>& MenuRegistry::All() { return Definitions(); }
 
 IActionManager* ActionUtils::QueryActionManager() {
   ISession* session = GetExecutionContextSession();

@@ -18,17 +18,23 @@
 #include "host/ui/dialog/IDialogMgr.h"
 #include "host/ui/DrawStringUtils.h"
 #include "layoria/core/Application.h"
+#include "layoria/core/RunContext.h"
 #include "layoria/ui/dialog/AlertPanel.h"
 #include "layoria/ui/dialog/Dialog.h"
 #include "layoria/ui/dialog/DialogDriverState.h"
 
 namespace {
-bool gShowAlerts = true;
+// What the alerts of one run keep: the IDs answered "don't show again"
+// without being remembered, and whether alerts are shown at all.
+class AlertSession final : public RunRegistry {
+public:
+  std::set<int32> fSuppressed;
+  bool fShowAlerts = true;
+};
 
-std::set<int32>& SessionSuppressed() {
-  static std::set<int32> ids;
-  return ids;
-}
+LAYORIA_RUN_REGISTRY(AlertSession, RunRank::kDialogs);
+
+AlertSession* Session() { return RunContext::Find<AlertSession>(); }
 
 WideString PreferenceKey(int32 suppressID) { return WideString("AlertSuppressed." + std::to_string(suppressID)); }
 
@@ -148,7 +154,12 @@ void LayOut(IControlView* panel, const AlertSpec& spec, IAlertData* data) {
 }
 
 AlertOutcome RunAlert(const AlertSpec& spec) {
-  DialogDriverState& state = DialogDriverState::Instance();
+  DialogDriverState* running = DialogDriverState::Current();
+  if (!running) {
+    ZmAssertFail("CAlert: no host runs; the alert is not shown");
+    return AlertOutcome{spec.fDefault ? spec.fDefault : int16(1), false, 0};
+  }
+  DialogDriverState& state = *running;
   AlertRecord record;
   record.fMessage = Shown(spec.fMessage);
   for (const ZmString& button : spec.fButtons)
@@ -167,7 +178,7 @@ AlertOutcome RunAlert(const AlertSpec& spec) {
     for (int16 n = 1; n <= 3 && !fallback; ++n)
       if (!spec.fButtons[n - 1].empty()) fallback = n;
 
-  if (!gShowAlerts) {
+  if (!CAlert::GetShowAlerts()) {
     AlertRecord* done = state.GetAlertRecord(index);
     done->fOutcome = AlertRecord::kNotShown;
     done->fResult = spec.fDefault ? spec.fDefault : fallback;
@@ -266,7 +277,12 @@ int16 CAlert::WarningAlertWithDontShowAgain(const ZmString& message, int32 suppr
   spec.fDontShowAgain = true;
   spec.fCheckBoxText = checkBoxText;
   spec.fSuppressID = suppressID;
-  DialogDriverState& state = DialogDriverState::Instance();
+  DialogDriverState* running = DialogDriverState::Current();
+  if (!running) {
+    ZmAssertFail("CAlert: no host runs; the alert is not shown");
+    return static_cast<int16>(2 * spec.fDefault - 1);
+  }
+  DialogDriverState& state = *running;
 
   if (IsSuppressed(suppressID)) {
     AlertRecord record;
@@ -285,7 +301,7 @@ int16 CAlert::WarningAlertWithDontShowAgain(const ZmString& message, int32 suppr
   const int16 result = static_cast<int16>(2 * button - (outcome.fBoxChecked ? 0 : 1));
   state.GetAlertRecord(outcome.fRecord)->fResult = result;
   if (outcome.fBoxChecked) {
-    SessionSuppressed().insert(suppressID);
+    if (AlertSession* session = Session()) session->fSuppressed.insert(suppressID);
     if (remember != 0)
       if (InterfacePtr<IPreferences> preferences = Preferences(); preferences)
         preferences->SetBoolean(PreferenceKey(suppressID), true);
@@ -294,21 +310,26 @@ int16 CAlert::WarningAlertWithDontShowAgain(const ZmString& message, int32 suppr
 }
 
 bool CAlert::IsSuppressed(int32 suppressID) {
-  if (SessionSuppressed().count(suppressID)) return true;
+  if (const AlertSession* session = Session(); session && session->fSuppressed.count(suppressID)) return true;
   InterfacePtr<IPreferences> preferences = Preferences();
   return preferences && preferences->GetBoolean(PreferenceKey(suppressID), false);
 }
 
 void CAlert::ResetSuppressed(int32 suppressID) {
-  SessionSuppressed().erase(suppressID);
+  if (AlertSession* session = Session()) session->fSuppressed.erase(suppressID);
   if (InterfacePtr<IPreferences> preferences = Preferences(); preferences && preferences->HasValue(PreferenceKey(suppressID)))
     preferences->RemoveValue(PreferenceKey(suppressID));
 }
 
-bool CAlert::GetShowAlerts() { return gShowAlerts; }
-void CAlert::SetShowAlerts(bool show) { gShowAlerts = show; }
+bool CAlert::GetShowAlerts() {
+  const AlertSession* session = Session();
+  return !session || session->fShowAlerts;
+}
+
+void CAlert::SetShowAlerts(bool show) {
+  if (AlertSession* session = Session()) session->fShowAlerts = show;
+}
 
 void AlertPanel::ResetSession() {
-  SessionSuppressed().clear();
-  gShowAlerts = true;
+  if (AlertSession* session = Session()) *session = AlertSession();
 }

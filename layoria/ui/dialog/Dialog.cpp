@@ -96,7 +96,7 @@ void Dialog::Open() {
   }
   fOpen = true;
   fDismissal = kStillOpen;
-  DialogDriverState::Instance().NoteDialogOpened(fRsrcID);
+  if (DialogDriverState* state = DialogDriverState::Current()) state->NoteDialogOpened(fRsrcID);
   AttachAndInitialize(fPanel.get());
   if (!fOpen) return;  // a controller closed it while it opened
   window->Open();
@@ -175,7 +175,13 @@ void Dialog::Finish(Dismissal how) {
 
 void Dialog::WaitForDialog() {
   InterfacePtr<IDialog> keep(this, IID_IDIALOG);
-  DialogDriverState& state = DialogDriverState::Instance();
+  DialogDriverState* running = DialogDriverState::Current();
+  if (!running) {
+    ZmAssertFail(Describe(*this) + " cannot wait: no host runs; it was closed as cancelled");
+    Close();
+    return;
+  }
+  DialogDriverState& state = *running;
   ++fWaiting;
   while (fOpen) {
     if (!IsOpen()) {  // the window was closed behind the dialog's back

@@ -26,7 +26,7 @@ public:
   ~DialogDriver() override {
     // The session's UI ends with its driver.
     PopupMenu::Close();
-    DialogDriverState::Instance().Reset();
+    if (DialogDriverState* state = DialogDriverState::Current()) state->Reset();
     AlertPanel::ResetSession();
   }
 
@@ -122,7 +122,9 @@ public:
   const std::string& GetLastFailure() const override { return fFailure; }
 
 private:
-  static DialogDriverState& State() { return DialogDriverState::Instance(); }
+  // The driver's boss is the run's (UIRuntime): the run's state is there
+  // while the driver is.
+  static DialogDriverState& State() { return *DialogDriverState::Current(); }
 
   bool Fail(const std::string& why) {
     fFailure = why;

@@ -2,11 +2,11 @@
 
 #include "host/core/DebugAssert.h"
 #include "host/ui/dialog/IDialog.h"
+#include "layoria/core/RunContext.h"
 
-DialogDriverState& DialogDriverState::Instance() {
-  static DialogDriverState state;
-  return state;
-}
+LAYORIA_RUN_REGISTRY(DialogDriverState, RunRank::kDialogs);
+
+DialogDriverState* DialogDriverState::Current() { return RunContext::Find<DialogDriverState>(); }
 
 void DialogDriverState::Reset() { *this = DialogDriverState(); }
 
@@ -64,13 +64,14 @@ FileDialogRecord* DialogDriverState::GetFileDialogRecord(std::size_t index) {
   return index < fFileDialogs.size() ? &fFileDialogs[index] : nullptr;
 }
 
-std::size_t DialogDriverState::AddProgressRecord(const ProgressRecord& record) {
+void DialogDriverState::AddProgressRecord(const RangeProgressBar* bar, const ProgressRecord& record) {
   fProgress.push_back(record);
-  return fProgress.size() - 1;
+  fBars[bar] = fProgress.size() - 1;
 }
 
-ProgressRecord* DialogDriverState::GetProgressRecord(std::size_t index) {
-  return index < fProgress.size() ? &fProgress[index] : nullptr;
+ProgressRecord* DialogDriverState::GetProgressRecord(const RangeProgressBar* bar) {
+  auto it = fBars.find(bar);
+  return it != fBars.end() && it->second < fProgress.size() ? &fProgress[it->second] : nullptr;
 }
 
 void DialogDriverState::Fail(const std::string& what) {

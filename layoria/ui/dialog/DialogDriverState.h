@@ -1,21 +1,26 @@
 // What the UI driver knows of dialogs, alerts, file dialogs and progress bars
-// while the session runs: the actions and answers given in advance, and the
+// while the host runs: the actions and answers given in advance, and the
 // records of what came. IDialogDriver (DialogDriver) is its face for tests
 // and scripts; the dialogs, CAlert, the file dialogs and the progress bars
-// write into it. It is emptied when the session's driver goes.
+// write into it. The run's context keeps it; it is emptied when the run's
+// driver goes.
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "host/ui/dialog/IDialogDriver.h"
+#include "layoria/core/RunRegistry.h"
 
 class IDialog;
+class RangeProgressBar;
 
-class DialogDriverState {
+class DialogDriverState final : public RunRegistry {
 public:
-  static DialogDriverState& Instance();
+  // The running context's state, or null.
+  static DialogDriverState* Current();
   void Reset();
 
   // Dialogs.
@@ -44,9 +49,10 @@ public:
   FileDialogRecord* GetFileDialogRecord(std::size_t index);
   const std::vector<FileDialogRecord>& GetFileDialogRecords() const { return fFileDialogs; }
 
-  // Progress bars.
-  std::size_t AddProgressRecord(const ProgressRecord& record);
-  ProgressRecord* GetProgressRecord(std::size_t index);
+  // Progress bars: the record of each bar alive.
+  void AddProgressRecord(const RangeProgressBar* bar, const ProgressRecord& record);
+  ProgressRecord* GetProgressRecord(const RangeProgressBar* bar);
+  void EndProgressBar(const RangeProgressBar* bar) { fBars.erase(bar); }
   const std::vector<ProgressRecord>& GetProgressRecords() const { return fProgress; }
 
   // A failure of modal input: recorded and raised as a debug assertion.
@@ -66,5 +72,6 @@ private:
   std::deque<FileAnswer> fFileAnswers;
   std::vector<FileDialogRecord> fFileDialogs;
   std::vector<ProgressRecord> fProgress;
+  std::map<const RangeProgressBar*, std::size_t> fBars;  // compared only, never followed
   std::vector<std::string> fFailures;
 };

@@ -12,12 +12,6 @@
 #include "layoria/core/HostImplementations.h"
 
 namespace {
-// Views adjusted already (their bosses), so that a second call does nothing.
-std::set<const IZmUnknown*>& Adjusted() {
-  static std::set<const IZmUnknown*> views;
-  return views;
-}
-
 const IZmUnknown* BossOf(const IZmUnknown* part) {
   InterfacePtr<IZmUnknown> boss(part, IID_IUNKNOWN);
   return boss.get();
@@ -43,10 +37,9 @@ void Mirror(IControlView* view) {
 class DialogLayoutUtils final : public CZmUnknown<IDialogLayoutUtils> {
 public:
   explicit DialogLayoutUtils(IZmUnknown* boss) : CZmUnknown<IDialogLayoutUtils>(boss) {}
-  ~DialogLayoutUtils() override { Adjusted().clear(); }
 
   bool NeedsLayoutAdjustment(IControlView* dialogView) const override {
-    if (!dialogView || Adjusted().count(BossOf(dialogView))) return false;
+    if (!dialogView || fAdjusted.count(BossOf(dialogView))) return false;
     switch (fPolicy) {
       case kAlways: return true;
       case kNever: return false;
@@ -55,7 +48,7 @@ public:
     return false;
   }
   void AdjustLayout(IControlView* dialogView) override {
-    if (!dialogView || !Adjusted().insert(BossOf(dialogView)).second) return;
+    if (!dialogView || !fAdjusted.insert(BossOf(dialogView)).second) return;
     Mirror(dialogView);
     dialogView->Invalidate();
   }
@@ -64,6 +57,8 @@ public:
 
 private:
   Policy fPolicy = kByLocale;
+  // Views adjusted already (their bosses), so that a second call does nothing.
+  std::set<const IZmUnknown*> fAdjusted;
 };
 }  // namespace
 

@@ -12,14 +12,14 @@
 #include "host/ui/WindowUtils.h"
 #include "host/ui/dialog/IDialogMgr.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/core/RunContext.h"
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/dialog/Dialog.h"
 
+LAYORIA_RUN_REGISTRY(OpenDialogs, RunRank::kDialogs);
+
 namespace {
-std::vector<IDialog*>& List() {
-  static std::vector<IDialog*> dialogs;
-  return dialogs;
-}
+const std::vector<IDialog*>& List() { return OpenDialogs::All(); }
 
 class DialogMgr final : public CZmUnknown<IDialogMgr> {
 public:
@@ -60,16 +60,32 @@ public:
 LAYORIA_REGISTER_IMPL(DialogMgr, kDialogMgrImpl);
 
 void OpenDialogs::Add(IDialog* dialog) {
-  Remove(dialog);
-  List().insert(List().begin(), dialog);
+  OpenDialogs* open = RunContext::Find<OpenDialogs>();
+  if (!open) {
+    ZmAssertFail("OpenDialogs: no host runs");
+    return;
+  }
+  std::erase(open->fDialogs, dialog);
+  open->fDialogs.insert(open->fDialogs.begin(), dialog);
 }
 
 void OpenDialogs::Remove(IDialog* dialog) {
-  auto& list = List();
-  list.erase(std::remove(list.begin(), list.end(), dialog), list.end());
+  if (OpenDialogs* open = RunContext::Find<OpenDialogs>()) std::erase(open->fDialogs, dialog);
 }
 
-const std::vector<IDialog*>& OpenDialogs::All() { return List(); }
+const std::vector<IDialog*>& OpenDialogs::All() {
+  static const std::vector<IDialog*> kNone;
+  const OpenDialogs* open = RunContext::Find<OpenDialogs>();
+  return open ? open->fDialogs : kNone;
+}
+
+void OpenDialogs::RemoveOwner(PluginID owner) {
+  // Closing takes a dialog out of the list: walk a copy.
+  const std::vector<IDialog*> dialogs = fDialogs;
+  for (IDialog* dialog : dialogs)
+    if (dialog->GetRsrcPluginID() == owner && std::find(fDialogs.begin(), fDialogs.end(), dialog) != fDialogs.end())
+      dialog->Close();
+}
 
 IDialogMgr* DialogMgrUtils::QueryDialogMgr() {
   ISession* session = GetExecutionContextSession();

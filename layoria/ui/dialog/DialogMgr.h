@@ -1,13 +1,21 @@
 // The host's dialog manager (kDialogMgrImpl on kApplicationBoss) and the
-// list of open dialogs, front first.
+// list of open dialogs, front first. The run's context keeps the list; the
+// open dialogs made from an owner's views close when the owner goes.
 #pragma once
 
 #include <vector>
 
 #include "host/ui/dialog/IDialog.h"
+#include "layoria/core/RunRegistry.h"
 
-namespace OpenDialogs {
-void Add(IDialog* dialog);     // not counted: a dialog leaves the list when it closes
-void Remove(IDialog* dialog);
-const std::vector<IDialog*>& All();
-}  // namespace OpenDialogs
+class OpenDialogs final : public RunRegistry {
+public:
+  static void Add(IDialog* dialog);  // not counted: a dialog leaves the list when it closes
+  static void Remove(IDialog* dialog);
+  static const std::vector<IDialog*>& All();
+
+  void RemoveOwner(PluginID owner) override;
+
+private:
+  std::vector<IDialog*> fDialogs;
+};

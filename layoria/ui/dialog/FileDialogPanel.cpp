@@ -334,7 +334,12 @@ bool FileDialogUtils::MatchesPattern(const WideString& name, const WideString& p
 }
 
 FileDialogResult FileDialogUtils::RunFileDialog(const FileDialogSpec& spec, FileDialogHooks* hooks) {
-  DialogDriverState& state = DialogDriverState::Instance();
+  DialogDriverState* running = DialogDriverState::Current();
+  if (!running) {
+    ZmAssertFail("RunFileDialog: no host runs; the file dialog is not shown");
+    return FileDialogResult();
+  }
+  DialogDriverState& state = *running;
   FileDialogRecord record;
   record.fKind = spec.fKind;
   const ZmString title = !spec.fTitle.empty()                    ? spec.fTitle

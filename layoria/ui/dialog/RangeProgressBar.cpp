@@ -3,18 +3,13 @@
 #include "host/ui/dialog/RangeProgressBar.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "layoria/ui/dialog/DialogDriverState.h"
 
 namespace {
+// Where bars are shown: set by the front end around its work (not owned).
 ProgressDisplay* gDisplay = nullptr;
-// The record of each bar alive.
-std::map<const RangeProgressBar*, std::size_t>& Records() {
-  static std::map<const RangeProgressBar*, std::size_t> records;
-  return records;
-}
 
 WideString Shown(ZmString text) {
   text.Translate();
@@ -22,9 +17,8 @@ WideString Shown(ZmString text) {
 }
 
 void Note(const RangeProgressBar& bar, bool ended) {
-  auto it = Records().find(&bar);
-  if (it == Records().end()) return;
-  if (ProgressRecord* record = DialogDriverState::Instance().GetProgressRecord(it->second)) {
+  DialogDriverState* state = DialogDriverState::Current();
+  if (ProgressRecord* record = state ? state->GetProgressRecord(&bar) : nullptr) {
     record->fTitle = Shown(bar.GetTitle());
     record->fMinimum = bar.GetMinimum();
     record->fMaximum = bar.GetMaximum();
@@ -44,14 +38,14 @@ RangeProgressBar::RangeProgressBar(const ZmString& title, int32 minimum, int32 m
   record.fMinimum = fMinimum;
   record.fMaximum = fMaximum;
   record.fLastPosition = fPosition;
-  Records()[this] = DialogDriverState::Instance().AddProgressRecord(record);
+  if (DialogDriverState* state = DialogDriverState::Current()) state->AddProgressRecord(this, record);
   if (gDisplay) gDisplay->ProgressStarted(*this);
 }
 
 RangeProgressBar::~RangeProgressBar() {
   Note(*this, true);
   if (gDisplay) gDisplay->ProgressEnded(*this);
-  Records().erase(this);
+  if (DialogDriverState* state = DialogDriverState::Current()) state->EndProgressBar(this);
 }
 
 void RangeProgressBar::SetRange(int32 minimum, int32 maximum) {

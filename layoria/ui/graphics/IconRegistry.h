@@ -1,6 +1,8 @@
 // The pictures of the user interface by icon ID: PNG resources of the host
 // and of each plug-in, decoded once when their resource file is read, and
-// drawn by the graphics ports.
+// drawn by the graphics ports. Process-wide, as the graphics ports draw
+// without a running host; the icons of a resource file leave with its owner
+// (IconResourceConsumer.cpp).
 #pragma once
 
 #include <map>

@@ -1,5 +1,5 @@
-// The application's panel manager (kPanelMgrImpl on kApplicationBoss) and
-// the panels of resource files.
+// The application's panel manager (kPanelMgrImpl on kApplicationBoss): the
+// panels of resource files (PanelResources) and those registered by code.
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -19,49 +19,20 @@
 #include "host/ui/action/IActionManager.h"
 #include "host/ui/panel/IPanelMgr.h"
 #include "layoria/core/HostImplementations.h"
-#include "layoria/core/ObjectModel.h"
-#include "layoria/core/ResourceManager.h"
 #include "layoria/ui/ViewFactory.h"
-#include "layoria/ui/WidgetResource.h"
 #include "layoria/ui/WindowList.h"
+#include "layoria/ui/panel/PanelResources.h"
 #include "layoria/ui/panel/PanelWidgetState.h"
 #include "layoria/ui/dialog/DialogTree.h"
 
 namespace {
 constexpr ZmReal kHeaderHeight = 18.0;  // the strip above a panel that holds its menu button
 
-struct PanelResource {
-  PluginID fOwner = 0;
-  RsrcID fRsrcID = 0;
-  std::string fLocale;
-};
-std::map<WidgetID, PanelResource>& Resources() {
-  static std::map<WidgetID, PanelResource> resources;
-  return resources;
+// The panels of the running context's resource files (none when no host runs).
+const PanelResources::Panel* ResourcePanel(WidgetID panelWidgetID) {
+  const PanelResources* panels = PanelResources::Current();
+  return panels ? panels->Find(panelWidgetID) : nullptr;
 }
-
-uint32 ToID(const nlohmann::json& value) {
-  if (value.is_number_unsigned() || value.is_number_integer()) return value.get<uint32>();
-  if (value.is_string()) {
-    try {
-      return static_cast<uint32>(std::stoul(value.get<std::string>(), nullptr, 0));
-    } catch (...) {
-    }
-  }
-  return 0;
-}
-
-const ResourceConsumerRegistrar gPanels([](PluginID owner, const ResourceFile& file) {
-  ObjectModel* model = ObjectModel::Current();
-  if (!model) return;
-  for (const ViewResource& view : file.fViews) {
-    const ClassID cls = WidgetResource::ClassOf(view.fWidget);
-    if (cls == kInvalidClass || !model->IsClassDerivedFrom(cls, kPalettePanelWidgetBoss)) continue;
-    const WidgetID id = view.fWidget.contains("widgetID") ? ToID(view.fWidget["widgetID"]) : kInvalidWidgetID;
-    if (id == kInvalidWidgetID) continue;
-    Resources()[id] = PanelResource{owner, view.fID, view.fLocale};
-  }
-});
 
 class PanelMgr final : public CZmUnknown<IPanelMgr> {
 public:
@@ -79,13 +50,13 @@ public:
     return true;
   }
   bool IsPanelRegistered(WidgetID panelWidgetID) const override {
-    return fAdded.count(panelWidgetID) || Resources().count(panelWidgetID);
+    return fAdded.count(panelWidgetID) || ResourcePanel(panelWidgetID);
   }
   std::vector<WidgetID> GetRegisteredPanels() const override {
-    std::vector<WidgetID> ids;
-    for (const auto& [id, resource] : Resources()) ids.push_back(id);
+    const PanelResources* panels = PanelResources::Current();
+    std::vector<WidgetID> ids = panels ? panels->GetPanelIDs() : std::vector<WidgetID>();
     for (const auto& [id, spec] : fAdded)
-      if (!Resources().count(id)) ids.push_back(id);
+      if (!ResourcePanel(id)) ids.push_back(id);
     std::sort(ids.begin(), ids.end());
     return ids;
   }
@@ -161,9 +132,9 @@ private:
 
   std::optional<RsrcSpec> SpecOf(WidgetID panelWidgetID) const {
     if (auto it = fAdded.find(panelWidgetID); it != fAdded.end()) return it->second;
-    if (auto it = Resources().find(panelWidgetID); it != Resources().end())
-      return RsrcSpec{it->second.fLocale.empty() ? LocaleSetting::GetLocale().GetCode() : it->second.fLocale,
-                      it->second.fOwner, kViewRsrcType, it->second.fRsrcID};
+    if (const PanelResources::Panel* panel = ResourcePanel(panelWidgetID))
+      return RsrcSpec{panel->fLocale.empty() ? LocaleSetting::GetLocale().GetCode() : panel->fLocale, panel->fOwner,
+                      kViewRsrcType, panel->fRsrcID};
     return std::nullopt;
   }
 

@@ -14,6 +14,7 @@
 #include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
 #include "layoria/core/Boss.h"
+#include "layoria/core/RunContext.h"
 #include "layoria/core/StateFolder.h"
 #include "layoria/core/UnstoredDirty.h"
 
@@ -26,19 +27,21 @@ constexpr const char* kFormat = "layoria-panel-state";
 using PartKey = std::pair<WidgetID, ImplementationID>;
 using PanelParts = std::map<PartKey, std::vector<uint8_t>>;
 
-struct Panels {
+// What the panels of one run changed, and where each was restored from.
+class Panels final : public RunRegistry {
+public:
   std::map<const Boss*, std::set<ImplementationID>> fDirty;  // compared only, never followed
-  std::map<WidgetID, std::string> fFolders;                  // where each panel was restored from
+  std::map<WidgetID, std::string> fFolders;
 };
-Panels& State() {
-  static Panels panels;
-  return panels;
-}
+LAYORIA_RUN_REGISTRY(Panels, RunRank::kUserInterface);
+
+Panels* State() { return RunContext::Find<Panels>(); }
 
 void NoteDirty(const IZmUnknown* boss, const IZmUnknown* impl) {
+  Panels* state = State();
   const Boss* owner = Boss::From(boss);
   const Boss::Part* part = owner ? owner->FindPart(impl) : nullptr;
-  if (part && part->fPersist) State().fDirty[owner].insert(part->fImplementation);
+  if (state && part && part->fPersist) state->fDirty[owner].insert(part->fImplementation);
 }
 
 std::string Hex(uint32 id) {
@@ -160,9 +163,10 @@ void ForEachWidget(IControlView* panel, Visit&& visit) {
 
 void Restore(WidgetID panelWidgetID, IControlView* panel, const std::string& stateFolder) {
   UnstoredDirty::SetListener(&NoteDirty);
-  if (!panel || stateFolder.empty()) return;
+  Panels* state = State();
+  if (!panel || stateFolder.empty() || !state) return;
   const std::string path = StateFolder(stateFolder).PathOf(kFileName);
-  State().fFolders[panelWidgetID] = stateFolder;
+  state->fFolders[panelWidgetID] = stateFolder;
   const std::map<WidgetID, PanelParts> panels = ReadFile(path);
   auto stored = panels.find(panelWidgetID);
   if (stored == panels.end()) return;
@@ -180,24 +184,26 @@ void Restore(WidgetID panelWidgetID, IControlView* panel, const std::string& sta
     }
   });
   // What was just streamed in is not a change.
-  ForEachWidget(panel, [&](WidgetID, IControlView* view) { State().fDirty.erase(Boss::From(view)); });
+  ForEachWidget(panel, [&](WidgetID, IControlView* view) { state->fDirty.erase(Boss::From(view)); });
 }
 
 void Store(WidgetID panelWidgetID, IControlView* panel) {
-  auto folder = State().fFolders.find(panelWidgetID);
-  if (!panel || folder == State().fFolders.end()) return;
+  Panels* state = State();
+  if (!panel || !state) return;
+  auto folder = state->fFolders.find(panelWidgetID);
+  if (folder == state->fFolders.end()) return;
   PanelParts changed;
   ForEachWidget(panel, [&](WidgetID id, IControlView* view) {
     const Boss* boss = Boss::From(view);
-    auto dirty = boss ? State().fDirty.find(boss) : State().fDirty.end();
-    if (dirty == State().fDirty.end()) return;
+    auto dirty = boss ? state->fDirty.find(boss) : state->fDirty.end();
+    if (dirty == state->fDirty.end()) return;
     for (const Boss::Part& part : boss->GetParts()) {
       if (!part.fPersist || !part.fObject || !dirty->second.count(part.fImplementation)) continue;
       MemoryStream stream;
       part.fPersist(part.fObject, &stream, part.fImplementation);
       changed[{id, part.fImplementation}] = stream.TakeBuffer();
     }
-    State().fDirty.erase(dirty);
+    state->fDirty.erase(dirty);
   });
   if (changed.empty()) return;
   const std::string path = StateFolder(folder->second).PathOf(kFileName);
