@@ -39,6 +39,15 @@ WideString EllipsizeString(const WideString& text, ZmReal maxWidth, const Interf
 // |color|; the port's state is left as it was.
 void DrawString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal baselineY, const InterfaceFontInfo& font,
                 const RGBColor& color, TextDirection direction = TextDirection::kAuto);
+// Draws |text| from (x, baselineY), shortened with an ellipsis (|style|) to
+// |maxWidth|, in |font| and |color|; the port's state is left as it was.
+void DrawShortenedString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal baselineY, ZmReal maxWidth,
+                         const InterfaceFontInfo& font, const RGBColor& color, EllipsizeStyle style = kEllipsizeEnd,
+                         TextDirection direction = TextDirection::kAuto);
+// Draws |text| so that its baseline's right end is at (rightX, baselineY).
+void DrawStringEndingAt(IGraphicsPort* port, const WideString& text, ZmReal rightX, ZmReal baselineY,
+                        const InterfaceFontInfo& font, const RGBColor& color,
+                        TextDirection direction = TextDirection::kAuto);
 // Draws |text| into |rect|: placed by |justification| (kJustifyCenter,
 // kJustifyRight, anything else left) and centred vertically on the font's
 // ascent and descent. The text is neither clipped nor shortened.

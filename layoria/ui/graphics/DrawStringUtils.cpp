@@ -139,6 +139,19 @@ void DrawString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal ba
   port->grestore();
 }
 
+void DrawShortenedString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal baselineY, ZmReal maxWidth,
+                         const InterfaceFontInfo& font, const RGBColor& color, EllipsizeStyle style,
+                         TextDirection direction) {
+  if (!port || text.empty()) return;
+  DrawString(port, EllipsizeString(text, maxWidth, font, style), x, baselineY, font, color, direction);
+}
+
+void DrawStringEndingAt(IGraphicsPort* port, const WideString& text, ZmReal rightX, ZmReal baselineY,
+                        const InterfaceFontInfo& font, const RGBColor& color, TextDirection direction) {
+  if (!port || text.empty()) return;
+  DrawString(port, text, rightX - GetStringWidth(text, font, direction), baselineY, font, color, direction);
+}
+
 ZmPoint GetStringOriginInRect(const WideString& text, const ZmRect& rect, const InterfaceFontInfo& font,
                               ZmJustification justification, TextDirection direction) {
   const StringMetrics metrics = MeasureString(text, font, direction);
