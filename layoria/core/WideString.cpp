@@ -7,10 +7,9 @@
 #include <ostream>
 
 #include "host/core/DebugAssert.h"
+#include "host/core/Utf8.h"
 
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
@@ -26,7 +25,7 @@ char32_t NextCodePoint(const std::u16string& s, std::size_t& i) {
 }
 
 void AppendCodePoint(std::u16string& out, char32_t c) {
-  if (c > 0x10FFFF) c = kReplacement;
+  if (c > 0x10FFFF) c = Utf8::kReplacementCharacter;
   if (c >= 0x10000) {
     c -= 0x10000;
     out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
@@ -70,40 +69,7 @@ WideString WideString::FromChar(UTF32TextChar c) { return WideString(Encode(c));
 std::u16string WideString::UTF8ToUTF16(std::string_view in) {
   std::u16string out;
   out.reserve(in.size());
-  std::size_t i = 0;
-  const std::size_t n = in.size();
-  auto byte = [&](std::size_t k) { return static_cast<unsigned char>(in[k]); };
-  while (i < n) {
-    const unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-      out.push_back(b0);
-      ++i;
-      continue;
-    }
-    int length = 0;
-    char32_t c = 0, min = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      length = 2, c = b0 & 0x1F, min = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      length = 3, c = b0 & 0x0F, min = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      length = 4, c = b0 & 0x07, min = 0x10000;
-    }
-    bool ok = length > 0 && i + static_cast<std::size_t>(length) <= n;
-    for (int k = 1; ok && k < length; ++k) {
-      const unsigned char b = byte(i + static_cast<std::size_t>(k));
-      if ((b & 0xC0) != 0x80) ok = false;
-      c = (c << 6) | (b & 0x3F);
-    }
-    if (ok && (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) ok = false;
-    if (!ok) {
-      out.push_back(static_cast<char16_t>(kReplacement));
-      ++i;
-      continue;
-    }
-    AppendCodePoint(out, c);
-    i += static_cast<std::size_t>(length);
-  }
+  for (std::size_t i = 0; i < in.size();) AppendCodePoint(out, Utf8::DecodeNext(in, i, Utf8::Replacement::kPerByte));
   return out;
 }
 
@@ -112,26 +78,9 @@ std::string WideString::UTF16ToUTF8(std::u16string_view in) {
   out.reserve(in.size());
   for (std::size_t i = 0; i < in.size();) {
     char32_t c = in[i++];
-    if (IsHighSurrogate(static_cast<char16_t>(c)) && i < in.size() && IsLowSurrogate(in[i])) {
+    if (IsHighSurrogate(static_cast<char16_t>(c)) && i < in.size() && IsLowSurrogate(in[i]))
       c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char32_t>(in[i++]) - 0xDC00);
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = kReplacement;
-    }
-    if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
+    Utf8::Append(out, c);  // a lone surrogate becomes U+FFFD
   }
   return out;
 }

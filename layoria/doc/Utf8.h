@@ -1,12 +1,14 @@
+// How the document model reads the UTF-8 of its texts: one U+FFFD for each
+// malformed sequence (see host/core/Utf8.h).
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "host/core/Utf8.h"
+
 namespace layoria::doc {
 
-// Decodes UTF-8. Each malformed sequence (bad lead or continuation byte,
-// overlong form, surrogate, beyond U+10FFFF, cut short) gives one U+FFFD.
-std::u32string DecodeUtf8(std::string_view utf8);
+inline std::u32string DecodeUtf8(std::string_view utf8) { return Utf8::Decode(utf8, Utf8::Replacement::kPerSequence); }
 
 }  // namespace layoria::doc

@@ -8,32 +8,12 @@
 #include <map>
 #include <set>
 
-#include "layoria/doc/Utf8.h"
+#include "host/core/Utf8.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
 namespace layoria::preflight {
 namespace {
-
-std::string Utf8Of(char32_t c) {
-  std::string out;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-  return out;
-}
 
 // "U+4E2D 中, U+00E9 é"; at most eight, then a count of the rest.
 std::string CharactersText(const std::vector<char32_t>& characters) {
@@ -41,7 +21,7 @@ std::string CharactersText(const std::vector<char32_t>& characters) {
   for (std::size_t i = 0; i < characters.size() && i < 8; ++i) {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X ", static_cast<unsigned>(characters[i]));
-    out += (i ? ", " : "") + std::string(code) + Utf8Of(characters[i]);
+    out += (i ? ", " : "") + std::string(code) + Utf8::Encode(characters[i]);
   }
   if (characters.size() > 8) out += ", +" + std::to_string(characters.size() - 8);
   return out;
@@ -65,7 +45,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
       for (const doc::TextRun& run : paragraph.runs) {
         if (run.overset) continue;  // not printed
         std::set<char32_t>& characters = used[run.font];
-        for (char32_t c : doc::DecodeUtf8(run.text)) characters.insert(c);
+        for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) characters.insert(c);
       }
   });
   std::map<doc::FontRef, std::set<char32_t>> missing;
@@ -73,7 +53,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     const doc::ResolvedFont resolved = engine->GetFontDetailsSource()(font, context.GetDocument());
     if (!resolved.IsAvailable()) continue;
     std::string text;
-    for (char32_t c : characters) text += Utf8Of(c);
+    for (char32_t c : characters) text += Utf8::Encode(c);
     const std::vector<char32_t> absent = engine->GetGlyphCoverage()(resolved, text);
     if (!absent.empty()) missing[font].insert(absent.begin(), absent.end());
   }
@@ -86,7 +66,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
         if (run.overset) continue;
         auto font = missing.find(run.font);
         if (font == missing.end()) continue;
-        for (char32_t c : doc::DecodeUtf8(run.text)) {
+        for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) {
           if (!font->second.count(c)) continue;
           auto [it, added] = inFrame.try_emplace(run.font);
           if (added) order.push_back(run.font);
