@@ -2,35 +2,16 @@
 // hilited while the mouse is down over it and pressed when the button comes
 // up over it: its boolean data announces the press.
 #include "host/ui/IBooleanControlData.h"
-#include "host/ui/IControlView.h"
-#include "host/ui/LMControlEventHandler.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/PressTracker.h"
 
 namespace {
-class ButtonEventHandler final : public LMControlEventHandler {
+class ButtonEventHandler final : public PressTracker {
 public:
-  explicit ButtonEventHandler(IZmUnknown* boss) : LMControlEventHandler(boss) {}
+  explicit ButtonEventHandler(IZmUnknown* boss) : PressTracker(boss) {}
 
-  bool LButtonDn(IEvent* e) override {
-    if (!IsViewActive()) return LMControlEventHandler::LButtonDn(e);
-    GetView()->Hilite(true);
-    return true;
-  }
-  bool LButtonDblClk(IEvent* e) override { return LButtonDn(e); }
-  bool MouseDrag(IEvent* e) override {
-    GetView()->Hilite(GetView()->HitTest(ViewPoint(e)));
-    return true;
-  }
-  bool LButtonUp(IEvent* e) override {
-    IControlView* view = GetView();
-    const bool wasDown = view->IsHilited();
-    view->Hilite(false);
-    if (wasDown && view->HitTest(ViewPoint(e))) Press();
-    return true;
-  }
-
-private:
-  void Press() {
+protected:
+  void Pressed() override {
     InterfacePtr<IBooleanControlData> data(this, IID_IBOOLEANCONTROLDATA);
     if (!data) return;
     data->Set(true, false, true);

@@ -7,35 +7,17 @@
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITriStateControlData.h"
 #include "host/ui/IWidgetParent.h"
-#include "host/ui/LMControlEventHandler.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/core/ObjectModel.h"
+#include "layoria/ui/PressTracker.h"
 
 namespace {
-class CheckBoxEventHandler : public LMControlEventHandler {
+class CheckBoxEventHandler : public PressTracker {
 public:
-  explicit CheckBoxEventHandler(IZmUnknown* boss) : LMControlEventHandler(boss) {}
-
-  bool LButtonDn(IEvent* e) override {
-    if (!IsViewActive()) return LMControlEventHandler::LButtonDn(e);
-    GetView()->Hilite(true);
-    return true;
-  }
-  bool LButtonDblClk(IEvent* e) override { return LButtonDn(e); }
-  bool MouseDrag(IEvent* e) override {
-    GetView()->Hilite(GetView()->HitTest(ViewPoint(e)));
-    return true;
-  }
-  bool LButtonUp(IEvent* e) override {
-    IControlView* view = GetView();
-    const bool wasDown = view->IsHilited();
-    view->Hilite(false);
-    if (wasDown && view->HitTest(ViewPoint(e))) Toggle();
-    return true;
-  }
+  explicit CheckBoxEventHandler(IZmUnknown* boss) : PressTracker(boss) {}
 
 protected:
-  virtual void Toggle() {
+  void Pressed() override {
     InterfacePtr<ITriStateControlData> state(this, IID_ITRISTATECONTROLDATA);
     if (state) state->SetState(state->IsSelected() ? ITriStateControlData::kUnselected : ITriStateControlData::kSelected);
   }
@@ -46,7 +28,7 @@ public:
   explicit RadioButtonEventHandler(IZmUnknown* boss) : CheckBoxEventHandler(boss) {}
 
 protected:
-  void Toggle() override {
+  void Pressed() override {
     InterfacePtr<ITriStateControlData> state(this, IID_ITRISTATECONTROLDATA);
     if (!state || state->IsSelected()) return;
     // The group: the other radio buttons (widgets of a radio button class) of the
