@@ -50,6 +50,11 @@ function(check_tree root)
   check_lines(${root} "host;layoria;plugin;preflightui;tests;bench"
     "InterfacePtr<[^>]+>[ \t]*[A-Za-z0-9_]*[ \t]*[({][ \t]*([A-Za-z0-9_:]+(->|\\.|::))*Query[A-Za-z0-9_]*[ \t]*\\([^;]*\\)[ \t]*,[ \t]*IID_"
     "a Query result queried again (its reference leaks)")
+  # The plug-in reaches the host's objects and its own through the interfaces
+  # it queries: a cast to a class misses an object that implements the
+  # interface without that class.
+  check_lines(${root} "plugin;preflightui" "dynamic_cast[ \t]*<"
+    "a dynamic_cast in the plug-in (query an interface instead)")
   set(violations "${violations}" PARENT_SCOPE)
 endfunction()
 
@@ -64,7 +69,9 @@ if(SELFTEST)
     "host/ui/g.h|#include \"host/preflight/IPreflightProgress.h\""
     "layoria/core/h.cpp|#include \"layoria/preflight/PreflightEngine.h\""
     "host/e.h|  InterfacePtr<IDialogDriver> dialogs(QueryUIDriver(), IID_IDIALOGDRIVER)"
-    "tests/f.cpp|  InterfacePtr<IFoo> foo(doc->QueryBar(1, 2), IID_IFOO)")
+    "tests/f.cpp|  InterfacePtr<IFoo> foo(doc->QueryBar(1, 2), IID_IFOO)"
+    "preflightui/g.cpp|  if (auto* own = dynamic_cast<Prefs*>(prefs.get())) own->Configure()"
+    "plugin/h.cpp|  const auto* node = dynamic_cast <const NodeClass*>(other)")
   foreach(sample ${samples})
     string(REPLACE "|" ";" parts "${sample}")
     list(GET parts 0 path)
@@ -80,7 +87,8 @@ if(SELFTEST)
   # Lines that are fine.
   file(REMOVE_RECURSE ${SELFTEST})
   file(WRITE ${SELFTEST}/host/ok.h "#include \"host/core/InterfacePtr.h\"\n  InterfacePtr<IFoo> a(bar, IID_IFOO);\n  InterfacePtr<IFoo> b(QueryFoo());\n")
-  file(WRITE ${SELFTEST}/plugin/ok.cpp "#include \"host/ui/IControlView.h\"\n#include \"plugin/PlugIn.h\"\n")
+  file(WRITE ${SELFTEST}/plugin/ok.cpp "#include \"host/ui/IControlView.h\"\n#include \"plugin/PlugIn.h\"\n  auto* view = static_cast<IControlView*>(QueryView());\n")
+  file(WRITE ${SELFTEST}/layoria/ok.cpp "  auto* boss = dynamic_cast<Boss*>(unknown);\n")
   set(violations "")
   check_tree(${SELFTEST})
   if(violations)

@@ -36,11 +36,6 @@ public:
   // The string list's item, as it is (a key is translated when shown).
   ZmString GetNthItemString(int32 index) const override;
 
-  // Called by the list box's tree after its selection changed: remembers the
-  // selected indexes and, with |notify|, announces the list's selection
-  // message.
-  void TreeSelectionChanged(bool notify);
-
 protected:
   // The node of item |index| (empty out of range) and the index of a node.
   NodeID_rv GetNodeForItem(int32 index) const;
@@ -49,9 +44,10 @@ protected:
 private:
   bool StringsChanged() const;
   std::vector<ZmString> CurrentStrings() const;
+  // The items of the tree's selected nodes, in the order they were selected.
+  std::vector<int32> SelectedInTree() const;
 
-  std::vector<ZmString> fShown;      // the strings the rows were built from
-  std::vector<int32> fSelectedItems; // by index, kept across rebuilds
+  std::vector<ZmString> fShown;  // the strings the rows were built from
   int32 fUpdateDepth = 0;
   bool fBuilt = false;
   bool fRefreshing = false;

@@ -1,6 +1,10 @@
 // CTreeViewMgr: the host's tree view manager (the ITreeViewMgr of
-// kTreeViewWidgetBoss) and the base of plug-in ones, which override an
-// operation and call the base's:
+// kTreeViewWidgetBoss) and the base of plug-in ones. It gives each row in
+// view its frame, the scroller's row width less kIndentPerLevel for each
+// level below the root's children (its left edge moves right; in a
+// right-to-left interface its right edge moves left), and then has the
+// widget manager fill it. Plug-in managers override an operation and call
+// the base's:
 //
 //   void MyTVMgr::ChangeRoot(bool force) {
 //     RebuildMyKeys();
@@ -21,6 +25,10 @@ public:
   explicit CTreeViewMgr(IZmUnknown* boss);
   ~CTreeViewMgr() override;
 
+  // How far each level of rows is indented from the one above: the root's
+  // children are not, their children by this much, and so on.
+  static constexpr ZmReal kIndentPerLevel = 16.0;
+
   void ChangeRoot(bool force = false) override;
   NodeID_rv GetRootNode() const override;
   void ExpandNode(const NodeID& node, bool recursive = false) override;
@@ -39,10 +47,6 @@ public:
   IControlView* GetNodeWidget(const NodeID& node) const override;
   int32 GetNumRowsInView() const override;
   int32 GetNodeWidgetCount() const override;
-
-  // Called by the tree's views when the row area changed its size: every
-  // row in view is laid out and filled again.
-  void RowAreaResized();
 
 private:
   class Layout;

@@ -8,16 +8,17 @@
 //                         row's without styles)
 //   ApplyNodeIDToWidget   records the node in the row (ITreeNodeIDData),
 //                         sets the expander's state, hides it for a node
-//                         without children, indents the row (its left edge
-//                         moves right by the indent; in a right-to-left
-//                         interface the row is mirrored once and its right
-//                         edge moves left), then FillNodeWidget
+//                         without children, moves the row further in by
+//                         GetIndentForNode (its left edge moves right; in a
+//                         right-to-left interface the row is mirrored once
+//                         and its right edge moves left), then FillNodeWidget
 //   FillNodeWidget        the name text (kTreeNodeNameWidgetID) shows the
 //                         node's description
 //   GetNodeWidgetHeight   the height of the row made for the node's type
 //                         (measured once per type), else 20
-//   GetIndentForNode      16 points for each level below the root's
-//                         children
+//   GetIndentForNode      0: nothing beyond the indent of the row's level,
+//                         which the tree view manager gives every row
+//                         (CTreeViewMgr::kIndentPerLevel) before applying it
 //
 // A plug-in overrides what it needs and calls the base for the rest:
 //
@@ -44,7 +45,6 @@ public:
   ~CTreeViewWidgetMgr() override;
 
   static constexpr ZmReal kDefaultNodeWidgetHeight = 20.0;
-  static constexpr ZmReal kIndentPerLevel = 16.0;
 
   IControlView* CreateWidgetForNode(const NodeID& node) const override;
   WidgetID GetWidgetTypeForNode(const NodeID& node) const override;
@@ -68,6 +68,10 @@ protected:
   ITreeViewMgr* QueryTreeViewMgr() const;
   // How deep |node| lies: 1 for the root's children.
   int32 GetNodeDepth(const NodeID& node) const;
+  // How far the tree moved |node|'s row in for its level before applying it
+  // (CTreeViewMgr::kIndentPerLevel a level). Rows whose cells line up with
+  // a column header take it off their leading cell.
+  ZmReal GetLevelIndent(const NodeID& node) const;
 
 private:
   struct Style {

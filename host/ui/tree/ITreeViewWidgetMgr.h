@@ -1,7 +1,7 @@
 // ITreeViewWidgetMgr: the rows of a tree view. The tree asks it which row
-// widget a node gets, how tall the row is and how far it is indented, and
-// has it fill a row with a node's content whenever the row shows another
-// node or the node changed.
+// widget a node gets, how tall the row is and how much further in than its
+// level it goes, and has it fill a row with a node's content whenever the
+// row shows another node or the node changed.
 //
 // Rows are recycled: only the rows that can be seen exist, and a row that
 // scrolls out of sight is reused for a node that scrolls in, provided both
@@ -29,6 +29,8 @@ public:
   // whether the row was filled.
   virtual bool ApplyNodeIDToWidget(const NodeID& node, IControlView* widget, int32 message = 0) = 0;
   virtual ZmReal GetNodeWidgetHeight(const NodeID& node) const = 0;
+  // How much further in than its level |node|'s row is placed (each level
+  // is indented by the tree itself).
   virtual ZmReal GetIndentForNode(const NodeID& node) const = 0;
   // Shows the row's expander (kExpanderWidgetID) only when |node| has
   // children.

@@ -21,15 +21,9 @@ public:
   NodeID_rv GetNodeID() const;
   bool IsNodeSelected() const;
 
-  // Whether the row's children were mirrored for a right-to-left interface
-  // (the widget manager does that once per row).
-  bool IsMirrored() const { return fMirrored; }
-  void SetMirrored(bool mirrored) { fMirrored = mirrored; }
-
 protected:
   void LM_Draw(IGraphicsContext* context) override;
 
 private:
   bool fDrawsSeparator = true;
-  bool fMirrored = false;
 };

@@ -19,9 +19,12 @@ public:
   explicit LMTreeScrollerWidgetView(IZmUnknown* boss);
   ~LMTreeScrollerWidgetView() override;
 
+  void Init(WidgetID widgetID, const ZmRect& frame, RsrcID rsrcID) override;
+  void DoPostCreate() override;
+
   void SetContentInsets(int32 top, int32 bottom);
-  int32 GetTopInset() const { return fTopInset; }
-  int32 GetBottomInset() const { return fBottomInset; }
+  int32 GetTopInset() const;
+  int32 GetBottomInset() const;
 
   // The part of the scroller rows are seen in, in its own coordinates:
   // its bounding box (GetBBox, which a derived view may narrow) less the
@@ -35,6 +38,8 @@ protected:
   void FrameSizeChanged(ZmReal oldWidth, ZmReal oldHeight) override;
 
 private:
+  void HandOverInsets();
+
   int32 fTopInset = 0;
   int32 fBottomInset = 0;
 };

@@ -60,5 +60,4 @@ private:
 
   InterfacePtr<IControlView> fScroller;
   InterfacePtr<IControlView> fScrollBar;
-  bool fSyncing = false;
 };

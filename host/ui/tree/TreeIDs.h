@@ -26,7 +26,8 @@ constexpr InterfaceID IID_ITREENODEIDDATA = 0x1404;
 constexpr InterfaceID IID_ICOLUMNHEADER = 0x1405;         // the column header protocol
 constexpr InterfaceID IID_ILISTBOXCONTROLLER = 0x1406;
 constexpr InterfaceID IID_ITREESCROLLOBSERVER = 0x1407;   // attach ID of the tree's scroll bar observer
-// 0x1408-0x143F: free for further tree interfaces.
+// 0x1408-0x140F: the host's own, which only its tree parts use (layoria/ui/tree/TreeInternalIDs.h).
+// 0x1410-0x143F: free for further tree interfaces.
 
 // ---------------------------------------------------------------------------
 // Boss classes (defined in layoria/resources/tree.json).
@@ -68,7 +69,8 @@ constexpr ImplementationID kColumnHeaderCellViewImpl = 0x14A4;
 constexpr ImplementationID kScrollBarViewImpl = 0x14B0;
 constexpr ImplementationID kScrollBarDataImpl = 0x14B1;
 constexpr ImplementationID kScrollBarEventHandlerImpl = 0x14B2;
-// 0x14B3-0x14FF: free for further tree implementations.
+// 0x14B3-0x14BF: the host's own, behind its internal tree interfaces.
+// 0x14C0-0x14FF: free for further tree implementations.
 
 // ---------------------------------------------------------------------------
 // Widgets.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/IStringListControlData.h"
 #include "host/ui/tree/ITreeViewController.h"
@@ -42,7 +41,7 @@ void CTreeBasedListBoxController::Refresh(bool force) {
   InterfacePtr<ITreeViewController> controller(this, IID_ITREEVIEWCONTROLLER);
   if (!mgr) return;
   fRefreshing = true;
-  const std::vector<int32> keep = fSelectedItems;
+  const std::vector<int32> keep = SelectedInTree();
   fShown = CurrentStrings();
   fBuilt = true;
   mgr->ChangeRoot(false);
@@ -55,7 +54,6 @@ void CTreeBasedListBoxController::Refresh(bool force) {
     if (!nodes.empty()) controller->SetAnchorNode(nodes.back());
   }
   fRefreshing = false;
-  TreeSelectionChanged(false);
 }
 
 NodeID_rv CTreeBasedListBoxController::GetNodeForItem(int32 index) const {
@@ -72,28 +70,23 @@ int32 CTreeBasedListBoxController::GetItemForNode(const NodeID& node) const {
   return adapter->GetChildIndex(adapter->GetRootNode(), node);
 }
 
-void CTreeBasedListBoxController::TreeSelectionChanged(bool notify) {
-  if (fRefreshing) return;
+std::vector<int32> CTreeBasedListBoxController::SelectedInTree() const {
+  std::vector<int32> items;
   InterfacePtr<ITreeViewController> controller(this, IID_ITREEVIEWCONTROLLER);
-  if (!controller) return;
-  fSelectedItems.clear();
+  if (!controller) return items;
   for (const NodeID& node : controller->GetSelectedNodes())
-    if (const int32 index = GetItemForNode(node); index >= 0) fSelectedItems.push_back(index);
-  if (!notify) return;
-  InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-  if (subject)
-    subject->Change(fSelectedItems.empty() ? kListSelectionClearedMessage : kListSelectionChangedMessage,
-                    IID_ISTRINGLISTCONTROLDATA, static_cast<IListBoxController*>(this));
+    if (const int32 index = GetItemForNode(node); index >= 0) items.push_back(index);
+  return items;
 }
 
 int32 CTreeBasedListBoxController::GetSelected() const {
-  const_cast<CTreeBasedListBoxController*>(this)->Refresh(false);
-  return fSelectedItems.empty() ? -1 : fSelectedItems.front();
+  const std::vector<int32> selected = GetSelectedItems();
+  return selected.empty() ? -1 : selected.front();
 }
 
 std::vector<int32> CTreeBasedListBoxController::GetSelectedItems() const {
   const_cast<CTreeBasedListBoxController*>(this)->Refresh(false);
-  return fSelectedItems;
+  return SelectedInTree();
 }
 
 bool CTreeBasedListBoxController::IsSelected(int32 index) const {

@@ -8,6 +8,7 @@
 
 #include "host/core/DebugAssert.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/LocaleSetting.h"
 #include "host/ui/IBooleanControlData.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
@@ -15,9 +16,9 @@
 #include "host/ui/tree/ITreeViewController.h"
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
 #include "host/ui/tree/ITreeViewWidgetMgr.h"
-#include "host/ui/tree/LMTreeScrollerWidgetView.h"
-#include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/tree/ITreeRowArea.h"
+#include "layoria/ui/tree/ITreeViewParts.h"
 
 LAYORIA_REGISTER_IMPL(CTreeViewMgr, kTreeViewMgrImpl);
 
@@ -61,6 +62,7 @@ public:
   int32 fRetries = 0;
   uint32 fGeneration = 0;   // counts the flattenings, so that a row filled
                             // while the shape changed is noticed
+  ZmReal fRowWidth = 0.0;   // the width the rows in view were filled at
 
   // The tree's parts (each alive as long as the tree).
   InterfacePtr<ITreeViewHierarchyAdapter> Adapter() const {
@@ -72,22 +74,23 @@ public:
   InterfacePtr<ITreeViewController> Controller() const {
     return InterfacePtr<ITreeViewController>(fOwner, IID_ITREEVIEWCONTROLLER);
   }
-  LMTreeWidgetControlView* TreeView() const {
-    InterfacePtr<IControlView> view(fOwner, IID_ICONTROLVIEW);
-    return dynamic_cast<LMTreeWidgetControlView*>(view.get());
-  }
+  InterfacePtr<ITreeViewParts> Parts() const { return InterfacePtr<ITreeViewParts>(fOwner, IID_ITREEVIEWPARTS); }
   IControlView* Scroller() const {
-    LMTreeWidgetControlView* tree = TreeView();
-    return tree ? tree->GetScroller() : nullptr;
+    InterfacePtr<ITreeViewParts> parts = Parts();
+    return parts ? parts->GetScroller() : nullptr;
   }
   IPanorama* Panorama() const {
-    LMTreeWidgetControlView* tree = TreeView();
-    return tree ? tree->GetPanorama() : nullptr;
+    InterfacePtr<ITreeViewParts> parts = Parts();
+    return parts ? parts->GetPanorama() : nullptr;
   }
   ZmRect RowArea() const {
     IControlView* scroller = Scroller();
-    if (auto* view = dynamic_cast<LMTreeScrollerWidgetView*>(scroller)) return view->GetRowArea();
+    InterfacePtr<ITreeRowArea> area(scroller, IID_ITREEROWAREA);
+    if (area) return area->GetRowArea();
     return scroller ? scroller->GetLocalFrame() : ZmRect();
+  }
+  void SyncScrollBar() const {
+    if (InterfacePtr<ITreeViewParts> parts = Parts()) parts->SyncScrollBar();
   }
   ZmReal ScrollY() const {
     IPanorama* panorama = Panorama();
@@ -141,7 +144,7 @@ public:
     Flatten();
     if (IPanorama* panorama = Panorama()) panorama->BoundsChanged();
     fOwner->ArrangeWidgets();
-    if (LMTreeWidgetControlView* tree = TreeView()) tree->SyncScrollBar();
+    SyncScrollBar();
   }
 
   bool IsReachable(const NodeID& node) const {
@@ -222,6 +225,10 @@ public:
     const ZmReal scrollY = ScrollY();
     const ZmReal viewBottom = scrollY + std::max(0.0, area.Height());
     const ZmReal width = std::max(0.0, wm->GetTreeViewWidth());
+    // Rows of another width are laid out and filled again.
+    if (!ZmRealEqual(width, fRowWidth)) MarkStale(true, NodeID(), false);
+    fRowWidth = width;
+    const bool rtl = LocaleSetting::IsRightToLeft();
 
     // The first row reaching into the view, and the one after the last.
     auto first = std::partition_point(fShown.begin(), fShown.end(),
@@ -265,7 +272,10 @@ public:
       const InterfacePtr<IControlView> row = it->second.fWidget;
       if (message >= 0) {
         it->second.fStale = false;
-        row->SetFrame(ZmRect(0.0, y, width, y + height), false);
+        // Each level is indented (from the right in a right-to-left
+        // interface) before the widget manager lays the row out.
+        const ZmReal indent = std::min(width, (fShown[i].fDepth - 1) * CTreeViewMgr::kIndentPerLevel);
+        row->SetFrame(rtl ? ZmRect(0.0, y, width - indent, y + height) : ZmRect(indent, y, width, y + height), false);
         wm->ApplyNodeIDToWidget(node, row.get(), message);
         if (generation != fGeneration) {
           changed = true;
@@ -450,7 +460,7 @@ void CTreeViewMgr::NodeChanged(const NodeID& node, bool recursive) {
   l.MarkStale(node == l.fRoot && recursive, node, recursive);
   if (IPanorama* panorama = l.Panorama()) panorama->BoundsChanged();
   ArrangeWidgets();
-  if (LMTreeWidgetControlView* tree = l.TreeView()) tree->SyncScrollBar();
+  l.SyncScrollBar();
 }
 
 void CTreeViewMgr::NodeAdded(const NodeID&) {
@@ -498,9 +508,4 @@ int32 CTreeViewMgr::GetNumRowsInView() const {
 
 int32 CTreeViewMgr::GetNodeWidgetCount() const {
   return static_cast<int32>(fLayout->fActive.size() + fLayout->fPool.size());
-}
-
-void CTreeViewMgr::RowAreaResized() {
-  fLayout->MarkStale(true, NodeID(), false);
-  ArrangeWidgets();
 }

@@ -3,19 +3,20 @@
 #include <algorithm>
 
 #include "host/core/LocaleSetting.h"
+#include "host/ui/IBoolData.h"
 #include "host/ui/IBooleanControlData.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITextControlData.h"
 #include "host/ui/RsrcSpec.h"
+#include "host/ui/tree/CTreeViewMgr.h"
 #include "host/ui/tree/ITreeNodeIDData.h"
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
 #include "host/ui/tree/ITreeViewMgr.h"
-#include "host/ui/tree/LMTreeNodeControlView.h"
-#include "host/ui/tree/LMTreeScrollerWidgetView.h"
-#include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "layoria/core/Application.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/tree/ITreeRowArea.h"
+#include "layoria/ui/tree/ITreeViewParts.h"
 
 LAYORIA_REGISTER_IMPL(CTreeViewWidgetMgr, kTreeViewWidgetMgrImpl);
 
@@ -105,9 +106,11 @@ int32 CTreeViewWidgetMgr::GetNodeDepth(const NodeID& node) const {
   return depth;
 }
 
-ZmReal CTreeViewWidgetMgr::GetIndentForNode(const NodeID& node) const {
-  return std::max(0, GetNodeDepth(node) - 1) * kIndentPerLevel;
+ZmReal CTreeViewWidgetMgr::GetLevelIndent(const NodeID& node) const {
+  return std::max(0, GetNodeDepth(node) - 1) * CTreeViewMgr::kIndentPerLevel;
 }
+
+ZmReal CTreeViewWidgetMgr::GetIndentForNode(const NodeID&) const { return 0.0; }
 
 void CTreeViewWidgetMgr::HideExpanderIfNotExpandable(const NodeID& node, IControlView* widget) {
   InterfacePtr<IPanelControlData> children(widget, IID_IPANELCONTROLDATA);
@@ -130,11 +133,12 @@ bool CTreeViewWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, IControlView* w
   if (!widget) return false;
   InterfacePtr<ITreeNodeIDData> data(widget, IID_ITREENODEIDDATA);
   if (data) data->Set(node);
-  auto* row = dynamic_cast<LMTreeNodeControlView*>(widget);
+  // Rows are recycled: a row remembers whether its children were mirrored.
+  InterfacePtr<IBoolData> mirrored(widget, IID_ITREENODEMIRRORED);
   const bool rtl = LocaleSetting::IsRightToLeft();
-  if (row && row->IsMirrored() != rtl) {
+  if (mirrored && mirrored->GetBool() != rtl) {
     MirrorChildren(widget);
-    row->SetMirrored(rtl);
+    mirrored->Set(rtl);
   }
   InterfacePtr<IPanelControlData> children(widget, IID_IPANELCONTROLDATA);
   IControlView* expander = children ? children->FindWidget(kExpanderWidgetID) : nullptr;
@@ -154,9 +158,9 @@ void CTreeViewWidgetMgr::RegisterStyles() {}
 
 ZmReal CTreeViewWidgetMgr::GetTreeViewWidth() const {
   InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
-  auto* tree = dynamic_cast<LMTreeWidgetControlView*>(view.get());
-  IControlView* scroller = tree ? tree->GetScroller() : nullptr;
-  if (auto* rows = dynamic_cast<LMTreeScrollerWidgetView*>(scroller)) return rows->GetRowArea().Width();
+  InterfacePtr<ITreeViewParts> parts(this, IID_ITREEVIEWPARTS);
+  IControlView* scroller = parts ? parts->GetScroller() : nullptr;
+  if (InterfacePtr<ITreeRowArea> rows(scroller, IID_ITREEROWAREA); rows) return rows->GetRowArea().Width();
   if (scroller) return scroller->GetFrame().Width();
   return view ? view->GetFrame().Width() : 0.0;
 }

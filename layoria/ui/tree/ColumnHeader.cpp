@@ -21,6 +21,25 @@
 #include "layoria/ui/WidgetDrawing.h"
 
 namespace {
+// Cell i of the header lies over column i; cells without a column are hidden.
+void LayoutCells(const IColumnHeader* header) {
+  InterfacePtr<IPanelControlData> cells(header, IID_IPANELCONTROLDATA);
+  InterfacePtr<IControlView> view(header, IID_ICONTROLVIEW);
+  if (!cells || !view) return;
+  const ZmReal height = view->GetFrame().Height();
+  for (int32 i = 0; i < cells->Length(); ++i) {
+    IControlView* cell = cells->GetWidget(i);
+    if (!cell) continue;
+    if (i >= header->GetNumColumns()) {
+      cell->Hide();
+      continue;
+    }
+    const ZmReal left = header->GetColumnLeft(i);
+    cell->SetFrame(ZmRect(left, 0.0, left + header->GetNthColumnWidth(i), height), false);
+    cell->Show();
+  }
+}
+
 class ColumnHeaderData final : public CZmUnknown<IColumnHeader> {
 public:
   explicit ColumnHeaderData(IZmUnknown* boss) : CZmUnknown<IColumnHeader>(boss) {}
@@ -109,7 +128,7 @@ public:
 
 private:
   void Changed(bool invalidate, bool notify) {
-    LayoutCells();
+    LayoutCells(this);
     InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
     if (invalidate && view) view->Invalidate();
     if (!notify) return;
@@ -117,27 +136,6 @@ private:
     if (subject) subject->Change(kColumnHeaderChangedMessage, IID_ICOLUMNHEADER, static_cast<IColumnHeader*>(this));
   }
 
- public:
-  // Cell i lies over column i; cells without a column are hidden.
-  void LayoutCells() {
-    InterfacePtr<IPanelControlData> cells(this, IID_IPANELCONTROLDATA);
-    InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
-    if (!cells || !view) return;
-    const ZmReal height = view->GetFrame().Height();
-    for (int32 i = 0; i < cells->Length(); ++i) {
-      IControlView* cell = cells->GetWidget(i);
-      if (!cell) continue;
-      if (i >= GetNumColumns()) {
-        cell->Hide();
-        continue;
-      }
-      const ZmReal left = GetColumnLeft(i);
-      cell->SetFrame(ZmRect(left, 0.0, left + fWidths[i], height), false);
-      cell->Show();
-    }
-  }
-
- private:
   std::vector<int32> fWidths;
   int32 fDivider = 6;
   int32 fLeftOffset = 0;
@@ -183,7 +181,7 @@ protected:
 private:
   void Relayout() {
     InterfacePtr<IColumnHeader> header(this, IID_ICOLUMNHEADER);
-    if (auto* data = dynamic_cast<ColumnHeaderData*>(header.get())) data->LayoutCells();
+    if (header) LayoutCells(header.get());
   }
 };
 

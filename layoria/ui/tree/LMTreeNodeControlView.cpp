@@ -1,12 +1,33 @@
 #include "host/ui/tree/LMTreeNodeControlView.h"
 
+#include "host/core/CZmUnknown.h"
+#include "host/ui/IBoolData.h"
 #include "host/ui/IGraphicsContext.h"
 #include "host/ui/tree/ITreeNodeIDData.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
+#include "layoria/ui/tree/TreeInternalIDs.h"
 #include "layoria/ui/tree/TreeParts.h"
 
 LAYORIA_REGISTER_PERSIST_IMPL(LMTreeNodeControlView, kTreeNodeViewImpl);
+
+namespace {
+// Whether the row's children were mirrored for a right-to-left interface
+// (IID_ITREENODEMIRRORED): the widget manager mirrors a row once, however
+// often the row is reused. It belongs to the row as it is shown and is never
+// stored.
+class TreeNodeMirrored final : public CZmUnknown<IBoolData> {
+public:
+  explicit TreeNodeMirrored(IZmUnknown* boss) : CZmUnknown<IBoolData>(boss) {}
+  void Set(bool value) override { fMirrored = value; }
+  bool GetBool() const override { return fMirrored; }
+
+private:
+  bool fMirrored = false;
+};
+}  // namespace
+
+LAYORIA_REGISTER_IMPL(TreeNodeMirrored, kTreeNodeMirroredImpl);
 
 LMTreeNodeControlView::LMTreeNodeControlView(IZmUnknown* boss) : LMPanelView(boss) {}
 LMTreeNodeControlView::~LMTreeNodeControlView() = default;

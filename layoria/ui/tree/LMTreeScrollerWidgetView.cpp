@@ -4,12 +4,12 @@
 
 #include "host/ui/IGraphicsContext.h"
 #include "host/ui/IPanelControlData.h"
-#include "host/ui/tree/CTreeViewMgr.h"
 #include "host/ui/tree/IPanorama.h"
 #include "host/ui/tree/ITreeNodeIDData.h"
 #include "host/ui/tree/IVisibleArea.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
+#include "layoria/ui/tree/ITreeRowArea.h"
 #include "layoria/ui/tree/TreeParts.h"
 
 LAYORIA_REGISTER_PERSIST_IMPL(LMTreeScrollerWidgetView, kTreeScrollerViewImpl);
@@ -20,38 +20,44 @@ LMTreeScrollerWidgetView::~LMTreeScrollerWidgetView() = default;
 void LMTreeScrollerWidgetView::SetContentInsets(int32 top, int32 bottom) {
   fTopInset = std::max(0, top);
   fBottomInset = std::max(0, bottom);
-  InterfacePtr<IPanorama> panorama(this, IID_IPANORAMA);
-  if (panorama) panorama->ViewSizeChanged();
+  HandOverInsets();
 }
 
-namespace {
-// Where |view|'s frame lies in the window, whatever its GetBBox answers.
-ZmPoint FrameOriginInWindow(const IControlView* view) {
-  const ZmRect frame = view->GetFrame();
-  InterfacePtr<IWidgetParent> link(view, IID_IWIDGETPARENT);
-  InterfacePtr<IControlView> parent(link ? link->GetParent() : nullptr, IID_ICONTROLVIEW);
-  if (!parent) return frame.LeftTop();
-  const ZmRect parentBox = parent->GetBBox();
-  return ZmPoint(parentBox.Left() + frame.Left(), parentBox.Top() + frame.Top());
+void LMTreeScrollerWidgetView::Init(WidgetID widgetID, const ZmRect& frame, RsrcID rsrcID) {
+  LMPanelView::Init(widgetID, frame, rsrcID);
+  HandOverInsets();
 }
-}  // namespace
+
+void LMTreeScrollerWidgetView::DoPostCreate() {
+  LMPanelView::DoPostCreate();
+  HandOverInsets();
+}
+
+// The row area is a later part of the boss: insets set by a derived view's
+// constructor reach it once the boss is whole.
+void LMTreeScrollerWidgetView::HandOverInsets() {
+  InterfacePtr<ITreeRowArea> area(this, IID_ITREEROWAREA);
+  if (area) area->SetInsets(fTopInset, fBottomInset);
+}
+
+int32 LMTreeScrollerWidgetView::GetTopInset() const {
+  InterfacePtr<ITreeRowArea> area(this, IID_ITREEROWAREA);
+  return area ? area->GetTopInset() : fTopInset;
+}
+
+int32 LMTreeScrollerWidgetView::GetBottomInset() const {
+  InterfacePtr<ITreeRowArea> area(this, IID_ITREEROWAREA);
+  return area ? area->GetBottomInset() : fBottomInset;
+}
 
 ZmRect LMTreeScrollerWidgetView::GetRowArea() const {
-  // The bounding box may be narrowed by a derived view.
-  const ZmPoint origin = FrameOriginInWindow(this);
-  ZmRect area = GetBBox();
-  area.MoveRel(-origin.X(), -origin.Y());
-  area.Intersect(GetLocalFrame());
-  area.SetTop(area.Top() + fTopInset);
-  area.SetBottom(std::max(area.Top(), area.Bottom() - fBottomInset));
-  return area;
+  InterfacePtr<ITreeRowArea> area(this, IID_ITREEROWAREA);
+  return area ? area->GetRowArea() : GetLocalFrame();
 }
 
 ZmRect LMTreeScrollerWidgetView::GetRowAreaInWindow() const {
-  const ZmPoint origin = FrameOriginInWindow(this);
-  ZmRect area = GetRowArea();
-  area.MoveRel(origin.X(), origin.Y());
-  return area;
+  InterfacePtr<ITreeRowArea> area(this, IID_ITREEROWAREA);
+  return area ? area->GetRowAreaInWindow() : GetBBox();
 }
 
 void LMTreeScrollerWidgetView::LM_Draw(IGraphicsContext* context) {
@@ -77,9 +83,9 @@ void LMTreeScrollerWidgetView::FrameSizeChanged(ZmReal oldWidth, ZmReal oldHeigh
   LMPanelView::FrameSizeChanged(oldWidth, oldHeight);
   InterfacePtr<IPanorama> panorama(this, IID_IPANORAMA);
   if (panorama) panorama->ViewSizeChanged();
+  // Rows given a new width are filled again by the manager.
   InterfacePtr<ITreeViewMgr> mgr = TreeParts::Find<ITreeViewMgr>(this);
-  if (auto* host = dynamic_cast<CTreeViewMgr*>(mgr.get())) host->RowAreaResized();
-  else if (mgr) mgr->ArrangeWidgets();
+  if (mgr) mgr->ArrangeWidgets();
 }
 
 namespace {
@@ -89,8 +95,9 @@ class TreeScrollerVisibleArea final : public CZmUnknown<IVisibleArea> {
 public:
   explicit TreeScrollerVisibleArea(IZmUnknown* boss) : CZmUnknown<IVisibleArea>(boss) {}
   ZmRect GetVisibleArea() const override {
+    InterfacePtr<ITreeRowArea> area(this, IID_ITREEROWAREA);
+    if (area) return area->GetRowAreaInWindow();
     InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
-    if (auto* scroller = dynamic_cast<LMTreeScrollerWidgetView*>(view.get())) return scroller->GetRowAreaInWindow();
     return view ? view->GetBBox() : ZmRect();
   }
 };

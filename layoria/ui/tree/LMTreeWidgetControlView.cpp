@@ -1,13 +1,9 @@
 #include "host/ui/tree/LMTreeWidgetControlView.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "host/core/DebugAssert.h"
 #include "host/core/IObjectModel.h"
 #include "host/core/IObserver.h"
 #include "host/core/ISubject.h"
-#include "host/core/LocaleSetting.h"
 #include "host/ui/EventUtils.h"
 #include "host/ui/IEventHandler.h"
 #include "host/ui/IGraphicsContext.h"
@@ -17,6 +13,7 @@
 #include "host/ui/tree/IScrollBarData.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
+#include "layoria/ui/tree/ITreeViewParts.h"
 
 LAYORIA_REGISTER_PERSIST_IMPL(LMTreeWidgetControlView, kTreeWidgetViewImpl);
 
@@ -43,8 +40,8 @@ IControlView* LMTreeWidgetControlView::GetScroller() const { return fScroller.ge
 IControlView* LMTreeWidgetControlView::GetScrollBar() const { return fScrollBar.get(); }
 
 IPanorama* LMTreeWidgetControlView::GetPanorama() const {
-  InterfacePtr<IPanorama> panorama(fScroller, IID_IPANORAMA);
-  return panorama.get();  // a part of the scroller, which the tree holds
+  InterfacePtr<ITreeViewParts> parts(this, IID_ITREEVIEWPARTS);
+  return parts ? parts->GetPanorama() : nullptr;
 }
 
 void LMTreeWidgetControlView::MakeParts() {
@@ -72,21 +69,8 @@ void LMTreeWidgetControlView::MakeParts() {
 }
 
 void LMTreeWidgetControlView::LayoutParts() {
-  const ZmRect r = GetLocalFrame();
-  const ZmReal b = kBorderWidth;
-  const ZmReal bar = ScrollBarUtils::kDefaultScrollBarSize;
-  const bool rtl = LocaleSetting::IsRightToLeft();
-  const ZmReal right = std::max(b, r.Width() - b);
-  const ZmReal bottom = std::max(b, r.Height() - b);
-  if (fScrollBar) {
-    fScrollBar->SetFrameBinding(kBindTop | kBindBottom | (rtl ? kBindLeft : kBindRight));
-    fScrollBar->SetFrame(rtl ? ZmRect(b, b, b + bar, bottom) : ZmRect(std::max(b, right - bar), b, right, bottom), false);
-  }
-  if (fScroller) {
-    const ZmRect scroller = rtl ? ZmRect(std::min(right, b + bar), b, right, bottom)
-                                : ZmRect(b, b, std::max(b, right - (fScrollBar ? bar : 0.0)), bottom);
-    fScroller->SetFrame(scroller, false);
-  }
+  InterfacePtr<ITreeViewParts> parts(this, IID_ITREEVIEWPARTS);
+  if (parts) parts->LayoutParts();
 }
 
 void LMTreeWidgetControlView::FrameSizeChanged(ZmReal oldWidth, ZmReal oldHeight) {
@@ -96,25 +80,8 @@ void LMTreeWidgetControlView::FrameSizeChanged(ZmReal oldWidth, ZmReal oldHeight
 }
 
 void LMTreeWidgetControlView::SyncScrollBar() {
-  IPanorama* panorama = GetPanorama();
-  InterfacePtr<IScrollBarData> bar(fScrollBar, IID_ISCROLLBARDATA);
-  if (!panorama || !bar || fSyncing) return;
-  fSyncing = true;
-  const ZmRect bounds = panorama->GetBounds();
-  const ZmPoint view = panorama->GetViewSize();
-  const int32 content = static_cast<int32>(std::ceil(bounds.Height() - 1e-8));
-  const int32 visible = std::max(0, static_cast<int32>(std::floor(view.Y() + 1e-8)));
-  const int32 position = static_cast<int32>(std::lround(-panorama->GetScrollOffset_neg().Y() - bounds.Top()));
-  bar->SetMinimum(0, false);
-  bar->SetMaximum(std::max(content, visible), false);
-  bar->SetThumbSize(visible, false);
-  bar->SetValue(position, false, false);
-  const int32 step = std::max(1, static_cast<int32>(std::lround(panorama->GetStepDelta().Y())));
-  bar->SetArrowStep(step);
-  bar->SetPageStep(std::max(step, static_cast<int32>(std::lround(panorama->GetPageDelta().Y())) - step));
-  fScrollBar->Enable(content > visible, false);
-  fScrollBar->Invalidate();
-  fSyncing = false;
+  InterfacePtr<ITreeViewParts> parts(this, IID_ITREEVIEWPARTS);
+  if (parts) parts->SyncScrollBar();
 }
 
 void LMTreeWidgetControlView::LM_Draw(IGraphicsContext* context) {

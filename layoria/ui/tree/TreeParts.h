@@ -1,6 +1,6 @@
 // How the parts of a tree view find each other: a row, the scroller or any
-// widget inside them reaches the tree's manager, controller and view
-// through its parents.
+// widget inside them reaches the tree's manager, controller and parts
+// (ITreeViewParts) through its parents.
 #pragma once
 
 #include "host/core/InterfacePtr.h"
@@ -8,8 +8,7 @@
 #include "host/ui/tree/ITreeViewController.h"
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
 #include "host/ui/tree/ITreeViewMgr.h"
-
-class LMTreeWidgetControlView;
+#include "layoria/ui/tree/ITreeViewParts.h"
 
 namespace TreeParts {
 // The nearest ancestor of |part| (or |part|'s own boss) carrying T.
@@ -21,6 +20,4 @@ InterfacePtr<T> Find(const IZmUnknown* part) {
   InterfacePtr<IWidgetParent> parent(part, IID_IWIDGETPARENT);
   return InterfacePtr<T>(parent ? static_cast<T*>(parent->QueryParentFor(DefaultIIDOf<T>())) : nullptr);
 }
-// The tree view that holds |part| (not counted), or null.
-LMTreeWidgetControlView* TreeViewOf(const IZmUnknown* part);
 }  // namespace TreeParts

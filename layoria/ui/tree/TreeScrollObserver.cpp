@@ -1,11 +1,10 @@
 // The observer on a tree view's boss that scrolls the rows when the user
 // moves the tree's scroll bar.
 #include "host/core/CObserver.h"
-#include "host/ui/IControlView.h"
 #include "host/ui/tree/IPanorama.h"
 #include "host/ui/tree/IScrollBarData.h"
-#include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/tree/ITreeViewParts.h"
 
 namespace {
 class TreeScrollObserver final : public CObserver {
@@ -15,8 +14,7 @@ public:
   void Update(ChangeID change, ISubject*, ProtocolID protocol, void* changedBy) override {
     if (change != kScrollBarValueChangedMessage || protocol != IID_ISCROLLBARDATA || !changedBy) return;
     const auto* data = static_cast<const ScrollBarChangeData*>(changedBy);
-    InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
-    auto* tree = dynamic_cast<LMTreeWidgetControlView*>(view.get());
+    InterfacePtr<ITreeViewParts> tree(this, IID_ITREEVIEWPARTS);
     IPanorama* panorama = tree ? tree->GetPanorama() : nullptr;
     if (!panorama || data->fOldValue == data->fNewValue) return;
     const ZmPoint offset = panorama->GetScrollOffset_neg();

@@ -4,10 +4,8 @@
 
 #include "host/ui/IControlView.h"
 #include "host/ui/tree/CPanorama.h"
-#include "host/ui/tree/CTreeViewMgr.h"
-#include "host/ui/tree/LMTreeScrollerWidgetView.h"
-#include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/tree/ITreeRowArea.h"
 #include "layoria/ui/tree/TreeParts.h"
 
 namespace {
@@ -24,8 +22,8 @@ public:
   }
   ZmPoint GetViewSize() const override {
     InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
-    auto* scroller = dynamic_cast<LMTreeScrollerWidgetView*>(view.get());
-    const ZmRect area = scroller ? scroller->GetRowArea() : (view ? view->GetLocalFrame() : ZmRect());
+    InterfacePtr<ITreeRowArea> rows(this, IID_ITREEROWAREA);
+    const ZmRect area = rows ? rows->GetRowArea() : (view ? view->GetLocalFrame() : ZmRect());
     return ZmPoint(std::max(0.0, area.Width()), std::max(0.0, area.Height()));
   }
   ZmPoint GetStepDelta() const override {
@@ -41,7 +39,7 @@ protected:
     CPanorama::ScrollPositionChanged(old, invalidate);
     InterfacePtr<ITreeViewMgr> mgr = TreeParts::Find<ITreeViewMgr>(this);
     if (mgr) mgr->ArrangeWidgets();
-    if (LMTreeWidgetControlView* tree = TreeParts::TreeViewOf(this)) tree->SyncScrollBar();
+    if (InterfacePtr<ITreeViewParts> tree = TreeParts::Find<ITreeViewParts>(this)) tree->SyncScrollBar();
   }
 };
 }  // namespace

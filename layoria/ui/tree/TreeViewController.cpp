@@ -5,11 +5,12 @@
 #include "host/core/CZmUnknown.h"
 #include "host/core/ISubject.h"
 #include "host/core/IZmStream.h"
+#include "host/core/InterfacePtr.h"
 #include "host/ui/IControlView.h"
-#include "host/ui/tree/CTreeBasedListBoxController.h"
+#include "host/ui/tree/IListBoxController.h"
 #include "host/ui/tree/ITreeViewController.h"
-#include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/tree/ITreeViewParts.h"
 
 namespace {
 class TreeViewController final : public CZmUnknown<ITreeViewController> {
@@ -74,17 +75,19 @@ private:
     if (next == fSelected) return;
     fSelected = std::move(next);
     if (invalidate) {
+      InterfacePtr<ITreeViewParts> parts(this, IID_ITREEVIEWPARTS);
       InterfacePtr<IControlView> view(this, IID_ICONTROLVIEW);
-      auto* tree = dynamic_cast<LMTreeWidgetControlView*>(view.get());
-      if (IControlView* scroller = tree ? tree->GetScroller() : nullptr) scroller->Invalidate();
+      if (IControlView* scroller = parts ? parts->GetScroller() : nullptr) scroller->Invalidate();
       else if (view) view->Invalidate();
     }
-    if (notify) {
-      InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
-      if (subject) subject->Change(kTreeSelectionChangedMessage, IID_ITREEVIEWCONTROLLER, static_cast<ITreeViewController*>(this));
-    }
+    InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
+    if (!notify || !subject) return;
+    subject->Change(kTreeSelectionChangedMessage, IID_ITREEVIEWCONTROLLER, static_cast<ITreeViewController*>(this));
+    // A list box's selection is the tree's: its own message follows.
     InterfacePtr<IListBoxController> list(this, IID_ILISTBOXCONTROLLER);
-    if (auto* listBox = dynamic_cast<CTreeBasedListBoxController*>(list.get())) listBox->TreeSelectionChanged(notify);
+    if (list)
+      subject->Change(fSelected.empty() ? kListSelectionClearedMessage : kListSelectionChangedMessage,
+                      IID_ISTRINGLISTCONTROLDATA, list.get());
   }
 
   SelectionMode fMode = kSingleSelection;

@@ -7,7 +7,6 @@
 #include "host/ui/LMControlEventHandler.h"
 #include "host/ui/tree/IListBoxController.h"
 #include "host/ui/tree/IPanorama.h"
-#include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/tree/TreeParts.h"
 #include "layoria/ui/tree/TreeSelection.h"
@@ -15,7 +14,7 @@
 namespace {
 // One wheel unit scrolls one row; false when there is nothing to scroll.
 bool ScrollByWheel(const IZmUnknown* part, const IEvent* e) {
-  LMTreeWidgetControlView* tree = TreeParts::TreeViewOf(part);
+  InterfacePtr<ITreeViewParts> tree = TreeParts::Find<ITreeViewParts>(part);
   IPanorama* panorama = tree ? tree->GetPanorama() : nullptr;
   if (!panorama || e->GetWheelDelta() == 0) return false;
   if (panorama->GetBounds().Height() <= panorama->GetViewSize().Y() + 1e-8) return false;

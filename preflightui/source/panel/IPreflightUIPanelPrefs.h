@@ -47,6 +47,11 @@ public:
 
   virtual int32 GetLeftMargin() const = 0;
 
+  // Gives the column header near the tree the gap as its divider width and
+  // the margin as its left offset; false while the tree is not yet in the
+  // panel that holds the header.
+  virtual bool ConfigureHeader() = 0;
+
 protected:
   ~IPreflightUIPanelPrefs() override = default;
 };

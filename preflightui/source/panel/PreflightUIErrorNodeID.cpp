@@ -7,7 +7,7 @@ PreflightUIErrorNodeID::~PreflightUIErrorNodeID() = default;
 NodeID_rv PreflightUIErrorNodeID::Create(const WideString& key) { return NodeID(new PreflightUIErrorNodeID(key)); }
 
 int32 PreflightUIErrorNodeID::Compare(const NodeIDClass* other) const {
-  const auto* node = dynamic_cast<const PreflightUIErrorNodeID*>(other);
+  TreeNodePtr<PreflightUIErrorNodeID> node(other);
   if (!node) return 1;
   const int32 c = fKey.Compare(node->fKey);
   return c < 0 ? -1 : c > 0 ? 1 : 0;

@@ -17,8 +17,8 @@
 #include "plugin/PrelumenImplIDs.h"
 #include "preflightui/source/panel/IPreflightUIErrorInfoProvider.h"
 #include "preflightui/source/panel/IPreflightUIPanelData.h"
+#include "preflightui/source/panel/IPreflightUIPanelPrefs.h"
 #include "preflightui/source/panel/PreflightUIErrorTree.h"
-#include "preflightui/source/panel/PreflightUIPanelPrefs.h"
 
 CREATE_ZMINTERFACE(PreflightUIErrorsTVObserver, kPreflightUIErrorsTVObserverImpl)
 
@@ -39,7 +39,7 @@ void PreflightUIErrorsTVObserver::AutoAttach() {
   AttachTo(header.get(), IID_ICOLUMNHEADER);
   // The header's gaps and margin come from the preferences, which are made
   // before the tree is placed beside the header.
-  if (auto* own = dynamic_cast<PreflightUIPanelPrefs*>(prefs.get())) own->ConfigureHeader();
+  prefs->ConfigureHeader();
 
   InterfacePtr<IControlView> frame(
       static_cast<IControlView*>(WidgetUtils::QueryNestedWidget(GetBoss(), kPreflightUIErrorTreeFrameWID)));

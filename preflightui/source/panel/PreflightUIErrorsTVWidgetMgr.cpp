@@ -93,7 +93,7 @@ bool PreflightUIErrorsTVWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, ICont
   while (row->Length() > columns + 1) row->RemoveAndDeleteWidget(row->Length() - 1, false);
 
   HideExpanderIfNotExpandable(node, widget);
-  LayoutRow(widget, prefs.get(), GetIndentForNode(node));
+  LayoutRow(widget, prefs.get(), GetIndentForNode(node), GetLevelIndent(node));
   if (!LocaleSetting::IsRightToLeft()) {
     CTreeViewWidgetMgr::ApplyNodeIDToWidget(node, widget, message);
   } else {
@@ -111,7 +111,8 @@ bool PreflightUIErrorsTVWidgetMgr::ApplyNodeIDToWidget(const NodeID& node, ICont
   return true;
 }
 
-void PreflightUIErrorsTVWidgetMgr::LayoutRow(IControlView* widget, IPreflightUIPanelPrefs* prefs, ZmReal indent) const {
+void PreflightUIErrorsTVWidgetMgr::LayoutRow(IControlView* widget, IPreflightUIPanelPrefs* prefs, ZmReal indent,
+                                             ZmReal levelIndent) const {
   InterfacePtr<IPanelControlData> row(widget, IID_IPANELCONTROLDATA);
   if (!row || row->Length() == 0) return;
   IControlView* expander = row->GetWidget(0);
@@ -131,7 +132,7 @@ void PreflightUIErrorsTVWidgetMgr::LayoutRow(IControlView* widget, IPreflightUIP
     ZmReal x = 1.0 + expanderWidth;
     for (int32 i = 0; i < columns; ++i) {
       IControlView* cell = row->GetWidget(i + 1);
-      const ZmReal width = std::max(0.0, columnWidth(i) - (i == 0 ? expanderWidth + indent : 0.0));
+      const ZmReal width = std::max(0.0, columnWidth(i) - (i == 0 ? expanderWidth + indent + levelIndent : 0.0));
       cell->MoveTo(ZmPoint(x, cell->GetFrame().Top()), false);
       cell->Resize(width, rowHeight, false);
       x += width + gap;
@@ -145,7 +146,8 @@ void PreflightUIErrorsTVWidgetMgr::LayoutRow(IControlView* widget, IPreflightUIP
   if (expanderShown) x -= expanderWidth;
   for (int32 i = columns - 1; i >= 0; --i) {
     IControlView* cell = row->GetWidget(i + 1);
-    const ZmReal width = std::max(0.0, columnWidth(i) - (i == columns - 1 ? expanderWidth + indent : 0.0));
+    const ZmReal width =
+        std::max(0.0, columnWidth(i) - (i == columns - 1 ? expanderWidth + indent + levelIndent : 0.0));
     cell->MoveTo(ZmPoint(x - width, cell->GetFrame().Top()), false);
     cell->Resize(width, rowHeight, false);
     x -= width + gap;

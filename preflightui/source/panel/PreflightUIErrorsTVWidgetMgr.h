@@ -23,5 +23,8 @@ public:
   bool FillNodeWidget(const NodeID& node, IControlView* widget) override;
 
 private:
-  void LayoutRow(IControlView* row, IPreflightUIPanelPrefs* prefs, ZmReal indent) const;
+  // |levelIndent| is what the tree took off the row for its level: the cell
+  // beside the expander gives it up, so that the other cells stay under
+  // their header columns.
+  void LayoutRow(IControlView* row, IPreflightUIPanelPrefs* prefs, ZmReal indent, ZmReal levelIndent) const;
 };

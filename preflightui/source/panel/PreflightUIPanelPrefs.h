@@ -38,14 +38,10 @@ public:
   void SetMaxRowsPerError(int32 rows) override;
   int32 GetMaxRowsPerError() const override { return fMaxRowsPerError; }
   int32 GetLeftMargin() const override { return fLeftMargin; }
+  bool ConfigureHeader() override;
 
   // The stored state: the maximum rows per error, one 32-bit integer.
   void ReadWrite(IZmStream* stream, ImplementationID implementation);
-
-  // Gives the column header near the tree the gap as its divider width and
-  // the margin as its left offset; false while the tree is not yet in the
-  // panel that holds the header.
-  bool ConfigureHeader();
 
 private:
   void Announce();
