@@ -1,9 +1,12 @@
 #include "layoria/ui/dialog/ProgressWindow.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "host/core/LocaleSetting.h"
 #include "host/ui/IGraphicsContext.h"
+#include "host/ui/IIntData.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITextControlData.h"
 #include "host/ui/LMControlView.h"
@@ -16,6 +19,9 @@
 #include "layoria/ui/WindowList.h"
 
 namespace {
+// The bar's value (its IIntData) counts the fraction done in these steps.
+constexpr int32 kProgressSteps = 10000;
+
 // The bar (kProgressBarViewImpl): a sunken track filled to the fraction
 // (from the right in a right-to-left locale).
 class ProgressBarView final : public LMControlView {
@@ -26,19 +32,14 @@ public:
     if (!port || !IsVisible()) return;
     const ZmRect r = GetLocalFrame();
     WidgetDrawing::FillRect(port, r, WidgetDrawing::Color(kInterfaceEditBackground));
-    const ZmReal filled = (r.Width() - 2.0) * fFraction;
+    InterfacePtr<IIntData> value(this, IID_IINTDATA);
+    const ZmReal fraction = value ? std::clamp(value->GetInt(), 0, kProgressSteps) / ZmReal(kProgressSteps) : 0.0;
+    const ZmReal filled = (r.Width() - 2.0) * fraction;
     const ZmRect bar = LocaleSetting::IsRightToLeft() ? ZmRect(r.Right() - 1.0 - filled, 1.0, r.Right() - 1.0, r.Bottom() - 1.0)
                                                       : ZmRect(1.0, 1.0, 1.0 + filled, r.Bottom() - 1.0);
     WidgetDrawing::FillRect(port, bar, WidgetDrawing::Color(kInterfaceSelectionBackground));
     WidgetDrawing::FrameRect(port, r, WidgetDrawing::Color(kInterfaceFrame));
   }
-  void SetFraction(double fraction) {
-    fFraction = fraction < 0 ? 0 : fraction > 1 ? 1 : fraction;
-    Invalidate();
-  }
-
-private:
-  double fFraction = 0.0;
 };
 
 IControlView* Find(IWindow* window, WidgetID id) {
@@ -81,7 +82,11 @@ void ProgressWindowDisplay::ProgressEnded(const RangeProgressBar& bar) {
 void ProgressWindowDisplay::Show(const RangeProgressBar& bar) {
   if (!fWindow) return;
   fWindow->SetTitle(bar.GetTitle());
-  if (auto* view = dynamic_cast<ProgressBarView*>(Find(fWindow.get(), kProgressBarWidgetID))) view->SetFraction(bar.GetFraction());
+  IControlView* barView = Find(fWindow.get(), kProgressBarWidgetID);
+  if (InterfacePtr<IIntData> value(barView, IID_IINTDATA); value) {
+    value->Set(static_cast<int32>(std::lround(std::clamp(bar.GetFraction(), 0.0, 1.0) * kProgressSteps)));
+    barView->Invalidate();
+  }
   InterfacePtr<ITextControlData> text(Find(fWindow.get(), kProgressTextWidgetID), IID_ITEXTCONTROLDATA);
   if (text) text->SetString(ZmString(bar.GetItem(), ZmString::kNoTranslate), true, false);
   WindowList::UpdateAll();

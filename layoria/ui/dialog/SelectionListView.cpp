@@ -19,9 +19,9 @@ ZmRect SelectionListView::RowRect(int32 row) const {
   return ZmRect(1.0, top, local.Right() - 1.0, top + kRowHeight);
 }
 
-int32 SelectionListView::RowAt(const ZmPoint& p) const {
-  InterfacePtr<IStringListControlData> items(this, IID_ISTRINGLISTCONTROLDATA);
-  if (!items || !GetLocalFrame().Contains(p)) return -1;
+int32 SelectionListView::RowAt(const IControlView* list, const ZmPoint& p) {
+  InterfacePtr<IStringListControlData> items(list, IID_ISTRINGLISTCONTROLDATA);
+  if (!items || !list->GetLocalFrame().Contains(p)) return -1;
   const auto row = static_cast<int32>(std::floor((p.Y() - 1.0) / kRowHeight));
   return row >= 0 && row < items->Length() ? row : -1;
 }
@@ -57,9 +57,9 @@ public:
   explicit SelectionListEventHandler(IZmUnknown* boss) : LMControlEventHandler(boss) {}
 
   bool LButtonDn(IEvent* e) override {
-    auto* view = dynamic_cast<SelectionListView*>(GetView());
+    IControlView* view = GetView();
     if (!view || !IsViewActive()) return LMControlEventHandler::LButtonDn(e);
-    const int32 row = view->RowAt(ViewPoint(e));
+    const int32 row = SelectionListView::RowAt(view, ViewPoint(e));
     InterfacePtr<IDropDownListController> selection(this, IID_IDROPDOWNLISTCONTROLLER);
     if (row >= 0 && selection && selection->IsItemEnabled(row)) selection->UserPicked(row);
     return true;

@@ -11,8 +11,9 @@ class SelectionListView final : public LMControlView {
 public:
   explicit SelectionListView(IZmUnknown* boss) : LMControlView(boss) {}
   void Draw(IGraphicsContext* context) override;
-  // The row under a point of the view (-1: none).
-  int32 RowAt(const ZmPoint& viewPoint) const;
+  // The row of the selection list |list| under a point of its view (-1:
+  // none), whatever view the list has.
+  static int32 RowAt(const IControlView* list, const ZmPoint& viewPoint);
   // The row's rectangle in the view's coordinates.
   ZmRect RowRect(int32 row) const;
 
