@@ -98,6 +98,8 @@ public:
   }
 
 private:
+  // The open list is an overlay of the drop-down's own view class; with a
+  // view of another class the keys still choose items.
   LMDropDownListView* View() const { return dynamic_cast<LMDropDownListView*>(GetView()); }
 
   int32 Count() const {

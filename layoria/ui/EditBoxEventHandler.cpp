@@ -129,6 +129,9 @@ public:
   }
 
 private:
+  // The caret and the selection are state of the edit box's own view class
+  // (typing works on the text data whatever the view; a view of another
+  // class simply shows no caret).
   LMEditBoxView* View() const { return dynamic_cast<LMEditBoxView*>(GetView()); }
 
   WideString Text() const {

@@ -73,6 +73,8 @@ private:
     text.Translate();
     return text;
   }
+  // The host's controller keeps its selection on its item as items come and
+  // go; another controller is left to follow the list's change message.
   DropDownListController* Controller() const {
     InterfacePtr<IDropDownListController> controller(this, IID_IDROPDOWNLISTCONTROLLER);
     return dynamic_cast<DropDownListController*>(controller.get());

@@ -45,6 +45,8 @@ Window::Window(IZmUnknown* boss) : CZmUnknown<IWindow>(boss) {}
 
 Window::~Window() { DismissOverlay(); }
 
+// Focus, capture and event routing are the host window's own bookkeeping,
+// kept by the IWindow of kWindowBoss, which every window class inherits.
 Window* Window::From(const IZmUnknown* window) {
   InterfacePtr<IWindow> w(window, IID_IWINDOW);
   return dynamic_cast<Window*>(w.get());

@@ -32,6 +32,7 @@ std::vector<WidgetID> CDialogCreator::GetOrderedPanelIDs(PluginID plugin) const 
   if (id == 0) return {};
   std::string error;
   InterfacePtr<IControlView> view = ViewFactory::CreateView(plugin, id, LocaleSetting::GetLocale().GetCode(), &error);
+  // The list's IDs are what the host's view read from the resource data.
   auto* list = dynamic_cast<PanelOrderListView*>(view.get());
   if (!list) {
     ZmAssertFail("CDialogCreator::GetOrderedPanelIDs: " + (view ? "resource " + std::to_string(id) + " is no panel list" : error));

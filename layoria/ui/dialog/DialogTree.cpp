@@ -26,6 +26,8 @@ std::vector<InterfacePtr<IObserver>> DialogTree::CollectObservers(IControlView* 
     Boss* boss = Boss::From(view);
     if (!boss) return;
     for (const Boss::Part& part : boss->GetParts()) {
+      // Observers sit under interface IDs of their own, so the parts are
+      // asked whether they are one.
       auto* observer = dynamic_cast<IObserver*>(part.fObject);
       if (!observer) continue;
       InterfacePtr<IObserver> held;
