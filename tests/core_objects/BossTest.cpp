@@ -10,6 +10,7 @@
 #include "host/core/InterfacePtr.h"
 #include "layoria/core/Boss.h"
 #include "layoria/core/ObjectModel.h"
+#include "tests/support/Install.h"
 
 namespace {
 constexpr InterfaceID IID_ICOUNTER = 0x7001;
@@ -75,22 +76,17 @@ public:
   using CZmUnknown::CZmUnknown;
 };
 
-template <class T>
-void Install(ObjectModel& model, ImplementationID id) {
-  model.InstallImplementationFactory(
-      0x1, id, [](IZmUnknown* boss) -> IZmUnknown* { return new T(boss); },
-      [](IZmUnknown* impl) { delete static_cast<T*>(impl); }, []() { return sizeof(T); }, nullptr, nullptr, nullptr);
-}
+constexpr PluginID kOwner = 0x1;
 
 class BossTest : public ::testing::Test {
 protected:
   void SetUp() override {
     gEvents.clear();
     DebugAssertions::Clear();
-    Install<Counter>(fModel, kCounterImpl);
-    Install<NamePart>(fModel, kNameImpl);
-    Install<OtherName>(fModel, kOtherNameImpl);
-    Install<Extra>(fModel, kExtraImpl);
+    testsupport::Install<Counter>(fModel, kOwner, kCounterImpl);
+    testsupport::Install<NamePart>(fModel, kOwner, kNameImpl);
+    testsupport::Install<OtherName>(fModel, kOwner, kOtherNameImpl);
+    testsupport::Install<Extra>(fModel, kOwner, kExtraImpl);
     ASSERT_TRUE(fModel.GetClasses().Define(
         {kBaseBoss, "kBaseBoss", kInvalidClass, {{IID_ICOUNTER, kCounterImpl}, {IID_INAME, kNameImpl}}, {}, 0}, nullptr));
     ASSERT_TRUE(fModel.GetClasses().Define(
@@ -164,7 +160,7 @@ TEST_F(BossTest, UnknownClassAndCircularParentsMakeNoBoss) {
 }
 
 TEST_F(BossTest, InstallingAnImplementationTwiceKeepsTheFirst) {
-  Install<OtherName>(fModel, kNameImpl);
+  testsupport::Install<OtherName>(fModel, kOwner, kNameImpl);
   EXPECT_EQ(fModel.CountDuplicateInstalls(), 1);
   InterfacePtr<IName> name(static_cast<IName*>(fModel.CreateObject(kBaseBoss, IID_INAME)));
   EXPECT_STREQ(name->Name(), "base");

@@ -9,22 +9,20 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/ResourceFile.h"
 #include "layoria/core/ResourceManager.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 const std::string kPNG = std::string("\x89PNG\r\n\x1a\n", 8) + "rest-of-picture";
 
-std::string Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-  return path.string();
-}
-
 class ResourceFileTest : public ::testing::Test {
 protected:
-  fs::path fFolder = fs::temp_directory_path() / ("lyrsrc-test-" + std::to_string(::getpid()));
-  void TearDown() override { fs::remove_all(fFolder); }
+  // Writes a file of the test's folder; its path.
+  std::string Write(const std::string& relative, const std::string& text) const {
+    return fFolder.Write(relative, text).string();
+  }
+  testsupport::TempFolder fFolder{"lyrsrc-test"};
 };
 
 TEST_F(ResourceFileTest, ValidFileGivesEveryKindOfResource) {
@@ -40,7 +38,7 @@ TEST_F(ResourceFileTest, ValidFileGivesEveryKindOfResource) {
     "icons": [{"id": 6100, "png": ")" + Base64::Encode(kPNG) + R"("}]
   })";
   std::string error;
-  auto file = ResourceFile::Load(Write(fFolder / "good.lyrsrc", text), &error);
+  auto file = ResourceFile::Load(Write("good.lyrsrc", text), &error);
   ASSERT_TRUE(file) << error;
   EXPECT_EQ(file->fPluginID, 0x9C01u);
   ASSERT_EQ(file->fClasses.size(), 2u);
@@ -79,7 +77,7 @@ struct MalformedCase {
 class MalformedResourceFile : public ResourceFileTest, public ::testing::WithParamInterface<MalformedCase> {};
 
 TEST_P(MalformedResourceFile, IsRefusedWithThePlace) {
-  std::string path = Write(fFolder / "bad.lyrsrc", GetParam().fText);
+  std::string path = Write("bad.lyrsrc", GetParam().fText);
   std::string error;
   EXPECT_FALSE(ResourceFile::Load(path, &error));
   EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
@@ -138,16 +136,16 @@ TEST(Base64Test, RoundTripsEveryLength) {
 }
 
 TEST_F(ResourceFileTest, CompilerResolvesNamesFromHeadersAndEmbedsIconFiles) {
-  Write(fFolder / "src/IDs.h",
+  Write("src/IDs.h",
         "constexpr ZmID kPrefix = 0x20B00;\n"
         "constexpr ClassID kPanelBoss = kPrefix + 0x10;  // a comment = 5;\n"
         "enum : WidgetID { kTreeWID = 0x20B6D, kOtherWID = 7, };\n");
-  Write(fFolder / "src/icons/status.png", kPNG);
-  Write(fFolder / "src/res/a.json", R"({"format": "layoria-resources", "version": 1,
+  Write("src/icons/status.png", kPNG);
+  Write("src/res/a.json", R"({"format": "layoria-resources", "version": 1,
       "classes": [{"id": "#kPanelBoss", "name": "kPanelBoss"}],
       "views": [{"id": 4100, "widget": {"id": "#kTreeWID", "text": "#not-a-name", "key": "kNothingToDo"}}],
       "icons": [{"id": 6100, "file": "../icons/status.png"}]})");
-  Write(fFolder / "src/res/b.json", R"({"format": "layoria-resources", "version": 1,
+  Write("src/res/b.json", R"({"format": "layoria-resources", "version": 1,
       "strings": {"en_US": {"kNothingToDo": "Nothing to do"}}})");
   std::string out = (fFolder / "out.lyrsrc").string();
   std::string command = std::string(PRELUMEN_BINARY_DIR) + "/bin/lyrc --output " + out + " --ids " +
@@ -164,7 +162,7 @@ TEST_F(ResourceFileTest, CompilerResolvesNamesFromHeadersAndEmbedsIconFiles) {
   EXPECT_EQ(file->fIcons.at(0).fPNG, kPNG);
 
   // An unknown name stops the compiler with the file and the place.
-  Write(fFolder / "src/res/c.json", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": "#kNope"}]})");
+  Write("src/res/c.json", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": "#kNope"}]})");
   std::string failing = command + " 2>" + (fFolder / "err.txt").string();
   EXPECT_NE(std::system(failing.c_str()), 0);
   std::ifstream err(fFolder / "err.txt");

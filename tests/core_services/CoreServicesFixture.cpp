@@ -14,6 +14,7 @@
 #include "layoria/core/RunContext.h"
 #include "layoria/core/ServiceRegistry.h"
 #include "tests/core_services/TestProviders.h"
+#include "tests/support/Install.h"
 
 namespace coretest {
 
@@ -79,13 +80,7 @@ ErrorCode SetTwiceCmd::Do() {
 }
 
 namespace {
-template <class T, bool kPersistent = false>
-void Install(ObjectModel& model, ImplementationID id) {
-  ImplPersistFn persist = nullptr;
-  if constexpr (kPersistent) persist = &HostImplementations::Persist<T>;
-  model.InstallImplementationFactory(0x7000, id, &HostImplementations::Create<T>, &HostImplementations::Destroy<T>,
-                                     &HostImplementations::Size<T>, persist, nullptr, nullptr);
-}
+constexpr PluginID kTestOwner = 0x7000;
 
 void Define(ObjectModel& model, ClassID id, const char* name, std::vector<InterfaceBinding> bindings,
             std::vector<ServiceID> services = {}, ClassID parent = kInvalidClass) {
@@ -113,15 +108,15 @@ void CoreServicesTest::SetUp() {
     fModel->InstallImplementationFactory(kLayoriaHostPluginID, f.fImplementationID, f.fCreate, f.fDestroy, f.fSize,
                                          f.fPersist, nullptr, nullptr);
   }
-  Install<LoggingObserver>(*fModel, kLoggingObserverImpl);
-  Install<SecondObserver>(*fModel, kSecondObserverImpl);
-  Install<TestValue, true>(*fModel, kTestValueImpl);
-  Install<SetValueCmd>(*fModel, kSetValueCmdImpl);
-  Install<NewValueCmd>(*fModel, kNewValueCmdImpl);
-  Install<DeleteValueCmd>(*fModel, kDeleteValueCmdImpl);
-  Install<SetTwiceCmd>(*fModel, kSetTwiceCmdImpl);
-  Install<TestProvider>(*fModel, kTestProviderImpl);
-  Install<TestUtils>(*fModel, kTestUtilsImpl);
+  testsupport::Install<LoggingObserver>(*fModel, kTestOwner, kLoggingObserverImpl);
+  testsupport::Install<SecondObserver>(*fModel, kTestOwner, kSecondObserverImpl);
+  testsupport::Install<TestValue>(*fModel, kTestOwner, kTestValueImpl);
+  testsupport::Install<SetValueCmd>(*fModel, kTestOwner, kSetValueCmdImpl);
+  testsupport::Install<NewValueCmd>(*fModel, kTestOwner, kNewValueCmdImpl);
+  testsupport::Install<DeleteValueCmd>(*fModel, kTestOwner, kDeleteValueCmdImpl);
+  testsupport::Install<SetTwiceCmd>(*fModel, kTestOwner, kSetTwiceCmdImpl);
+  testsupport::Install<TestProvider>(*fModel, kTestOwner, kTestProviderImpl);
+  testsupport::Install<TestUtils>(*fModel, kTestOwner, kTestUtilsImpl);
 
   Define(*fModel, kObserverBoss, "kObserverBoss",
          {{IID_ISUBJECT, kSubjectImpl}, {IID_IOBSERVER, kLoggingObserverImpl}, {IID_ISECONDOBSERVER, kSecondObserverImpl}});
@@ -134,7 +129,7 @@ void CoreServicesTest::SetUp() {
   Define(*fModel, kProviderBossB, "kProviderBossB", {{IID_ISERVICEPROVIDER, kTestProviderImpl}},
          {kTestServiceA, kTestServiceB});
   Define(*fModel, kProviderWithoutInterface, "kProviderWithoutInterface", {{IID_ISUBJECT, kSubjectImpl}});
-  fModel->GetClasses().AddIn({kUtilsBoss, {{IID_ITESTUTILS, kTestUtilsImpl}}, 0x7000});
+  fModel->GetClasses().AddIn({kUtilsBoss, {{IID_ITESTUTILS, kTestUtilsImpl}}, kTestOwner});
 }
 
 void CoreServicesTest::TearDown() {

@@ -7,8 +7,8 @@
 #include "layoria/core/ServiceRegistry.h"
 #include "layoria/core/Session.h"
 #include "tests/core_services/CoreServicesFixture.h"
-#include "tests/core_services/TemporaryFolder.h"
 #include "tests/core_services/TestProviders.h"
+#include "tests/support/TempFolder.h"
 
 namespace coretest {
 namespace {
@@ -60,9 +60,9 @@ TEST_F(ServiceTest, ProvidersAreFoundByServiceIDInRegistrationOrder) {
 
 TEST_F(ServiceTest, TheSessionsRegistryAndUtilsReachTheSameServices) {
   EXPECT_FALSE(static_cast<bool>(Utils<ITestUtils>())) << "no session, no utilities";
-  TemporaryFolder folder;
+  testsupport::TempFolder folder;
   std::string error;
-  InterfacePtr<ISession> session(Session::Create({folder.Path()}, &error));
+  InterfacePtr<ISession> session(Session::Create({folder.String()}, &error));
   ASSERT_TRUE(session) << error;
 
   InterfacePtr<IServiceRegistry> registry(session->QueryServiceRegistry());

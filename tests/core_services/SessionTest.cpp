@@ -12,7 +12,7 @@
 #include "layoria/core/Session.h"
 #include "layoria/core/StateFolder.h"
 #include "tests/core_services/CoreServicesFixture.h"
-#include "tests/core_services/TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace coretest {
 namespace {
@@ -21,16 +21,16 @@ class SessionTest : public CoreServicesTest {
 protected:
   InterfacePtr<ISession> Start() {
     std::string error;
-    InterfacePtr<ISession> session(Session::Create({fFolder.Path()}, &error));
+    InterfacePtr<ISession> session(Session::Create({fFolder.String()}, &error));
     EXPECT_TRUE(session) << error;
     return session;
   }
   InterfacePtr<IPreferences> PreferencesOf(const InterfacePtr<ISession>& session) {
     return InterfacePtr<IPreferences>(session->QueryPreferences());
   }
-  std::string PreferencesPath() const { return fFolder.PathOf(Preferences::kFileName); }
+  std::string PreferencesPath() const { return (fFolder / Preferences::kFileName).string(); }
 
-  TemporaryFolder fFolder;
+  testsupport::TempFolder fFolder;
 };
 
 TEST_F(SessionTest, TheSessionIsTheExecutionContextWhileItRuns) {
@@ -39,10 +39,10 @@ TEST_F(SessionTest, TheSessionIsTheExecutionContextWhileItRuns) {
     InterfacePtr<ISession> session = Start();
     ASSERT_TRUE(session);
     EXPECT_EQ(GetExecutionContextSession(), session.get());
-    EXPECT_EQ(session->GetStateFolder(), fFolder.Path());
+    EXPECT_EQ(session->GetStateFolder(), fFolder.String());
 
     std::string error;
-    EXPECT_EQ(Session::Create({fFolder.Path()}, &error), nullptr) << "only one session at a time";
+    EXPECT_EQ(Session::Create({fFolder.String()}, &error), nullptr) << "only one session at a time";
     EXPECT_FALSE(error.empty());
 
     InterfacePtr<IApplication> application(session->QueryApplication());
@@ -66,8 +66,8 @@ TEST_F(SessionTest, TheSessionIsTheExecutionContextWhileItRuns) {
 
 TEST_F(SessionTest, AStateFolderThatCannotBeMadeStopsTheStart) {
   std::string error;
-  ASSERT_TRUE(StateFolder::WriteFileAtomically(fFolder.PathOf("taken"), "a file", &error));
-  EXPECT_EQ(Session::Create({fFolder.PathOf("taken")}, &error), nullptr);
+  ASSERT_TRUE(StateFolder::WriteFileAtomically((fFolder / "taken").string(), "a file", &error));
+  EXPECT_EQ(Session::Create({(fFolder / "taken").string()}, &error), nullptr);
   EXPECT_NE(error.find("taken"), std::string::npos) << error;
   EXPECT_EQ(GetExecutionContextSession(), nullptr);
 }

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "layoria/core/StateFolder.h"
-#include "tests/core_services/TemporaryFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace coretest {
 namespace {
@@ -58,14 +58,14 @@ TEST(StateFolderTest, ResolveTakesTheSessionArgumentThenXdgThenHome) {
 }
 
 TEST(StateFolderTest, EnsureMakesMissingFoldersAndRefusesAFile) {
-  TemporaryFolder temporary;
+  testsupport::TempFolder temporary;
   std::string error;
-  std::string nested = temporary.PathOf("a/b/c");
+  std::string nested = (temporary / "a/b/c").string();
   EXPECT_TRUE(StateFolder::Ensure(nested, &error)) << error;
   EXPECT_TRUE(std::filesystem::is_directory(nested));
-  ASSERT_TRUE(StateFolder::WriteFileAtomically(temporary.PathOf("file"), "x", &error));
-  EXPECT_FALSE(StateFolder::Ensure(temporary.PathOf("file"), &error));
-  EXPECT_NE(error.find(temporary.PathOf("file")), std::string::npos) << error;
+  ASSERT_TRUE(StateFolder::WriteFileAtomically((temporary / "file").string(), "x", &error));
+  EXPECT_FALSE(StateFolder::Ensure((temporary / "file").string(), &error));
+  EXPECT_NE(error.find((temporary / "file").string()), std::string::npos) << error;
   EXPECT_FALSE(StateFolder::Ensure("", &error));
 }
 
@@ -82,8 +82,8 @@ int CountEntries(const std::string& folder) {
 }
 
 TEST(StateFolderTest, WritesReplaceTheFileWhole) {
-  TemporaryFolder temporary;
-  std::string path = temporary.PathOf("state.json");
+  testsupport::TempFolder temporary;
+  std::string path = (temporary / "state.json").string();
   std::string error;
   ASSERT_TRUE(StateFolder::WriteFileAtomically(path, "first", &error)) << error;
   EXPECT_EQ(Read(path), "first");
@@ -91,17 +91,17 @@ TEST(StateFolderTest, WritesReplaceTheFileWhole) {
   EXPECT_EQ(Read(path), "second, longer");
   ASSERT_TRUE(StateFolder::WriteFileAtomically(path, "", &error)) << error;
   EXPECT_EQ(Read(path), "");
-  EXPECT_EQ(CountEntries(temporary.Path()), 1) << "no temporary file is left";
+  EXPECT_EQ(CountEntries(temporary.String()), 1) << "no temporary file is left";
 
   bool missing = false;
   std::string bytes;
-  EXPECT_FALSE(StateFolder::ReadFile(temporary.PathOf("none"), &bytes, &error, &missing));
+  EXPECT_FALSE(StateFolder::ReadFile((temporary / "none").string(), &bytes, &error, &missing));
   EXPECT_TRUE(missing);
 }
 
 TEST(StateFolderTest, AFailedWriteLeavesTheOldFileIntact) {
-  TemporaryFolder temporary;
-  std::string path = temporary.PathOf("state.json");
+  testsupport::TempFolder temporary;
+  std::string path = (temporary / "state.json").string();
   std::string error;
   ASSERT_TRUE(StateFolder::WriteFileAtomically(path, "old contents", &error));
 
@@ -120,10 +120,10 @@ TEST(StateFolderTest, AFailedWriteLeavesTheOldFileIntact) {
   EXPECT_FALSE(written);
   EXPECT_NE(error.find(path), std::string::npos) << "the error names the file: " << error;
   EXPECT_EQ(Read(path), "old contents");
-  EXPECT_EQ(CountEntries(temporary.Path()), 1) << "the temporary file is removed";
+  EXPECT_EQ(CountEntries(temporary.String()), 1) << "the temporary file is removed";
 
   // A folder that does not exist.
-  std::string lost = temporary.PathOf("missing/state.json");
+  std::string lost = (temporary / "missing/state.json").string();
   EXPECT_FALSE(StateFolder::WriteFileAtomically(lost, "x", &error));
   EXPECT_NE(error.find(lost), std::string::npos) << error;
 }

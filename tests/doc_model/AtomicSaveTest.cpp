@@ -7,10 +7,10 @@
 #include "layoria/doc/AtomicFile.h"
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/DocumentFileError.h"
-#include "tests/doc_model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace layoria::doc;
-using doc_model_test::TempFolder;
+using testsupport::TempFolder;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/DocumentFileError.h"
 #include "tests/doc_model/SampleDocuments.h"
-#include "tests/doc_model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using layoria::doc::DocumentFile;
 using layoria::doc::DocumentFileError;
@@ -205,7 +205,7 @@ class BadDocumentTest : public ::testing::TestWithParam<BrokenFile> {};
 
 TEST_P(BadDocumentTest, IsRefusedWithTheFileAndThePlace) {
   const BrokenFile& c = GetParam();
-  doc_model_test::TempFolder folder;
+  testsupport::TempFolder folder;
   std::filesystem::path file = folder.Write("broken.lydoc", c.text());
   try {
     DocumentFile::Load(file);
@@ -242,14 +242,14 @@ INSTANTIATE_TEST_SUITE_P(Table, BadDocumentTest, ::testing::ValuesIn(kBrokenFile
                          });
 
 TEST(BadDocument, TheMinimalDocumentItselfIsFine) {
-  doc_model_test::TempFolder folder;
+  testsupport::TempFolder folder;
   auto doc = DocumentFile::Load(folder.Write("ok.lydoc", doc_model_test::MinimalDocumentJson().dump()));
   EXPECT_EQ(doc.pages.size(), 1u);
   EXPECT_EQ(doc.name, "ok.lydoc");
 }
 
 TEST(BadDocument, MissingFileAndFolderAreAccessErrors) {
-  doc_model_test::TempFolder folder;
+  testsupport::TempFolder folder;
   for (const std::filesystem::path& p : {folder / "none.lydoc", folder.Path()}) {
     try {
       DocumentFile::Load(p);

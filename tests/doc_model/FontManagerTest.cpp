@@ -6,10 +6,10 @@
 
 #include "layoria/doc/FontManager.h"
 #include "layoria/doc/Utf8.h"
-#include "tests/doc_model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace layoria::doc;
-using doc_model_test::TempFolder;
+using testsupport::TempFolder;
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "layoria/doc/ImageFileReader.h"
 #include "layoria/doc/ImageFileWriter.h"
 #include "layoria/doc/LinkResolver.h"
-#include "tests/doc_model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace layoria::doc;
-using doc_model_test::TempFolder;
+using testsupport::TempFolder;
 
 namespace {
 

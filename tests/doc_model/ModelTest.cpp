@@ -5,7 +5,7 @@
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/FontUsage.h"
 #include "tests/doc_model/SampleDocuments.h"
-#include "tests/doc_model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace layoria::doc;
 
@@ -36,7 +36,7 @@ TEST(FileTimes, IsoTextBothWays) {
 }
 
 Document Sample() {
-  doc_model_test::TempFolder folder;
+  testsupport::TempFolder folder;
   folder.Write("Dictionaries/de_DE.txt", "x\n");
   return DocumentFile::Load(folder.Write("doc.lydoc", doc_model_test::FullDocumentText()));
 }

@@ -4,10 +4,10 @@
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/DocumentFileError.h"
 #include "tests/doc_model/SampleDocuments.h"
-#include "tests/doc_model/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace layoria::doc;
-using doc_model_test::TempFolder;
+using testsupport::TempFolder;
 using Json = nlohmann::json;
 
 namespace {

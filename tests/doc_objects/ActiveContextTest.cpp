@@ -72,7 +72,7 @@ TEST_F(DocObjectsTest, TheFrontDocumentFollowsOpeningBringingToFrontAndClosing) 
   EXPECT_TRUE(list->BringToFront(b));
   EXPECT_TRUE(context.fEntries.empty());
   // Reopening a's file brings its window forward.
-  EXPECT_EQ(Open(std::filesystem::absolute(fFiles / "a.lydoc")), a);
+  EXPECT_EQ(Open(std::filesystem::absolute(fFolder / "a.lydoc")), a);
   ExpectFront(a);
   EXPECT_EQ(context.Changes(IID_IACTIVECONTEXT), kFrontChanged);
   context.Clear();
@@ -178,10 +178,10 @@ TEST_F(DocObjectsTest, ActiveSelectionObserversFollowTheFrontView) {
 }
 
 TEST_F(DocObjectsTest, TheViewShowsPagesAndSelectsFramesOfItsDocument) {
-  std::filesystem::path file = fFiles / "frames.lydoc";
-  WriteText(file,
-            "{\"format\": \"layoria-document\", \"version\": 1, \"pages\": [{\"size\": [612, 792], \"frames\": "
-            "[{\"id\": 7, \"type\": \"shape\", \"bounds\": [0, 0, 10, 10]}]}, {\"size\": [612, 792]}]}");
+  std::filesystem::path file = fFolder.Write(
+      "frames.lydoc",
+      "{\"format\": \"layoria-document\", \"version\": 1, \"pages\": [{\"size\": [612, 792], \"frames\": "
+      "[{\"id\": 7, \"type\": \"shape\", \"bounds\": [0, 0, 10, 10]}]}, {\"size\": [612, 792]}]}");
   IDocument* document = Open(file);
   ASSERT_TRUE(document);
   InterfacePtr<ILayoutView> view(Utils<ILayoutUIUtils>()->QueryFrontView());

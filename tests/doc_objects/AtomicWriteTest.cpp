@@ -25,7 +25,7 @@ int CountFiles(const std::filesystem::path& folder) {
 }
 
 TEST(AtomicWriteTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask) {
-  TempFolder folder;
+  testsupport::TempFolder folder;
   std::string error;
   const mode_t mask = ::umask(022);
   std::filesystem::path fresh = folder / "fresh.json";
@@ -42,7 +42,7 @@ TEST(AtomicWriteTest, AReplacedFileKeepsItsPermissionsAndANewOneFollowsTheUmask)
 }
 
 TEST(AtomicWriteTest, ALinkIsFollowedAndTheFileItNamesIsReplaced) {
-  TempFolder folder;
+  testsupport::TempFolder folder;
   std::filesystem::path target = folder / "target.json";
   std::filesystem::path link = folder / "link.json";
   std::string error;
@@ -50,11 +50,11 @@ TEST(AtomicWriteTest, ALinkIsFollowedAndTheFileItNamesIsReplaced) {
   std::filesystem::create_symlink(target, link);
   ASSERT_TRUE(AtomicWrite::WriteFile(link.string(), "new", &error)) << error;
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(ReadFileText(target), "new");
+  EXPECT_EQ(testsupport::TempFolder::Read(target), "new");
 }
 
 TEST(AtomicWriteTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
-  TempFolder folder;
+  testsupport::TempFolder folder;
   std::filesystem::path file = folder / "state.json";
   std::string error;
   ASSERT_TRUE(AtomicWrite::WriteFile(file.string(), "old", &error));
@@ -63,20 +63,20 @@ TEST(AtomicWriteTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
   std::string sawTemporary;
   options.beforeRename = [&](const std::string& temporary) {
     sawTemporary = temporary;
-    EXPECT_EQ(ReadFileText(temporary), "new") << "written in full before the rename";
+    EXPECT_EQ(testsupport::TempFolder::Read(temporary), "new") << "written in full before the rename";
     EXPECT_TRUE(AtomicWrite::IsTemporaryName(std::filesystem::path(temporary).filename().string()));
     throw std::runtime_error("power cut");
   };
   EXPECT_THROW(AtomicWrite::WriteFile(file.string(), "new", options, &error), std::runtime_error);
   EXPECT_EQ(std::filesystem::path(sawTemporary).parent_path(), folder.Path());
-  EXPECT_EQ(ReadFileText(file), "old");
+  EXPECT_EQ(testsupport::TempFolder::Read(file), "old");
   EXPECT_EQ(CountFiles(folder.Path()), 1) << "the temporary file is removed";
 
   // A rename that fails is reported, naming the file.
   options.beforeRename = [](const std::string& temporary) { std::filesystem::remove(temporary); };
   EXPECT_FALSE(AtomicWrite::WriteFile(file.string(), "new", options, &error));
   EXPECT_TRUE(error.starts_with(file.string() + ": cannot replace the file")) << error;
-  EXPECT_EQ(ReadFileText(file), "old");
+  EXPECT_EQ(testsupport::TempFolder::Read(file), "old");
 
   // Targets that cannot be written.
   std::filesystem::create_directory(folder / "folder.json");

@@ -31,8 +31,7 @@ protected:
     WriteDocument("Chapters/one.lydoc", 2);
     WriteDocument("Chapters/two.lydoc", 3);
     WriteDocument("Chapters/three.lydoc", 1);
-    std::filesystem::path file = fFiles / name;
-    WriteText(file, R"({"format": "layoria-book", "version": 1,
+    std::filesystem::path file = fFolder.Write(name, R"({"format": "layoria-book", "version": 1,
       "documents": [{"path": "Chapters/one.lydoc"}, {"path": "Chapters/two.lydoc", "selected": true},
                     {"path": "Chapters/three.lydoc"}],
       "pagination": "oddPage", "styleSource": 1, "print": {"copies": 2, "collate": true, "printer": "Proofer"}})");
@@ -78,7 +77,7 @@ TEST_F(BookTest, ABookOpensWithItsDocumentsSelectionAndSettings) {
     InterfacePtr<IBookContent> content(static_cast<IBookContent*>(db->Instantiate(uid, IID_IBOOKCONTENT)));
     ASSERT_TRUE(content);
     EXPECT_EQ(content->GetShortName().GetUTF8String(), names[i]);
-    EXPECT_EQ(content->GetContentFile(), LYFile(fFiles / "Chapters" / names[i]));
+    EXPECT_EQ(content->GetContentFile(), LYFile(fFolder / "Chapters" / names[i]));
     EXPECT_EQ(content->GetStoredPath().GetUTF8String(), std::string("Chapters/") + names[i]);
     EXPECT_EQ(content->IsSelected(), i == 1);
   }
@@ -106,14 +105,14 @@ TEST_F(BookTest, ABookOpensWithItsDocumentsSelectionAndSettings) {
 }
 
 TEST_F(BookTest, ABookFileThatCannotBeReadOpensNothing) {
-  WriteText(fFiles / "bad.lybook", R"({"format": "layoria-book", "version": 1, "documents": [{"path": 3}]})");
+  fFolder.Write("bad.lybook", R"({"format": "layoria-book", "version": 1, "documents": [{"path": 3}]})");
   ErrorCode error = kSuccess;
-  EXPECT_EQ(OpenBook(fFiles / "bad.lybook", &error), nullptr);
+  EXPECT_EQ(OpenBook(fFolder / "bad.lybook", &error), nullptr);
   EXPECT_EQ(error, kFormatError);
   EXPECT_EQ(ErrorUtils::ZmGetGlobalErrorCode(), kFormatError);
   std::string message = Utils<IBookUtils>()->GetLastErrorMessage().GetUTF8String();
   EXPECT_NE(message.find("bad.lybook: /documents/0/path"), std::string::npos) << message;
-  EXPECT_EQ(OpenBook(fFiles / "none.lybook", &error), nullptr);
+  EXPECT_EQ(OpenBook(fFolder / "none.lybook", &error), nullptr);
   EXPECT_EQ(error, kFileError);
   EXPECT_EQ(Utils<IBookUtils>()->GetCurrentBook(), nullptr);
 }
@@ -187,7 +186,7 @@ TEST_F(BookTest, TheCurrentBookIsTheOneOpenedOrChosenLast) {
   EXPECT_EQ(utils->GetCurrentBook(), guide);
   EXPECT_TRUE(utils->SetCurrentBook(manual));
   EXPECT_EQ(utils->GetCurrentBook(), manual);
-  EXPECT_EQ(utils->FindOpenBook(LYFile(fFiles / "Guide.lybook")), guide);
+  EXPECT_EQ(utils->FindOpenBook(LYFile(fFolder / "Guide.lybook")), guide);
 
   RecordingObserver books;
   books.Follow(Session(), {IID_IBOOKLIST});

@@ -1,12 +1,6 @@
 #include "tests/doc_objects/DocObjectsFixture.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 #include "host/core/CmdUtils.h"
-#include "host/core/DebugAssert.h"
-#include "host/core/ErrorUtils.h"
 #include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/core/Utils.h"
@@ -17,16 +11,6 @@
 #include "host/doc/ILayoutUIUtils.h"
 
 namespace docobjects {
-
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "layoria-docobjects-XXXXXX").string();
-  if (::mkdtemp(pattern.data())) fPath = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  if (!fPath.empty()) std::filesystem::remove_all(fPath, ignored);
-}
 
 RecordingObserver::~RecordingObserver() { StopFollowing(); }
 
@@ -56,49 +40,11 @@ std::vector<ChangeID> RecordingObserver::Changes(ProtocolID protocol) const {
   return changes;
 }
 
-void DocObjectsTest::SetUp() {
-  DebugAssertions::Clear();
-  DebugAssertions::SetPrinting(false);
-  ErrorUtils::ZmSetGlobalErrorCode(kSuccess);
-  StartHost();
-}
-
-void DocObjectsTest::TearDown() { StopHost(); }
-
-void DocObjectsTest::StartHost() {
-  ApplicationOptions options;
-  options.fStateFolder = fState.Path().string();
-  options.fLoadDefaultPlugIns = false;
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
-}
-
-void DocObjectsTest::StopHost() { fApplication.reset(); }
-
-void DocObjectsTest::WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::filesystem::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary);
-  out << text;
-  ASSERT_TRUE(out.good()) << file;
-}
-
-std::string ReadFileText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string DocObjectsTest::ReadText(const std::filesystem::path& file) { return ReadFileText(file); }
-
 std::filesystem::path DocObjectsTest::WriteDocument(const std::string& name, int pageCount, const std::string& extra) {
   std::string pages;
   for (int i = 0; i < pageCount; ++i) pages += std::string(i ? ", " : "") + "{\"size\": [612, 792]}";
-  std::filesystem::path file = fFiles / name;
-  WriteText(file, "{\"format\": \"layoria-document\", \"version\": 1, \"settings\": {\"facingPages\": false}, "
-                  "\"pages\": [" + pages + "]" + extra + "}\n");
-  return file;
+  return fFolder.Write(name, "{\"format\": \"layoria-document\", \"version\": 1, \"settings\": {\"facingPages\": false}, "
+                             "\"pages\": [" + pages + "]" + extra + "}\n");
 }
 
 IDocument* DocObjectsTest::Open(const std::filesystem::path& file, IOpenFileCmdData::OpenOption option,

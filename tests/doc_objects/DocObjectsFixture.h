@@ -1,6 +1,6 @@
-// A running host (no plug-ins) with a state folder and a folder of small
-// document and book files written by the test, an observer that records
-// what it is told, and shortcuts to the document interfaces.
+// A running host (no plug-ins) with a folder of small document and book
+// files written by the test, an observer that records what it is told, and
+// shortcuts to the document interfaces.
 #pragma once
 
 #include <filesystem>
@@ -10,32 +10,17 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "host/core/IObserver.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 #include "host/doc/DocTypes.h"
 #include "host/doc/IOpenFileCmdData.h"
-#include "layoria/core/Application.h"
+#include "tests/support/HostTest.h"
 
 class IDocFileHandler;
 class IDocument;
 
 namespace docobjects {
-
-class TempFolder {
-public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return fPath; }
-  std::filesystem::path operator/(const std::string& name) const { return fPath / name; }
-
-private:
-  std::filesystem::path fPath;
-};
 
 // An observer outside any boss that records every change it is told of.
 class RecordingObserver final : public IObserver {
@@ -74,21 +59,12 @@ private:
   std::vector<std::pair<InterfacePtr<ISubject>, ProtocolID>> fAttached;
 };
 
-// The whole file ("" when it cannot be read).
-std::string ReadFileText(const std::filesystem::path& file);
-
-class DocObjectsTest : public ::testing::Test {
+class DocObjectsTest : public testsupport::HostTest {
 protected:
-  void SetUp() override;
-  void TearDown() override;
-  void StartHost();
-  void StopHost();
-
-  // A document file of |pageCount| letter pages; |extra| is JSON members
-  // added to the top object (",\"sections\": [...]").
+  // A document file of |pageCount| letter pages in the test's folder;
+  // |extra| is JSON members added to the top object (",\"sections\": [...]").
   std::filesystem::path WriteDocument(const std::string& name, int pageCount = 1, const std::string& extra = "");
-  static void WriteText(const std::filesystem::path& file, const std::string& text);
-  static std::string ReadText(const std::filesystem::path& file);
+  static std::string ReadText(const std::filesystem::path& file) { return testsupport::TempFolder::Read(file); }
 
   // Opens through the open-document command; null (with |error|) on failure.
   IDocument* Open(const std::filesystem::path& file,
@@ -102,10 +78,6 @@ protected:
   static InterfacePtr<IDocFileHandler> Handler();
   static IZmUnknown* Session();
   static InterfacePtr<IZmUnknown> ApplicationBoss();
-
-  TempFolder fState;
-  TempFolder fFiles;
-  std::unique_ptr<Application> fApplication;
 };
 
 }  // namespace docobjects

@@ -87,9 +87,9 @@ TEST_F(DocObjectsTest, WhatIsOpenWhenTheSessionEndsClosesQuietly) {
   ASSERT_TRUE(Open(WriteDocument("Left.lydoc")));
   ASSERT_TRUE(Open(WriteDocument("Hidden.lydoc"), IOpenFileCmdData::kOpenDefault, IOpenFileCmdData::kNoWindow));
   WriteDocument("Chapter.lydoc");
-  WriteText(fFiles / "Left.lybook",
-            R"({"format": "layoria-book", "version": 1, "documents": [{"path": "Chapter.lydoc"}]})");
-  ASSERT_EQ(Utils<IBookUtils>()->OpenBook(LYFile(fFiles / "Left.lybook")), kSuccess);
+  fFolder.Write("Left.lybook",
+                R"({"format": "layoria-book", "version": 1, "documents": [{"path": "Chapter.lydoc"}]})");
+  ASSERT_EQ(Utils<IBookUtils>()->OpenBook(LYFile(fFolder / "Left.lybook")), kSuccess);
   log.clear();
 
   StopHost();

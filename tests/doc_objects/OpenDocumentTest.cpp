@@ -99,8 +99,8 @@ TEST_F(DocObjectsTest, ABadFileOpensNothingAndSaysWhereTheProblemIs) {
   RecordingObserver application;
   application.Follow(ApplicationBoss().get(), {IID_IDOCUMENT});
   for (const Case& c : cases) {
-    std::filesystem::path file = fFiles / c.name;
-    if (c.text) WriteText(file, c.text);
+    std::filesystem::path file = fFolder / c.name;
+    if (c.text) fFolder.Write(c.name, c.text);
     ErrorCode error = kSuccess;
     std::string message;
     ErrorUtils::ZmSetGlobalErrorCode(kSuccess);
@@ -118,7 +118,7 @@ TEST_F(DocObjectsTest, ABadFileOpensNothingAndSaysWhereTheProblemIs) {
   // With UI the user is told too (the fixture's opens suppress it).
   std::vector<std::string> reported;
   DocumentWorkspace::SetErrorReporter([&](const std::string& message) { reported.push_back(message); });
-  InterfacePtr<ICommand> open(Utils<IDocumentCmdUtils>()->CreateOpenDocCommand(LYFile(fFiles / "content.lydoc")));
+  InterfacePtr<ICommand> open(Utils<IDocumentCmdUtils>()->CreateOpenDocCommand(LYFile(fFolder / "content.lydoc")));
   EXPECT_EQ(CmdUtils::ProcessCommand(open.get()), kFormatError);
   DocumentWorkspace::SetErrorReporter(nullptr);
   ASSERT_EQ(reported.size(), 1u);
@@ -158,17 +158,17 @@ TEST_F(DocObjectsTest, AFileThatIsOpenGivesItsDocumentUnlessASeparateOneIsAsked)
 
   // An untitled document with a file's contents has no file; its links
   // still name the files they named.
-  std::filesystem::path linked = fFiles / "Linked.lydoc";
-  WriteText(linked,
-            R"({"format": "layoria-document", "version": 1, "pages": [{"size": [612, 792], "frames": [)"
-            R"({"id": 1, "type": "graphic", "bounds": [0, 0, 100, 100], "graphic": {"link": )"
-            R"({"path": "Links/photo.png", "placedFileTime": "2024-05-01T10:20:30Z", "placedFileSize": 10}}}]}]})");
+  std::filesystem::path linked = fFolder.Write(
+      "Linked.lydoc",
+      R"({"format": "layoria-document", "version": 1, "pages": [{"size": [612, 792], "frames": [)"
+      R"({"id": 1, "type": "graphic", "bounds": [0, 0, 100, 100], "graphic": {"link": )"
+      R"({"path": "Links/photo.png", "placedFileTime": "2024-05-01T10:20:30Z", "placedFileSize": 10}}}]}]})");
   IDocument* untitled = Open(linked, IOpenFileCmdData::kOpenUntitled);
   ASSERT_TRUE(untitled);
   EXPECT_FALSE(untitled->HasFile());
   EXPECT_TRUE(untitled->GetName().GetUTF8String().starts_with("Untitled-"));
   EXPECT_EQ(DocumentWorkspace::ModelOf(untitled)->pages[0].frames[0].graphic->link.path,
-            (fFiles / "Links" / "photo.png").string());
+            (fFolder / "Links" / "photo.png").string());
   EXPECT_EQ(FrontDocument(), untitled);
 
   // A new document.

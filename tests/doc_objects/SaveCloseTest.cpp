@@ -94,7 +94,7 @@ TEST_F(DocObjectsTest, SavingWritesTheFileAtomicallyAndClearsTheUnsavedChanges) 
   EXPECT_FALSE(document->IsModified());
   EXPECT_FALSE(::GetDataBase(document)->IsModified());
   EXPECT_EQ(window->GetTitle().GetUTF8String(), "Save.lydoc");
-  EXPECT_FALSE(HasTemporaryFiles(fFiles.Path()));
+  EXPECT_FALSE(HasTemporaryFiles(fFolder.Path()));
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u) << "the file keeps its permissions";
@@ -102,7 +102,7 @@ TEST_F(DocObjectsTest, SavingWritesTheFileAtomicallyAndClearsTheUnsavedChanges) 
   EXPECT_EQ(applicationEvents.Changes(IID_IDOCUMENT), std::vector<ChangeID>{kAfterSaveDocMessage});
 
   // Saving under another file: the document takes its file and name.
-  std::filesystem::path other = fFiles / "copies" / "Other.lydoc";
+  std::filesystem::path other = fFolder / "copies" / "Other.lydoc";
   std::filesystem::create_directories(other.parent_path());
   ASSERT_EQ(Edit(document), kSuccess);
   documentEvents.Clear();
@@ -121,7 +121,7 @@ TEST_F(DocObjectsTest, AFailedSaveLeavesTheFileAndTheDocumentAsTheyWere) {
   IDocument* document = Open(file);
   ASSERT_TRUE(document);
   ASSERT_EQ(Edit(document), kSuccess);
-  std::filesystem::path lost = fFiles / "no" / "such" / "folder" / "Keep.lydoc";
+  std::filesystem::path lost = fFolder / "no" / "such" / "folder" / "Keep.lydoc";
   ErrorUtils::ZmSetGlobalErrorCode(kSuccess);
   EXPECT_EQ(Handler()->SaveAs(::GetUIDRef(document), LYFile(lost), kSuppressUI), kFileError);
   EXPECT_EQ(ErrorUtils::ZmGetGlobalErrorCode(), kFileError);
@@ -130,7 +130,7 @@ TEST_F(DocObjectsTest, AFailedSaveLeavesTheFileAndTheDocumentAsTheyWere) {
   EXPECT_TRUE(document->IsModified());
   EXPECT_EQ(document->GetFile(), LYFile(std::filesystem::absolute(file)));
   EXPECT_EQ(ReadText(file), bytes);
-  EXPECT_FALSE(HasTemporaryFiles(fFiles.Path()));
+  EXPECT_FALSE(HasTemporaryFiles(fFolder.Path()));
 }
 
 TEST_F(DocObjectsTest, SavesThatCannotBeMadeAreRefusedWithTheirReason) {
@@ -171,7 +171,7 @@ TEST_F(DocObjectsTest, SavesThatCannotBeMadeAreRefusedWithTheirReason) {
   hooks.Choose({});
   EXPECT_EQ(Handler()->Save(::GetUIDRef(untitled), kFullUI), kCancel);
   EXPECT_FALSE(untitled->HasFile());
-  std::filesystem::path chosen = fFiles / "Chosen.lydoc";
+  std::filesystem::path chosen = fFolder / "Chosen.lydoc";
   hooks.Choose(chosen);
   EXPECT_TRUE(Handler()->CanSave(::GetUIDRef(untitled)));
   ASSERT_EQ(Handler()->Save(::GetUIDRef(untitled), kFullUI), kSuccess);
@@ -179,7 +179,7 @@ TEST_F(DocObjectsTest, SavesThatCannotBeMadeAreRefusedWithTheirReason) {
   EXPECT_EQ(PagesInFile(chosen), 1u);
 
   // A read-only document may be saved under another file, which it then owns.
-  std::filesystem::path elsewhere = fFiles / "Unlocked.lydoc";
+  std::filesystem::path elsewhere = fFolder / "Unlocked.lydoc";
   ASSERT_EQ(Handler()->SaveAs(::GetUIDRef(locked), LYFile(elsewhere), kSuppressUI), kSuccess);
   EXPECT_FALSE(locked->IsReadOnly());
   EXPECT_EQ(PagesInFile(elsewhere), 2u);

@@ -1,9 +1,7 @@
 #include "RuleTestFixture.h"
 
-#include <cstdlib>
 #include <functional>
 
-#include "host/core/DebugAssert.h"
 #include "host/core/IObjectModel.h"
 #include "host/preflight/IPreflightOptions.h"
 #include "host/preflight/IPreflightProcess.h"
@@ -18,38 +16,20 @@
 
 namespace rulestest {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "layoria-rules-XXXXXX").string();
-  if (::mkdtemp(pattern.data())) fPath = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  if (!fPath.empty()) std::filesystem::remove_all(fPath, ignored);
-}
-
 doc::Document DocumentFrom(const std::string& body, const std::filesystem::path& file) {
   return doc::DocumentFile::Parse(R"({"format": "layoria-document", "version": 1, )" + body + "}", file);
 }
 
-void RuleTest::SetUp() {
-  DebugAssertions::SetPrinting(false);
-  ApplicationOptions options;
-  options.fStateFolder = (fFolder.Path() / "state").string();
-  options.fLoadDefaultPlugIns = false;
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
+void RuleTest::HostStarted() {
   fEngine = layoria::preflight::PreflightEngine::Current();
   ASSERT_TRUE(fEngine);
 }
 
-void RuleTest::TearDown() {
+void RuleTest::HostStopping() {
   for (Open& open : fOpen)
     if (fEngine) fEngine->CloseDocument(open.fDataBase.get());
   fOpen.clear();
   fEngine = nullptr;
-  fApplication.reset();
 }
 
 InterfacePtr<IPreflightResults> RuleTest::Check(const std::string& ruleID, const std::vector<RuleValue>& values,

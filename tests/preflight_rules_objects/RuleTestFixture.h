@@ -8,33 +8,19 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "host/core/InterfacePtr.h"
 #include "host/core/ScriptData.h"
 #include "host/preflight/IPreflightManager.h"
 #include "host/preflight/IPreflightResults.h"
-#include "layoria/core/Application.h"
 #include "layoria/core/DataBase.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "tests/support/HostTest.h"
 
 namespace rulestest {
 
 namespace doc = layoria::doc;
 using RuleValue = std::pair<std::string, ScriptData>;
-
-class TempFolder {
-public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return fPath; }
-
-private:
-  std::filesystem::path fPath;
-};
 
 // A document from the text of a .lydoc file; |body| is everything after the
 // format and version ("\"pages\": [...]"). Its file is |file| (in the test's
@@ -47,10 +33,10 @@ struct CheckOptions {
   bool fIncludeNonPrinting = false;
 };
 
-class RuleTest : public ::testing::Test {
+class RuleTest : public testsupport::HostTest {
 protected:
-  void SetUp() override;
-  void TearDown() override;
+  void HostStarted() override;
+  void HostStopping() override;
 
   layoria::preflight::PreflightEngine& Engine() { return *fEngine; }
   InterfacePtr<IPreflightManager> Manager() const { return InterfacePtr<IPreflightManager>(QueryPreflightManager()); }
@@ -65,8 +51,6 @@ protected:
   // The first record with |key|, or 0.
   static PreflightRecordID FindRecord(const IPreflightResults* results, const std::string& key);
 
-  TempFolder fFolder;
-  std::unique_ptr<Application> fApplication;
   layoria::preflight::PreflightEngine* fEngine = nullptr;  // the host owns it
 
 private:

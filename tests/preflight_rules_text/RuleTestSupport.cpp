@@ -1,31 +1,13 @@
 #include "RuleTestSupport.h"
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "host/core/DebugAssert.h"
 #include "layoria/doc/Utf8.h"
+#include "tests/support/DocumentBuilder.h"
 
 namespace rulestest {
 
-TempFolder::TempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "layoria-rules-XXXXXX").string();
-  if (::mkdtemp(pattern.data())) fPath = pattern;
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  if (!fPath.empty()) std::filesystem::remove_all(fPath, ignored);
-}
-
-void RuleTest::SetUp() {
-  DebugAssertions::SetPrinting(false);
-  ApplicationOptions options;
-  options.fStateFolder = (fFolder.Path() / "state").string();
-  options.fLoadDefaultPlugIns = false;
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
+void RuleTest::HostStarted() {
   fEngine = PreflightEngine::Current();
   ASSERT_TRUE(fEngine);
   auto missing = [](const doc::FontRef& font) { return font.family.rfind("Missing", 0) == 0; };
@@ -47,11 +29,6 @@ void RuleTest::SetUp() {
       if (c >= 0x3000 && std::find(absent.begin(), absent.end(), c) == absent.end()) absent.push_back(c);
     return absent;
   });
-}
-
-void RuleTest::TearDown() {
-  fEngine = nullptr;
-  fApplication.reset();
 }
 
 std::vector<RuleFinding> RunRule(const std::string& ruleID, const doc::Document& document, const Values& values,
@@ -76,43 +53,29 @@ std::vector<RuleFinding> RunRule(const std::string& ruleID, const doc::Document&
   return findings.Get();
 }
 
+namespace {
+constexpr doc::Rect kStoryBox{72, 72, 540, 300};
+}  // namespace
+
 doc::Frame TextFrame(uint32 id, const std::string& text, const std::string& name) {
-  doc::Frame frame;
-  frame.id = id;
-  frame.name = name;
-  frame.kind = doc::FrameKind::Text;
-  frame.layer = "Layer 1";
-  frame.bounds = {72, 72, 540, 300};
-  doc::TextContent content;
-  doc::Paragraph paragraph;
-  doc::TextRun run;
-  run.text = text;
-  run.font = {"DejaVu Sans", "Book"};
-  paragraph.runs.push_back(run);
-  content.paragraphs.push_back(paragraph);
-  frame.text = content;
-  return frame;
+  testsupport::DocumentBuilder builder;
+  builder.Text(id, text).Name(name).Bounds(kStoryBox);
+  return builder.LastFrame();
 }
 
 doc::Document CleanDocument() {
-  doc::Document document = doc::Document::NewDefault("clean.lydoc");
-  document.spreads.push_back(doc::Spread{});
-  document.pages.push_back(doc::Page{});
-  document.pages[1].spread = 1;
-  document.conditions.push_back(doc::Condition{"Notes", true, doc::ConditionIndicator::Underline});
+  testsupport::DocumentBuilder builder("clean.lydoc");
+  builder.Document().conditions.push_back(doc::Condition{"Notes", true, doc::ConditionIndicator::Underline});
 
-  document.pages[0].frames.push_back(TextFrame(1, "The quick brown fox jumps over the lazy dog. ", "Intro"));
-  doc::TextRun& link = AddRunTo(document, 1, "Visit our site");
-  link.hyperlink = doc::Hyperlink{"https://example.com/catalog?page=2#top"};
-  AddRunTo(document, 1, " or write to us.").conditions = {"Notes"};
+  builder.Text(1, "The quick brown fox jumps over the lazy dog. ").Name("Intro").Bounds(kStoryBox);
+  builder.Run("Visit our site").Hyperlink("https://example.com/catalog?page=2#top");
+  builder.Run(" or write to us.").LastRun().conditions = {"Notes"};
 
-  document.pages[1].frames.push_back(TextFrame(2, "See the chapter on colors.", "Body"));
-  doc::TextRun& reference = AddRunTo(document, 2, " Page 4");
-  reference.crossReference = doc::CrossReference{"Colors", doc::CrossReferenceState::UpToDate};
-  doc::TextRun& caption = AddRunTo(document, 2, " Harbor at dawn");
-  caption.captionVariable = doc::CaptionVariable{"Title", true};
-  document.pages[1].frames.back().hyperlink = doc::Hyperlink{"mailto:press@example.com?subject=Hello"};
-  return document;
+  builder.AddPage().Text(2, "See the chapter on colors.").Name("Body").Bounds(kStoryBox);
+  builder.Run(" Page 4").LastRun().crossReference = doc::CrossReference{"Colors", doc::CrossReferenceState::UpToDate};
+  builder.Run(" Harbor at dawn").LastRun().captionVariable = doc::CaptionVariable{"Title", true};
+  builder.LastFrame().hyperlink = doc::Hyperlink{"mailto:press@example.com?subject=Hello"};
+  return builder.Build();
 }
 
 doc::TextRun& FirstRunOf(doc::Document& document, uint32 id) {

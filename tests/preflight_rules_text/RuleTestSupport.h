@@ -12,12 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "layoria/core/Application.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "tests/support/HostTest.h"
 
 namespace rulestest {
 
@@ -26,27 +24,13 @@ using layoria::preflight::CheckScope;
 using layoria::preflight::PreflightEngine;
 using layoria::preflight::RuleFinding;
 
-class TempFolder {
-public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return fPath; }
-
-private:
-  std::filesystem::path fPath;
-};
-
 using Values = std::vector<std::pair<std::string, ScriptData>>;
 
-class RuleTest : public ::testing::Test {
+class RuleTest : public testsupport::HostTest {
 protected:
-  void SetUp() override;
-  void TearDown() override;
+  void HostStarted() override;
+  void HostStopping() override { fEngine = nullptr; }
 
-  TempFolder fFolder;
-  std::unique_ptr<Application> fApplication;
   PreflightEngine* fEngine = nullptr;
 };
 

@@ -1,30 +1,29 @@
-// The samples: each loads; with every rule on the clean document has no
-// problem and the all-rules document makes every registered rule fire; the
-// book checks both its chapters; together they stay small.
-//
-// PRELUMEN_WRITE_SAMPLES=1 test_samples --gtest_filter=Samples.MadeAgainWhenAsked
-// writes them again (SampleFiles.cpp says how each is made).
-#include <cstdlib>
+// The samples: they are what their recipe makes (tests/support/SampleFiles.cpp;
+// build/bin/make_samples writes them again); each loads; with every rule on
+// the clean document has no problem and the all-rules document makes every
+// registered rule fire; the book checks both its chapters; together they
+// stay small.
 #include <functional>
+#include <map>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
 
-#include "SampleFiles.h"
-#include "host/core/DebugAssert.h"
 #include "host/core/InterfacePtr.h"
 #include "host/preflight/IPreflightBookOptions.h"
 #include "host/preflight/IPreflightManager.h"
 #include "host/preflight/IPreflightOptions.h"
 #include "host/preflight/IPreflightResults.h"
 #include "host/preflight/PreflightCmdUtils.h"
-#include "layoria/core/Application.h"
 #include "layoria/core/DataBase.h"
 #include "layoria/doc/BookFile.h"
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/preflight/CheckRun.h"
 #include "layoria/preflight/InterchangeFile.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/SampleFiles.h"
 
 namespace samples {
 namespace {
@@ -33,26 +32,8 @@ namespace fs = std::filesystem;
 namespace doc = layoria::doc;
 using namespace layoria::preflight;
 
-class Samples : public ::testing::Test {
+class Samples : public testsupport::HostTest {
 protected:
-  void SetUp() override {
-    DebugAssertions::SetPrinting(false);
-    std::string pattern = (fs::temp_directory_path() / "layoria-samples-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    fState = pattern;
-    ApplicationOptions options;
-    options.fStateFolder = fState.string();
-    options.fLoadDefaultPlugIns = false;
-    std::string error;
-    fApplication = Application::Start(options, &error);
-    ASSERT_TRUE(fApplication) << error;
-  }
-  void TearDown() override {
-    fApplication.reset();
-    std::error_code ignored;
-    fs::remove_all(fState, ignored);
-  }
-
   static ProfileData Profile() {
     ProfileData profile;
     std::string error;
@@ -81,13 +62,31 @@ protected:
     return firing;
   }
 
-  fs::path fState;
-  std::unique_ptr<Application> fApplication;
+  // The files below |folder| (relative, sorted) and their bytes; the time a
+  // placed file had when the recipe ran is left out.
+  static std::map<std::string, std::string> Contents(const fs::path& folder) {
+    static const std::regex placedTime("\"placedFileTime\": \"[^\"]*\"");
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+      if (!entry.is_regular_file() || entry.path().filename() == "README.md") continue;
+      contents[fs::relative(entry.path(), folder).string()] =
+          std::regex_replace(testsupport::TempFolder::Read(entry.path()), placedTime, "\"placedFileTime\": \"\"");
+    }
+    return contents;
+  }
 };
 
-TEST_F(Samples, MadeAgainWhenAsked) {
-  if (!std::getenv("PRELUMEN_WRITE_SAMPLES")) GTEST_SKIP() << "set PRELUMEN_WRITE_SAMPLES=1 to write the samples again";
-  WriteSamples(SamplesFolder());
+TEST_F(Samples, AreWhatTheRecipeMakes) {
+  WriteSamples(fFolder.Path());
+  const auto made = Contents(fFolder.Path());
+  const auto kept = Contents(SamplesFolder());
+  const char* const again = " (build/bin/make_samples writes the samples again)";
+  for (const auto& [file, bytes] : made) {
+    auto it = kept.find(file);
+    if (it == kept.end()) ADD_FAILURE() << "samples/" << file << " is missing" << again;
+    else EXPECT_TRUE(it->second == bytes) << "samples/" << file << " is not what the recipe makes" << again;
+  }
+  for (const auto& [file, bytes] : kept) EXPECT_TRUE(made.count(file)) << "samples/" << file << " is not made by the recipe";
 }
 
 TEST_F(Samples, TheProfileTurnsEveryRegisteredRuleOn) {

@@ -1,9 +1,5 @@
 #include "tests/ui_dialogs/DialogsFixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 
 #include "host/core/CObserver.h"
@@ -21,12 +17,9 @@
 #include "host/ui/dialog/CPanelCreator.h"
 #include "host/ui/dialog/IDialogMgr.h"
 #include "host/ui/panel/IPanelMgr.h"
-#include "layoria/core/HostImplementations.h"
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/ServiceRegistry.h"
-#include "layoria/ui/ViewFactory.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/Install.h"
 
 namespace dialogtest {
 
@@ -214,75 +207,30 @@ public:
   void AutoDetach() override { ++State().fPanelDetached; }
 };
 
-template <class T>
-void Install(ObjectModel& model, ImplementationID id) {
-  ImplPersistFn persist = nullptr;
-  if constexpr (requires(T* t, IZmStream* s) { t->ReadWrite(s, ImplementationID{}); }) persist = &HostImplementations::Persist<T>;
-  model.InstallImplementationFactory(kTestPluginID, id, &HostImplementations::Create<T>, &HostImplementations::Destroy<T>,
-                                     &HostImplementations::Size<T>, persist, nullptr, nullptr);
-}
 }  // namespace
 
-std::string DialogsTest::OutputFolder() {
-  const fs::path folder = fs::path(PRELUMEN_BINARY_DIR) / "test-output" / "ui_dialogs";
-  fs::create_directories(folder);
-  return folder.string();
-}
-
-std::string DialogsTest::CompiledResources() { return OutputFolder() + "/dialogs.lyrsrc"; }
-
-void DialogsTest::SetUpTestSuite() {
-  std::string command = std::string("\"") + PRELUMEN_BINARY_DIR + "/bin/lyrc\" --output \"" + CompiledResources() + "\"";
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(PRELUMEN_SOURCE_DIR) / "host")) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, "IDs.h") == 0) command += " --ids \"" + entry.path().string() + "\"";
-  }
-  command += std::string(" \"") + PRELUMEN_SOURCE_DIR + "/tests/ui_dialogs/views\"";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
 void DialogsTest::SetUp() {
-  DebugAssertions::SetPrinting(false);
-  DebugAssertions::Clear();
   State() = TestState();
-  fStateFolder = (fs::temp_directory_path() / ("ui_dialogs_" + std::to_string(::getpid()))).string();
-  fs::remove_all(fStateFolder);
-  StartHost();
+  HostTest::SetUp();
 }
 
-void DialogsTest::TearDown() {
-  StopHost();
-  std::error_code ec;
-  fs::remove_all(fStateFolder, ec);
-  DebugAssertions::Clear();
-}
-
-void DialogsTest::StartHost(const std::string& locale) {
-  ApplicationOptions options;
-  options.fStateFolder = fStateFolder;
-  options.fLoadDefaultPlugIns = false;
-  options.fLocale = locale;
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
-  ObjectModel& model = fApplication->GetObjectModel();
-  Install<TestNameController>(model, 0x7D81);
-  Install<TestConfirmingObserver>(model, 0x7D82);
-  Install<TestPanelController>(model, 0x7D83);
-  Install<TestPanelCreator<220>>(model, 0x7D84);
-  Install<TestPanelCreator<221>>(model, 0x7D85);
-  Install<TestPanelCreator<222>>(model, 0x7D86);
-  Install<TestServiceProvider<kTestDialogService>>(model, 0x7D87);
-  Install<TestDialogCreator>(model, 0x7D88);
-  Install<TestMenuComponent>(model, 0x7D89);
-  Install<TestFilter>(model, 0x7D8A);
-  Install<TestServiceProvider<kActionFilterService>>(model, 0x7D8B);
-  Install<TestConstrainedPanelView>(model, 0x7D8C);
-  Install<TestCountingObserver>(model, 0x7D8D);
-  Install<TestRetiredComponent>(model, 0x7D8E);
-  PluginID owner = 0;
-  ASSERT_TRUE(ViewFactory::LoadResourceFile(CompiledResources(), &owner, &error)) << error;
-  ASSERT_EQ(owner, kTestPluginID);
+void DialogsTest::HostStarted() {
+  ObjectModel& model = App().GetObjectModel();
+  testsupport::Install<TestNameController>(model, kTestPluginID, 0x7D81);
+  testsupport::Install<TestConfirmingObserver>(model, kTestPluginID, 0x7D82);
+  testsupport::Install<TestPanelController>(model, kTestPluginID, 0x7D83);
+  testsupport::Install<TestPanelCreator<220>>(model, kTestPluginID, 0x7D84);
+  testsupport::Install<TestPanelCreator<221>>(model, kTestPluginID, 0x7D85);
+  testsupport::Install<TestPanelCreator<222>>(model, kTestPluginID, 0x7D86);
+  testsupport::Install<TestServiceProvider<kTestDialogService>>(model, kTestPluginID, 0x7D87);
+  testsupport::Install<TestDialogCreator>(model, kTestPluginID, 0x7D88);
+  testsupport::Install<TestMenuComponent>(model, kTestPluginID, 0x7D89);
+  testsupport::Install<TestFilter>(model, kTestPluginID, 0x7D8A);
+  testsupport::Install<TestServiceProvider<kActionFilterService>>(model, kTestPluginID, 0x7D8B);
+  testsupport::Install<TestConstrainedPanelView>(model, kTestPluginID, 0x7D8C);
+  testsupport::Install<TestCountingObserver>(model, kTestPluginID, 0x7D8D);
+  testsupport::Install<TestRetiredComponent>(model, kTestPluginID, 0x7D8E);
+  ASSERT_TRUE(testsupport::LoadViews("ui_dialogs", kTestPluginID));
   ServiceRegistry::Current()->RegisterServicesOf(model.GetClasses());
   fDriver.reset(QueryUIDriver());
   ASSERT_TRUE(fDriver);
@@ -290,28 +238,10 @@ void DialogsTest::StartHost(const std::string& locale) {
   ASSERT_TRUE(fDialogs);
 }
 
-void DialogsTest::StopHost() {
+void DialogsTest::HostStopping() {
   fDialogs.reset();
   fDriver.reset();
   WindowUtils::CloseAllWindows();
-  fApplication.reset();
-}
-
-InterfacePtr<IDialog> DialogsTest::NewDialog(RsrcID view, IDialog::DialogType type) {
-  InterfacePtr<IDialogMgr> mgr(DialogMgrUtils::QueryDialogMgr());
-  EXPECT_TRUE(mgr);
-  InterfacePtr<IDialog> dialog(mgr ? mgr->CreateNewDialog(RsrcSpec::View(kTestPluginID, view), type) : nullptr);
-  EXPECT_TRUE(dialog) << "view " << view;
-  return dialog;
-}
-
-InterfacePtr<IWindow> DialogsTest::OpenWindow(RsrcID view, const char* title) {
-  std::string error;
-  InterfacePtr<IControlView> content = ViewFactory::CreateView(kTestPluginID, view, "en_US", &error);
-  EXPECT_TRUE(content) << error;
-  InterfacePtr<IWindow> window(WindowUtils::CreateWindowForView(content.get(), ZmString(title, ZmString::kNoTranslate)));
-  if (window) window->Open();
-  return window;
 }
 
 }  // namespace dialogtest

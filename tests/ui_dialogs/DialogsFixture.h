@@ -1,13 +1,10 @@
-// A running host with the dialog tests' views and classes (views/dialogs.json,
-// compiled with lyrc) and the tests' implementations: a dialog controller
+// A running host with the dialog tests' views and classes (views/dialogs.json)
+// and the tests' implementations: a dialog controller
 // that validates and applies, an observer that asks before cancelling, panel
 // controllers and creators, a dialog creator, action components, an action
 // filter and a panel view with a minimum size.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +13,9 @@
 #include "host/ui/IWindow.h"
 #include "host/ui/dialog/IDialog.h"
 #include "host/ui/dialog/IDialogDriver.h"
-#include "layoria/core/Application.h"
+#include "tests/support/DialogHarness.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/TestViews.h"
 
 namespace dialogtest {
 
@@ -78,24 +77,18 @@ struct TestState {
 };
 TestState& State();
 
-class DialogsTest : public ::testing::Test {
+class DialogsTest : public testsupport::HostTest {
 protected:
-  static void SetUpTestSuite();
   void SetUp() override;
-  void TearDown() override;
+  void HostStarted() override;
+  void HostStopping() override;
 
-  // Starts the host on |stateFolder| (the test's own when empty).
-  void StartHost(const std::string& locale = "en_US");
-  void StopHost();
-
-  InterfacePtr<IDialog> NewDialog(RsrcID view, IDialog::DialogType type = IDialog::kMovableModal);
   // Opens a view of the test resources in a window of its own.
-  InterfacePtr<IWindow> OpenWindow(RsrcID view, const char* title);
-  static std::string OutputFolder();
-  static std::string CompiledResources();
+  InterfacePtr<IWindow> OpenWindow(RsrcID view, const char* title) {
+    return testsupport::OpenView(kTestPluginID, view, title);
+  }
+  static std::string OutputFolder() { return testsupport::OutputFolder("ui_dialogs"); }
 
-  std::string fStateFolder;
-  std::unique_ptr<Application> fApplication;
   InterfacePtr<IUIDriver> fDriver;
   InterfacePtr<IDialogDriver> fDialogs;
 };

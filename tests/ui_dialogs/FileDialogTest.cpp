@@ -3,7 +3,6 @@
 // question before a file is replaced, cancelling), and the open dialog's
 // check that the file exists.
 #include <filesystem>
-#include <fstream>
 
 #include "host/core/IObjectModel.h"
 #include "host/ui/ITextControlData.h"
@@ -21,10 +20,9 @@ class FileDialogTest : public DialogsTest {
 protected:
   void SetUp() override {
     DialogsTest::SetUp();
-    fFolder = fs::path(fStateFolder) / "files";
     fs::create_directories(fFolder / "reports");
-    std::ofstream(fFolder / "old.html") << "<p>old</p>";
-    std::ofstream(fFolder / "notes.txt") << "notes";
+    fFolder.Write("old.html", "<p>old</p>");
+    fFolder.Write("notes.txt", "notes");
   }
   InterfacePtr<ISaveFileDialog> ReportDialog() {
     InterfacePtr<ISaveFileDialog> dialog(CreateObject2<ISaveFileDialog>(kSaveFileDialogBoss));
@@ -32,13 +30,12 @@ protected:
     dialog->SetTitle(ZmString("Save Preflight Report", ZmString::kNoTranslate));
     dialog->AddFilter(ZmString("HTML report", ZmString::kNoTranslate), WideString("*.html"));
     dialog->AddFilter(ZmString("Text report", ZmString::kNoTranslate), WideString("*.txt"));
-    dialog->SetDefaultFolder(LYFile(fFolder));
+    dialog->SetDefaultFolder(LYFile(fFolder.Path()));
     dialog->SetProposedName(WideString("Brochure.html"));
     dialog->SetOptions(FileDialogSpec::kAppendFilterExtension);
     return dialog;
   }
   LYFile File(const char* name) const { return LYFile(fFolder / name); }
-  fs::path fFolder;
 };
 
 TEST_F(FileDialogTest, TheSaveDialogTakesTheAnswerAndAddsTheFileTypesExtension) {

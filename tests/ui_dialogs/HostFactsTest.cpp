@@ -11,33 +11,39 @@ namespace dialogtest {
 namespace {
 
 using HostFactsTest = DialogsTest;
+using testsupport::DialogHarness;
 
 TEST_F(HostFactsTest, TheLayoutUtilityMirrorsADialogOnceWhenTheLocaleOrPolicyAsks) {
-  Utils<IDialogLayoutUtils> layout;
-  ASSERT_TRUE(layout);
-  InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
-  IControlView* panel = dialog->GetDialogPanel();
-  EXPECT_FALSE(layout->NeedsLayoutAdjustment(panel));  // English reads left to right
-  layout->SetPolicy(IDialogLayoutUtils::kAlways);
-  ASSERT_TRUE(layout->NeedsLayoutAdjustment(panel));
-  InterfacePtr<IPanelControlData> children(panel, IID_IPANELCONTROLDATA);
-  IControlView* name = children->FindWidget(kNameWID);
-  const ZmRect before = name->GetFrame();  // [100, 16, 344, 38] in a dialog 360 wide
-  layout->AdjustLayout(panel);
-  EXPECT_EQ(name->GetFrame(), ZmRect(360 - before.Right(), before.Top(), 360 - before.Left(), before.Bottom()));
-  EXPECT_EQ(name->GetJustification(), kJustifyRight);
-  EXPECT_FALSE(layout->NeedsLayoutAdjustment(panel));
-  layout->AdjustLayout(panel);  // once only
-  EXPECT_EQ(name->GetFrame().Left(), 360 - before.Right());
-  layout->SetPolicy(IDialogLayoutUtils::kNever);
-  InterfacePtr<IDialog> other = NewDialog(kNameDialogView);
-  EXPECT_FALSE(layout->NeedsLayoutAdjustment(other->GetDialogPanel()));
+  {
+    Utils<IDialogLayoutUtils> layout;
+    ASSERT_TRUE(layout);
+    DialogHarness dialog(kTestPluginID, kNameDialogView);
+    ASSERT_TRUE(dialog);
+    IControlView* panel = dialog.Dialog()->GetDialogPanel();
+    EXPECT_FALSE(layout->NeedsLayoutAdjustment(panel));  // English reads left to right
+    layout->SetPolicy(IDialogLayoutUtils::kAlways);
+    ASSERT_TRUE(layout->NeedsLayoutAdjustment(panel));
+    InterfacePtr<IPanelControlData> children(panel, IID_IPANELCONTROLDATA);
+    IControlView* name = children->FindWidget(kNameWID);
+    const ZmRect before = name->GetFrame();  // [100, 16, 344, 38] in a dialog 360 wide
+    layout->AdjustLayout(panel);
+    EXPECT_EQ(name->GetFrame(), ZmRect(360 - before.Right(), before.Top(), 360 - before.Left(), before.Bottom()));
+    EXPECT_EQ(name->GetJustification(), kJustifyRight);
+    EXPECT_FALSE(layout->NeedsLayoutAdjustment(panel));
+    layout->AdjustLayout(panel);  // once only
+    EXPECT_EQ(name->GetFrame().Left(), 360 - before.Right());
+    layout->SetPolicy(IDialogLayoutUtils::kNever);
+    DialogHarness other(kTestPluginID, kNameDialogView);
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(layout->NeedsLayoutAdjustment(other.Dialog()->GetDialogPanel()));
+  }
 
   StopHost();
   StartHost("he_IL");
   Utils<IDialogLayoutUtils> hebrew;
-  InterfacePtr<IDialog> mirrored = NewDialog(kNameDialogView);
-  EXPECT_TRUE(hebrew->NeedsLayoutAdjustment(mirrored->GetDialogPanel()));
+  DialogHarness mirrored(kTestPluginID, kNameDialogView);
+  ASSERT_TRUE(mirrored);
+  EXPECT_TRUE(hebrew->NeedsLayoutAdjustment(mirrored.Dialog()->GetDialogPanel()));
 }
 
 TEST_F(HostFactsTest, TheSessionUIStateIsSettable) {

@@ -3,7 +3,6 @@
 // apply, Cancel that asks first, the keys of the default and cancel buttons,
 // the OK flag, and a dialog that nobody answers.
 #include "host/core/DebugAssert.h"
-#include "host/ui/IBoolData.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/ITextControlData.h"
 #include "host/ui/action/IActionManager.h"
@@ -15,6 +14,8 @@
 namespace dialogtest {
 namespace {
 
+using testsupport::DialogHarness;
+
 class ModalDialogTest : public DialogsTest {
 protected:
   void SetText(WidgetID widget, const char* text) {
@@ -22,45 +23,39 @@ protected:
     ASSERT_TRUE(data) << widget;
     data->SetString(ZmString(text, ZmString::kNoTranslate));
   }
-  static bool OKFlag(IDialog* dialog) {
-    InterfacePtr<IBoolData> flag(dialog->GetDialogPanel(), IID_IDIALOGOKFLAG);
-    return flag && flag->GetBool();
-  }
 };
 
 TEST_F(ModalDialogTest, OKIsRefusedWithTheFailingFieldFocusedUntilTheFieldsAreValidThenApplies) {
   State().fName = "Brochure";
-  InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+  DialogHarness dialog(kTestPluginID, kNameDialogView);
   bool sawRefusal = false;
-  fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
+  dialog.Run([&](DialogHarness& d) {
     // The controller filled the fields; the dialog starts in its first edit box.
-    EXPECT_EQ(fDriver->ReadWidget(kNameWID).fText, WideString("Brochure"));
-    EXPECT_EQ(fDriver->ReadWidget(kCopiesWID).fText, WideString("1"));
-    EXPECT_TRUE(fDriver->ReadWidget(kNameWID).fHasKeyFocus);
+    EXPECT_EQ(d.Text(kNameWID), "Brochure");
+    EXPECT_EQ(d.Text(kCopiesWID), "1");
+    EXPECT_TRUE(d.Focused(kNameWID));
     // Emptied, the name is refused; the focus goes back to it.
-    fDriver->PressKey(kVirtualCharKey, kControlModifier, U'a');
-    fDriver->PressKey(kVirtualBackspaceKey);
-    fDriver->Click(kCopiesWID);
-    ASSERT_TRUE(fDriver->Click(kOKButtonWidgetID)) << fDriver->GetLastFailure();
-    sawRefusal = d->IsOpen() && fDriver->ReadWidget(kNameWID).fHasKeyFocus && State().fApplied == 0;
-    fDriver->TypeText(WideString("Catalogue"));
-    fDriver->Click(kEmbedWID);
-    fDriver->Click(kOKButtonWidgetID);
+    d.Key(kVirtualCharKey, kControlModifier, U'a');
+    d.Key(kVirtualBackspaceKey);
+    d.Click(kCopiesWID);
+    ASSERT_TRUE(d.Click(kOKButtonWidgetID));
+    sawRefusal = d.IsOpen() && d.Focused(kNameWID) && State().fApplied == 0;
+    d.Type("Catalogue");
+    d.Click(kEmbedWID);
+    d.Click(kOKButtonWidgetID);
   });
-  dialog->Open();
-  dialog->WaitForDialog();
 
   EXPECT_TRUE(sawRefusal);
-  EXPECT_FALSE(dialog->IsOpen());
-  EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByOK);
-  EXPECT_TRUE(OKFlag(dialog.get()));
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByOK);
+  EXPECT_TRUE(dialog.OKFlag());
   EXPECT_EQ(State().fApplied, 1);
   EXPECT_EQ(State().fAppliedBy, kOKButtonWidgetID);
   EXPECT_EQ(State().fName, "Catalogue");
   EXPECT_TRUE(State().fEmbed);
   EXPECT_EQ(State().fClosing, 1);
   EXPECT_EQ(State().fCancelled, 0);
-  EXPECT_TRUE(fDialogs->GetFailures().empty());
+  EXPECT_TRUE(dialog.Failures().empty());
   EXPECT_EQ(fDialogs->GetOpenedDialogs(), std::vector<RsrcID>{kNameDialogView});
 }
 
@@ -80,27 +75,25 @@ TEST_F(ModalDialogTest, EachInvalidFieldKeepsTheDialogOpenAtThatField) {
     SCOPED_TRACE(std::string(c.fName) + " / " + c.fCopies);
     State() = TestState();
     fDialogs->ClearRecords();
-    InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+    DialogHarness dialog(kTestPluginID, kNameDialogView);
     if (c.fAlert) fDialogs->QueueAlertAnswer(AlertAnswer::Button(1));
     bool refused = false, focused = false;
-    fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
+    dialog.Run([&](DialogHarness& d) {
       SetText(kNameWID, c.fName);
       SetText(kCopiesWID, c.fCopies);
-      fDriver->Click(kOKButtonWidgetID);
-      refused = d->IsOpen();
-      focused = fDriver->ReadWidget(c.fRefused).fHasKeyFocus;
-      fDriver->Click(kCancelButtonWidgetID);
+      d.Click(kOKButtonWidgetID);
+      refused = d.IsOpen();
+      focused = d.Focused(c.fRefused);
+      d.Click(kCancelButtonWidgetID);
     });
-    dialog->Open();
-    dialog->WaitForDialog();
     EXPECT_TRUE(refused);
     EXPECT_TRUE(focused);
     EXPECT_EQ(State().fApplied, 0);
     EXPECT_EQ(State().fCancelled, 1);
-    EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByCancel);
-    EXPECT_FALSE(OKFlag(dialog.get()));
+    EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCancel);
+    EXPECT_FALSE(dialog.OKFlag());
     EXPECT_EQ(fDialogs->GetAlertRecords().size(), c.fAlert ? 1u : 0u);
-    EXPECT_TRUE(fDialogs->GetFailures().empty());
+    EXPECT_TRUE(dialog.Failures().empty());
   }
 }
 
@@ -108,17 +101,15 @@ TEST_F(ModalDialogTest, CancelThatAsksFirstKeepsTheDialogWhenTheUserDeclines) {
   State().fAskBeforeCancel = true;
   fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString("Cancel")));  // keep editing
   fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString("OK")));      // discard
-  InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+  DialogHarness dialog(kTestPluginID, kNameDialogView);
   bool keptOpen = false;
-  fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
-    fDriver->Click(kCancelButtonWidgetID);
-    keptOpen = d->IsOpen();
-    fDriver->Click(kCancelButtonWidgetID);
+  dialog.Run([&](DialogHarness& d) {
+    d.Click(kCancelButtonWidgetID);
+    keptOpen = d.IsOpen();
+    d.Click(kCancelButtonWidgetID);
   });
-  dialog->Open();
-  dialog->WaitForDialog();
   EXPECT_TRUE(keptOpen);
-  EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByCancel);
+  EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCancel);
   EXPECT_EQ(State().fCancelled, 1);
   EXPECT_EQ(State().fClosing, 1);
   const auto alerts = fDialogs->GetAlertRecords();
@@ -146,19 +137,17 @@ TEST_F(ModalDialogTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.fKey) + (c.fButtonsMustBeEnabled ? " must be enabled" : "") + (c.fDisableOK ? " OK off" : ""));
     State() = TestState();
-    InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+    DialogHarness dialog(kTestPluginID, kNameDialogView);
     IDialog::Dismissal after = IDialog::kStillOpen;
-    fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
-      d->SetButtonsMustBeEnabled(c.fButtonsMustBeEnabled);
+    dialog.Run([&](DialogHarness& d) {
+      d.Dialog()->SetButtonsMustBeEnabled(c.fButtonsMustBeEnabled);
       if (c.fDisableOK) fDriver->FindWidget(kOKButtonWidgetID)->Disable();
-      fDriver->PressKey(c.fKey);
-      after = d->GetDismissal();
-      if (d->IsOpen()) {
+      d.Key(c.fKey);
+      after = d.Dismissal();
+      if (d.IsOpen()) {
         EXPECT_TRUE(fDialogs->CloseFrontDialog());
       }
     });
-    dialog->Open();
-    dialog->WaitForDialog();
     EXPECT_EQ(after, c.fExpected);
     EXPECT_EQ(State().fApplied, c.fExpected == IDialog::kDismissedByOK ? 1 : 0);
   }
@@ -166,14 +155,13 @@ TEST_F(ModalDialogTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
 
 TEST_F(ModalDialogTest, ADialogThatNobodyAnswersIsClosedAsCancelledAndTheFailureIsRecorded) {
   // The resource leaves the OK flag set; only OK may leave it so.
-  InterfacePtr<IDialog> dialog = NewDialog(kPlainDialogView);
-  EXPECT_TRUE(OKFlag(dialog.get()));
-  dialog->Open();
-  dialog->WaitForDialog();
-  EXPECT_FALSE(dialog->IsOpen());
-  EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByCloseBox);
-  EXPECT_FALSE(OKFlag(dialog.get()));
-  const auto failures = fDialogs->GetFailures();
+  DialogHarness dialog(kTestPluginID, kPlainDialogView);
+  EXPECT_TRUE(dialog.OKFlag());
+  dialog.Run(nullptr);
+  EXPECT_FALSE(dialog.IsOpen());
+  EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCloseBox);
+  EXPECT_FALSE(dialog.OKFlag());
+  const auto failures = dialog.Failures();
   ASSERT_EQ(failures.size(), 1u);
   EXPECT_NE(failures[0].find("dialog 201"), std::string::npos) << failures[0];
   EXPECT_NE(failures[0].find("waited for input that never came"), std::string::npos) << failures[0];
@@ -191,15 +179,13 @@ TEST_F(ModalDialogTest, ADialogThatAMenuActionOpensIsAnsweredOnceTheActionReturn
 
 TEST_F(ModalDialogTest, TheDialogWindowDrawsItsTitleFieldsAndButtons) {
   State().fName = "Spring Catalogue";
-  InterfacePtr<IDialog> dialog = NewDialog(kNameDialogView);
+  DialogHarness dialog(kTestPluginID, kNameDialogView);
   const std::string png = OutputFolder() + "/name-dialog.png";
-  fDialogs->OnDialog(kNameDialogView, [&](IDialog* d) {
-    EXPECT_TRUE(fDriver->TakePicture(png)) << fDriver->GetLastFailure();
-    d->Close();
+  dialog.Run([&](DialogHarness& d) {
+    EXPECT_TRUE(d.SavePicture(png));
+    d.Dialog()->Close();
   });
-  dialog->Open();
-  dialog->WaitForDialog();
-  ZmString title = dialog->GetWindow()->GetTitle();
+  ZmString title = dialog.Dialog()->GetWindow()->GetTitle();
   title.Translate();
   EXPECT_EQ(title, WideString("Name the Profile"));
   EXPECT_TRUE(std::filesystem::file_size(png) > 1000);

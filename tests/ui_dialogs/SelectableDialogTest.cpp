@@ -20,16 +20,17 @@ protected:
     const ZmRect box = fDriver->ReadWidget(kSelectableDialogListWidgetID).fBBox;
     return fDriver->ClickAt(ZmPoint(box.Left() + 20.0, box.Top() + 1.0 + (row + 0.5) * 20.0));
   }
-  WideString Title() { return fDriver->ReadWidget(kSelectableDialogTitleWidgetID).fText; }
 };
+
+using testsupport::DialogHarness;
 
 TEST_F(SelectableDialogTest, PanelsFollowTheOrderedListAndSwitchFromTheList) {
   InterfacePtr<IDialogCreator> creator(CreateObject2<IDialogCreator>(kTestDialogCreatorBoss));
   ASSERT_TRUE(creator);
-  InterfacePtr<IDialog> dialog(creator->CreateDialog());
+  DialogHarness dialog(InterfacePtr<IDialog>(creator->CreateDialog()));
   ASSERT_TRUE(dialog);
-  EXPECT_EQ(dialog->GetCreator(), creator.get());
-  InterfacePtr<ISelectableDialogSwitcher> switcher(dialog->GetDialogPanel(), IID_ISELECTABLEDIALOGSWITCHER);
+  EXPECT_EQ(dialog.Dialog()->GetCreator(), creator.get());
+  InterfacePtr<ISelectableDialogSwitcher> switcher(dialog.Dialog()->GetDialogPanel(), IID_ISELECTABLEDIALOGSWITCHER);
   ASSERT_TRUE(switcher);
   switcher->SetDialogServiceID(kTestDialogService, kSelectableDialogGroupWidgetID, kSelectableDialogListWidgetID,
                                kSelectableDialogTitleWidgetID);
@@ -44,39 +45,35 @@ TEST_F(SelectableDialogTest, PanelsFollowTheOrderedListAndSwitchFromTheList) {
 
   std::vector<WidgetID> initializedAtOpen;
   bool fontsShown = false, refusedOnFonts = false;
-  fDialogs->OnDialog(kSelectableDialogView, [&](IDialog* d) {
+  dialog.Run([&](DialogHarness& d) {
     initializedAtOpen = State().fPanelsInitialized;
-    const WidgetReading list = fDriver->ReadWidget(kSelectableDialogListWidgetID);
-    EXPECT_EQ(list.fItems, (std::vector<WideString>{WideString("Links"), WideString("Summary"), WideString("Fonts")}));
-    EXPECT_EQ(list.fSelectedIndex, 1);
-    EXPECT_EQ(Title(), WideString("Summary"));
-    EXPECT_TRUE(fDriver->ReadWidget(kHiddenDataWID).fVisible);
+    EXPECT_EQ(d.Items(kSelectableDialogListWidgetID), (std::vector<std::string>{"Links", "Summary", "Fonts"}));
+    EXPECT_EQ(d.SelectedIndex(kSelectableDialogListWidgetID), 1);
+    EXPECT_EQ(d.Text(kSelectableDialogTitleWidgetID), "Summary");
+    EXPECT_TRUE(d.Visible(kHiddenDataWID));
 
     ASSERT_TRUE(ClickListRow(2)) << fDriver->GetLastFailure();
-    fontsShown = switcher->GetCurrentPanelID() == kFontsPanelWID && Title() == WideString("Fonts") &&
-                 !fDriver->ReadWidget(kHiddenDataWID).fVisible && fDriver->ReadWidget(kFontNameWID).fVisible;
+    fontsShown = switcher->GetCurrentPanelID() == kFontsPanelWID && d.Text(kSelectableDialogTitleWidgetID) == "Fonts" &&
+                 !d.Visible(kHiddenDataWID) && d.Visible(kFontNameWID);
     std::filesystem::path png = std::filesystem::path(OutputFolder()) / "selectable-dialog.png";
-    EXPECT_TRUE(fDriver->TakePicture(png.string()));
+    EXPECT_TRUE(d.SavePicture(png.string()));
 
     // Back on Summary, OK is refused by the Fonts panel, which comes back.
     ClickListRow(1);
-    fDriver->Click(kOKButtonWidgetID);
-    refusedOnFonts = d->IsOpen() && switcher->GetCurrentPanelID() == kFontsPanelWID &&
-                     fDriver->ReadWidget(kFontNameWID).fHasKeyFocus;
-    fDriver->TypeText(WideString("Minion Pro"));
-    fDriver->Click(kOKButtonWidgetID);
+    d.Click(kOKButtonWidgetID);
+    refusedOnFonts = d.IsOpen() && switcher->GetCurrentPanelID() == kFontsPanelWID && d.Focused(kFontNameWID);
+    d.Type("Minion Pro");
+    d.Click(kOKButtonWidgetID);
   });
-  dialog->Open();
-  dialog->WaitForDialog();
 
   EXPECT_EQ(initializedAtOpen, std::vector<WidgetID>{kSummaryPanelWID});
   EXPECT_TRUE(fontsShown);
   EXPECT_TRUE(refusedOnFonts);
-  EXPECT_EQ(dialog->GetDismissal(), IDialog::kDismissedByOK);
+  EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByOK);
   // Each panel once, when first shown; the panel never shown is never asked.
   EXPECT_EQ(State().fPanelsInitialized, (std::vector<WidgetID>{kSummaryPanelWID, kFontsPanelWID}));
   EXPECT_EQ(State().fPanelsApplied, (std::vector<WidgetID>{kSummaryPanelWID, kFontsPanelWID}));
-  EXPECT_TRUE(fDialogs->GetFailures().empty());
+  EXPECT_TRUE(dialog.Failures().empty());
 }
 
 }  // namespace

@@ -1,9 +1,5 @@
 #include "tests/ui_tree/TreeTestFixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 
 #include "host/core/IZmStream.h"
@@ -17,11 +13,8 @@
 #include "host/ui/tree/IScrollBarData.h"
 #include "host/ui/tree/ITreeNodeIDData.h"
 #include "host/ui/tree/LMTreeWidgetControlView.h"
-#include "layoria/core/HostImplementations.h"
 #include "layoria/core/ObjectModel.h"
-#include "layoria/ui/ViewFactory.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/Install.h"
 
 namespace treetest {
 
@@ -157,18 +150,6 @@ public:
   }
 };
 
-template <class T>
-void Install(ObjectModel& model, ImplementationID id) {
-  model.InstallImplementationFactory(kTestPluginID, id, &HostImplementations::Create<T>,
-                                     &HostImplementations::Destroy<T>, &HostImplementations::Size<T>, nullptr,
-                                     nullptr, nullptr);
-}
-template <class T>
-void InstallPersistent(ObjectModel& model, ImplementationID id) {
-  model.InstallImplementationFactory(kTestPluginID, id, &HostImplementations::Create<T>,
-                                     &HostImplementations::Destroy<T>, &HostImplementations::Size<T>,
-                                     &HostImplementations::Persist<T>, nullptr, nullptr);
-}
 }  // namespace
 
 std::vector<std::string>& Log() {
@@ -194,68 +175,31 @@ void TestObserver::Update(ChangeID change, ISubject* subject, ProtocolID protoco
   }
 }
 
-std::string TreeTest::OutputFolder() {
-  const fs::path folder = fs::path(PRELUMEN_BINARY_DIR) / "test-output" / "ui_tree";
-  fs::create_directories(folder);
-  return folder.string();
-}
-
-void TreeTest::SetUpTestSuite() {
-  std::string command =
-      std::string("\"") + PRELUMEN_BINARY_DIR + "/bin/lyrc\" --output \"" + OutputFolder() + "/tree.lyrsrc\"";
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(PRELUMEN_SOURCE_DIR) / "host")) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, "IDs.h") == 0) command += " --ids \"" + entry.path().string() + "\"";
-  }
-  command += std::string(" \"") + PRELUMEN_SOURCE_DIR + "/tests/ui_tree/views\"";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
 void TreeTest::SetUp() {
-  DebugAssertions::SetPrinting(false);
-  DebugAssertions::Clear();
   Log().clear();
   LastScrollData().clear();
   TestTreeData::Get() = TestTreeData();
   TestWidgetMgr::CreatedRows() = 0;
-  fSession = (fs::temp_directory_path() / ("ui_tree_" + std::to_string(::getpid()))).string();
-  ApplicationOptions options;
-  options.fStateFolder = fSession;
-  options.fLoadDefaultPlugIns = false;
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
-  ObjectModel& model = fApplication->GetObjectModel();
-  Install<TestAdapter>(model, kTestAdapterImpl);
-  Install<TestWidgetMgr>(model, kTestWidgetMgrImpl);
-  Install<TestListController>(model, kTestListControllerImpl);
-  Install<TestObserver>(model, kTestObserverImpl);
-  InstallPersistent<TestTreeView>(model, kTestTreeViewImpl);
-  InstallPersistent<TestScrollerView>(model, kTestScrollerViewImpl);
-  PluginID owner = 0;
-  ASSERT_TRUE(ViewFactory::LoadResourceFile(OutputFolder() + "/tree.lyrsrc", &owner, &error)) << error;
-  ASSERT_EQ(owner, kTestPluginID);
+  HostTest::SetUp();
+}
+
+void TreeTest::HostStarted() {
+  ObjectModel& model = App().GetObjectModel();
+  testsupport::Install<TestAdapter>(model, kTestPluginID, kTestAdapterImpl);
+  testsupport::Install<TestWidgetMgr>(model, kTestPluginID, kTestWidgetMgrImpl);
+  testsupport::Install<TestListController>(model, kTestPluginID, kTestListControllerImpl);
+  testsupport::Install<TestObserver>(model, kTestPluginID, kTestObserverImpl);
+  testsupport::Install<TestTreeView>(model, kTestPluginID, kTestTreeViewImpl);
+  testsupport::Install<TestScrollerView>(model, kTestPluginID, kTestScrollerViewImpl);
+  ASSERT_TRUE(testsupport::LoadViews("ui_tree", kTestPluginID));
   fDriver.reset(QueryUIDriver());
   ASSERT_TRUE(fDriver);
 }
 
-void TreeTest::TearDown() {
+void TreeTest::HostStopping() {
   fObservers.clear();
   fDriver.reset();
   WindowUtils::CloseAllWindows();
-  fApplication.reset();
-  std::error_code ec;
-  fs::remove_all(fSession, ec);
-  DebugAssertions::Clear();
-}
-
-InterfacePtr<IWindow> TreeTest::Open(RsrcID view) {
-  std::string error;
-  InterfacePtr<IControlView> content = ViewFactory::CreateView(kTestPluginID, view, "en_US", &error);
-  EXPECT_TRUE(content) << error;
-  InterfacePtr<IWindow> window(WindowUtils::CreateWindowForView(content.get(), ZmString("Tree test", ZmString::kNoTranslate)));
-  if (window) window->Open();
-  return window;
 }
 
 IControlView* TreeTest::Widget(WidgetID id) const { return fDriver->FindWidget(id); }

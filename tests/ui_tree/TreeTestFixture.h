@@ -1,11 +1,8 @@
-// A running host with the tree tests' views (views/tree.json, compiled with
-// lyrc) and the tests' own implementations: a node class, an adapter over
+// A running host with the tree tests' views (views/tree.json) and the tests' own implementations: a node class, an adapter over
 // a tree of 10,000 nodes that the tests can change, a widget manager that
 // lines its rows up with the column header, a list box controller that
 // names its items, and an observer that logs the changes it is told of.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -22,7 +19,8 @@
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "host/ui/tree/LMTreeScrollerWidgetView.h"
 #include "host/ui/tree/LMTreeWidgetControlView.h"
-#include "layoria/core/Application.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/TestViews.h"
 
 namespace treetest {
 
@@ -119,17 +117,17 @@ std::vector<std::string>& Log();
 // The last ScrollBarChangeData an observer saw, as "old->new v|h".
 std::string& LastScrollData();
 
-class TreeTest : public ::testing::Test {
+class TreeTest : public testsupport::HostTest {
 protected:
-  static void SetUpTestSuite();
   void SetUp() override;
-  void TearDown() override;
+  void HostStarted() override;
+  void HostStopping() override;
 
-  InterfacePtr<IWindow> Open(RsrcID view);
+  InterfacePtr<IWindow> Open(RsrcID view) { return testsupport::OpenView(kTestPluginID, view, "Tree test"); }
   IControlView* Widget(WidgetID id) const;
   void Observe(WidgetID id, ProtocolID protocol);
   std::vector<std::string> TakeLog();
-  static std::string OutputFolder();
+  static std::string OutputFolder() { return testsupport::OutputFolder("ui_tree"); }
 
   // The tree of the front window's view 200 and its parts.
   InterfacePtr<ITreeViewMgr> TreeMgr() const;
@@ -143,10 +141,8 @@ protected:
   // How many row widgets the tree's scroller holds now.
   int32 RowsInScroller() const;
 
-  std::unique_ptr<Application> fApplication;
   InterfacePtr<IUIDriver> fDriver;
   std::vector<InterfacePtr<IZmUnknown>> fObservers;
-  std::string fSession;
 };
 
 }  // namespace treetest

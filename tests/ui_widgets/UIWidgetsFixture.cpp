@@ -1,9 +1,5 @@
 #include "tests/ui_widgets/UIWidgetsFixture.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <sstream>
 
 #include "host/core/CZmUnknown.h"
@@ -15,11 +11,8 @@
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITriStateControlData.h"
 #include "host/ui/WindowUtils.h"
-#include "layoria/core/HostImplementations.h"
 #include "layoria/core/ObjectModel.h"
-#include "layoria/ui/ViewFactory.h"
-
-namespace fs = std::filesystem;
+#include "tests/support/Install.h"
 
 namespace uitest {
 
@@ -99,19 +92,6 @@ private:
   }
 };
 
-template <class T>
-void InstallPersistent(ObjectModel& model, ImplementationID id) {
-  model.InstallImplementationFactory(kTestPluginID, id, &HostImplementations::Create<T>,
-                                     &HostImplementations::Destroy<T>, &HostImplementations::Size<T>,
-                                     &HostImplementations::Persist<T>, nullptr, nullptr);
-}
-
-template <class T>
-void InstallPlain(ObjectModel& model, ImplementationID id) {
-  model.InstallImplementationFactory(kTestPluginID, id, &HostImplementations::Create<T>,
-                                     &HostImplementations::Destroy<T>, &HostImplementations::Size<T>, nullptr,
-                                     nullptr, nullptr);
-}
 }  // namespace
 
 void TestObserver::Update(ChangeID change, ISubject* subject, ProtocolID protocol, void*) {
@@ -128,69 +108,29 @@ void ModalLoopObserver::Update(ChangeID, ISubject*, ProtocolID, void*) {
   fBoxWasTicked = driver->ReadWidget(kHiddenDataCheckWID).fTriState == ITriStateControlData::kSelected;
 }
 
-std::string UIWidgetsTest::OutputFolder() {
-  const fs::path folder = fs::path(PRELUMEN_BINARY_DIR) / "test-output" / "ui_widgets";
-  fs::create_directories(folder);
-  return folder.string();
-}
-
-std::string UIWidgetsTest::CompiledResources() { return OutputFolder() + "/widgets.lyrsrc"; }
-
-void UIWidgetsTest::SetUpTestSuite() {
-  // The test views are compiled as the host's resources are: with lyrc and
-  // the ID names of the SDK's headers.
-  std::string command = std::string("\"") + PRELUMEN_BINARY_DIR + "/bin/lyrc\" --output \"" + CompiledResources() + "\"";
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(PRELUMEN_SOURCE_DIR) / "host")) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() > 5 && name.compare(name.size() - 5, 5, "IDs.h") == 0) command += " --ids \"" + entry.path().string() + "\"";
-  }
-  command += std::string(" \"") + PRELUMEN_SOURCE_DIR + "/tests/ui_widgets/views\"";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
-}
-
 void UIWidgetsTest::SetUp() {
-  DebugAssertions::SetPrinting(false);
-  DebugAssertions::Clear();
   Log().clear();
   Handling().clear();
   Tracking() = 0;
-  fSession = (fs::temp_directory_path() / ("ui_widgets_" + std::to_string(::getpid()))).string();
-  ApplicationOptions options;
-  options.fStateFolder = fSession;
-  options.fLoadDefaultPlugIns = false;
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
-  ObjectModel& model = fApplication->GetObjectModel();
-  InstallPersistent<TestSwatchView>(model, kTestSwatchViewImpl);
-  InstallPersistent<TestCounter>(model, kTestCounterImpl);
-  InstallPlain<TestLoggingEH>(model, kTestLoggingEHImpl);
-  InstallPlain<TestObserver>(model, kTestObserverImpl);
-  InstallPlain<ModalLoopObserver>(model, kTestModalLoopImpl);
-  PluginID owner = 0;
-  ASSERT_TRUE(ViewFactory::LoadResourceFile(CompiledResources(), &owner, &error)) << error;
-  ASSERT_EQ(owner, kTestPluginID);
+  HostTest::SetUp();
+}
+
+void UIWidgetsTest::HostStarted() {
+  ObjectModel& model = App().GetObjectModel();
+  testsupport::Install<TestSwatchView>(model, kTestPluginID, kTestSwatchViewImpl);
+  testsupport::Install<TestCounter>(model, kTestPluginID, kTestCounterImpl);
+  testsupport::Install<TestLoggingEH>(model, kTestPluginID, kTestLoggingEHImpl);
+  testsupport::Install<TestObserver>(model, kTestPluginID, kTestObserverImpl);
+  testsupport::Install<ModalLoopObserver>(model, kTestPluginID, kTestModalLoopImpl);
+  ASSERT_TRUE(testsupport::LoadViews("ui_widgets", kTestPluginID));
   fDriver.reset(QueryUIDriver());
   ASSERT_TRUE(fDriver);
 }
 
-void UIWidgetsTest::TearDown() {
+void UIWidgetsTest::HostStopping() {
   fObservers.clear();
   fDriver.reset();
   WindowUtils::CloseAllWindows();
-  fApplication.reset();
-  std::error_code ec;
-  fs::remove_all(fSession, ec);
-  DebugAssertions::Clear();
-}
-
-InterfacePtr<IWindow> UIWidgetsTest::Open(RsrcID view, const char* title) {
-  std::string error;
-  InterfacePtr<IControlView> content = ViewFactory::CreateView(kTestPluginID, view, "en_US", &error);
-  EXPECT_TRUE(content) << error;
-  InterfacePtr<IWindow> window(WindowUtils::CreateWindowForView(content.get(), ZmString(title, ZmString::kNoTranslate)));
-  if (window) window->Open();
-  return window;
 }
 
 IControlView* UIWidgetsTest::Widget(WidgetID id) const { return fDriver->FindWidget(id); }

@@ -1,9 +1,7 @@
-// A running host with the widget tests' views (views/widgets.json, compiled
-// with lyrc) and the tests' own implementations: a plug-in view that reads
+// A running host with the widget tests' views (views/widgets.json) and the
+// tests' own implementations: a plug-in view that reads
 // fields of its own, event handlers that log, and an observer that logs.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
@@ -18,7 +16,8 @@
 #include "host/ui/IWindow.h"
 #include "host/ui/LMControlEventHandler.h"
 #include "host/ui/LMControlView.h"
-#include "layoria/core/Application.h"
+#include "tests/support/HostTest.h"
+#include "tests/support/TestViews.h"
 
 namespace uitest {
 
@@ -90,14 +89,16 @@ public:
   bool fBoxWasTicked = false;
 };
 
-class UIWidgetsTest : public ::testing::Test {
+class UIWidgetsTest : public testsupport::HostTest {
 protected:
-  static void SetUpTestSuite();
   void SetUp() override;
-  void TearDown() override;
+  void HostStarted() override;
+  void HostStopping() override;
 
   // Opens |view| of the test resources in a new front window.
-  InterfacePtr<IWindow> Open(RsrcID view, const char* title = "Widget test");
+  InterfacePtr<IWindow> Open(RsrcID view, const char* title = "Widget test") {
+    return testsupport::OpenView(kTestPluginID, view, title);
+  }
   // The widget |id| of the front window (not counted).
   IControlView* Widget(WidgetID id) const;
   // A new observer attached to widget |id| for |protocol|.
@@ -105,13 +106,11 @@ protected:
   // The log entries since the last call.
   std::vector<std::string> TakeLog();
 
-  static std::string CompiledResources();  // the compiled test resource file
-  static std::string OutputFolder();       // where tests leave pictures for people
+  static std::string CompiledResources() { return testsupport::CompiledViews("ui_widgets"); }
+  static std::string OutputFolder() { return testsupport::OutputFolder("ui_widgets"); }
 
-  std::unique_ptr<Application> fApplication;
   InterfacePtr<IUIDriver> fDriver;
   std::vector<InterfacePtr<IZmUnknown>> fObservers;
-  std::string fSession;
 };
 
 }  // namespace uitest

@@ -1,5 +1,5 @@
 // The files of samples/: how each is made, so that they can be made again
-// (PRELUMEN_WRITE_SAMPLES=1 test_samples) and what the tests expect of them.
+// (build/bin/make_samples) and the tests can tell that they are current.
 //
 //   samples/clean.lydoc                   no rule finds anything in it
 //   samples/all-rules/all-rules.lydoc     every native rule finds something

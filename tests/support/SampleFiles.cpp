@@ -1,4 +1,4 @@
-#include "SampleFiles.h"
+#include "tests/support/SampleFiles.h"
 
 #include <fstream>
 #include <stdexcept>
