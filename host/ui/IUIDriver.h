@@ -40,6 +40,11 @@ struct WidgetReading {
   int32 fTriState = -1;    // 0, 1, 2 for tri-state widgets, -1 otherwise
   int32 fSelectedIndex = -1;
   std::vector<WideString> fItems;  // list items as drawn
+  // A scroll bar's value; a scrolled view's position (its panorama's).
+  bool fHasValue = false;
+  int32 fValue = 0;
+  bool fScrolls = false;
+  ZmPoint fScrollPosition;
 };
 
 // Where the next input comes from while a modal loop waits.
@@ -85,6 +90,10 @@ public:
 
   // Reading.
   virtual WidgetReading ReadWidget(WidgetID widgetID) const = 0;
+  // The texts the widget draws on the selection colour (the selected rows of
+  // a list that draws its own), top to bottom and left to right; the widget
+  // is drawn to find them.
+  virtual std::vector<WideString> ReadHighlightedTexts(WidgetID widgetID) const = 0;
   // The tool tip and the cursor with the mouse at |windowPoint|.
   virtual ZmString GetTipAt(const ZmPoint& windowPoint) const = 0;
   virtual CursorSpec GetCursorAt(const ZmPoint& windowPoint, EventModifiers modifiers = kNoModifiers) const = 0;

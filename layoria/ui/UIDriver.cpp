@@ -1,9 +1,11 @@
 #include "layoria/ui/UIDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 #include "host/core/IObjectModel.h"
+#include "host/ui/GraphicsContext.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IDropDownListController.h"
 #include "host/ui/IPanelControlData.h"
@@ -16,10 +18,13 @@
 #include "host/ui/LMDropDownListView.h"
 #include "host/ui/WidgetUtils.h"
 #include "host/ui/WindowUtils.h"
+#include "host/ui/tree/IPanorama.h"
+#include "host/ui/tree/IScrollBarData.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/UIRuntime.h"
 #include "layoria/ui/Window.h"
 #include "layoria/ui/WindowList.h"
+#include "layoria/ui/graphics/RecordingGraphicsPort.h"
 
 LAYORIA_REGISTER_IMPL(UIDriver, kUIDriverImpl);
 
@@ -35,6 +40,47 @@ std::string PointText(const ZmPoint& p) {
   std::ostringstream out;
   out << "(" << p.X() << ", " << p.Y() << ")";
   return out.str();
+}
+
+// What |widget| draws on the selection colour: it is drawn on a recording
+// port, and the texts whose middle lies on a fill in that colour (drawn
+// before them) are read top to bottom, then left to right.
+std::vector<WideString> HighlightedTexts(IControlView* widget) {
+  RecordingGraphicsPort port;
+  {
+    GraphicsContext context(&port, widget->GetLocalFrame());
+    widget->Draw(&context);
+  }
+  RGBColor selection;
+  InterfaceColors::GetInterfaceColor(kInterfaceSelectionBackground, selection);
+  auto visible = [](const DrawingOp& op) {
+    ZmRect box = op.fDeviceBounds;
+    if (op.fClipped) box.Intersect(op.fClip);
+    return box;
+  };
+  std::vector<ZmRect> highlights;
+  std::vector<std::pair<ZmRect, WideString>> found;
+  for (const DrawingOp& op : port.GetOps()) {
+    if ((op.fKind == DrawingOp::Kind::kFill || op.fKind == DrawingOp::Kind::kEOFill) && op.GetColor() == selection) {
+      if (const ZmRect box = visible(op); !box.IsEmpty()) highlights.push_back(box);
+    } else if (op.fKind == DrawingOp::Kind::kText) {
+      const ZmRect box = visible(op);
+      if (box.IsEmpty()) continue;
+      const ZmPoint middle = op.fDeviceBounds.GetCenter();
+      for (const ZmRect& highlight : highlights) {
+        if (!highlight.Contains(middle)) continue;
+        found.emplace_back(op.fDeviceBounds, op.fText);
+        break;
+      }
+    }
+  }
+  std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+    const ZmReal ay = std::round(a.first.CenterY()), by = std::round(b.first.CenterY());
+    return ay != by ? ay < by : a.first.Left() < b.first.Left();
+  });
+  std::vector<WideString> texts;
+  for (const auto& [box, text] : found) texts.push_back(text);
+  return texts;
 }
 
 IZmUnknown* ParentOf(const IZmUnknown* widget) {
@@ -265,7 +311,18 @@ WidgetReading UIDriver::ReadWidget(WidgetID widgetID) const {
   InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
   if (text) reading.fText = Shown(text->GetString());
   else if (items && controller && controller->GetSelected() >= 0) reading.fText = reading.fItems[controller->GetSelected()];
+  InterfacePtr<IScrollBarData> bar(widget, IID_ISCROLLBARDATA);
+  reading.fHasValue = bar != nullptr;
+  if (bar) reading.fValue = bar->GetValue();
+  InterfacePtr<IPanorama> panorama(widget, IID_IPANORAMA);
+  reading.fScrolls = panorama != nullptr;
+  if (panorama) reading.fScrollPosition = -panorama->GetScrollOffset_neg();
   return reading;
+}
+
+std::vector<WideString> UIDriver::ReadHighlightedTexts(WidgetID widgetID) const {
+  IControlView* widget = FindWidget(widgetID);
+  return widget ? HighlightedTexts(widget) : std::vector<WideString>();
 }
 
 ZmString UIDriver::GetTipAt(const ZmPoint& p) const {

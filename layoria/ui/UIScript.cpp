@@ -229,8 +229,21 @@ void CheckStep(const std::vector<std::string>& w, std::map<std::string, WidgetID
                "state is selected, unselected or mixed");
       } else if (property == "selected") {
         Expect(n == 4 && ParseSigned(w[3]).has_value(), "selected takes an index (-1 for none)");
-      } else if (property == "items") {
+      } else if (property == "items" || property == "highlighted") {
         // any number of texts
+      } else if (property == "value") {
+        Expect(n == 4 && ParseSigned(w[3]).has_value(), "value takes a number");
+      } else if (property == "scrolled") {
+        auto isNumber = [](const std::string& text) {
+          try {
+            std::size_t used = 0;
+            std::stod(text, &used);
+            return used == text.size();
+          } catch (...) {
+            return false;
+          }
+        };
+        Expect(n == 5 && isNumber(w[3]) && isNumber(w[4]), "scrolled takes X Y");
       } else if (property == "frame") {
         Expect(n == 7, "frame takes LEFT TOP RIGHT BOTTOM");
       } else {
@@ -243,6 +256,13 @@ void CheckStep(const std::vector<std::string>& w, std::map<std::string, WidgetID
 }
 
 std::string Quote(const WideString& text) { return "\"" + text.GetUTF8String() + "\""; }
+
+// The texts quoted and separated by blanks, or "none".
+std::string QuoteAll(const std::vector<WideString>& texts) {
+  std::string all;
+  for (const WideString& text : texts) all += (all.empty() ? "" : " ") + Quote(text);
+  return all.empty() ? std::string("none") : all;
+}
 
 std::string Number(ZmReal v) {
   std::ostringstream out;
@@ -462,10 +482,25 @@ bool UIScript::Execute(const Step& step) {
   if (property == "items") {
     std::vector<WideString> wanted;
     for (std::size_t i = 3; i < w.size(); ++i) wanted.emplace_back(w[i]);
-    if (r.fItems == wanted) return true;
-    std::string found;
-    for (const WideString& item : r.fItems) found += (found.empty() ? "" : " ") + Quote(item);
-    return Fail(step, "the items are " + (found.empty() ? std::string("none") : found));
+    return r.fItems == wanted || Fail(step, "the items are " + QuoteAll(r.fItems));
+  }
+  if (property == "highlighted") {
+    std::vector<WideString> wanted;
+    for (std::size_t i = 3; i < w.size(); ++i) wanted.emplace_back(w[i]);
+    const std::vector<WideString> highlighted = d->ReadHighlightedTexts(widget);
+    return highlighted == wanted || Fail(step, "the highlighted texts are " + QuoteAll(highlighted));
+  }
+  if (property == "value") {
+    if (!r.fHasValue) return Fail(step, "the widget has no value");
+    return r.fValue == *ParseSigned(w[3]) || Fail(step, "the value is " + std::to_string(r.fValue));
+  }
+  if (property == "scrolled") {
+    if (!r.fScrolls) return Fail(step, "the widget does not scroll");
+    const ZmPoint p = r.fScrollPosition;
+    // Within a hundredth of a point: positions that follow a dragged thumb
+    // are seldom whole.
+    const bool same = ZmRealEqual(p.X(), std::stod(w[3]), 0.01) && ZmRealEqual(p.Y(), std::stod(w[4]), 0.01);
+    return same || Fail(step, "the scroll position is " + Number(p.X()) + " " + Number(p.Y()));
   }
   if (property == "frame") {
     const ZmRect b = r.fBBox;
