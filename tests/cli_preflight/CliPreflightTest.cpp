@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "layoria/preflight/NativeRule.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ struct Result {
   std::string fErr;
 };
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -42,16 +36,6 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class CliPreflight : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "layoria-cli-XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(pattern.data()));
-    fFolder = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(fFolder, ignored);
-  }
-
   // Runs layoria with a state folder of the test's own (no shell between).
   Result Layoria(std::vector<std::string> args) const {
     args.insert(args.begin(), {PRELUMEN_LAYORIA_EXE, "--session", (fFolder / "state").string(), "--no-default-plugins"});
@@ -70,12 +54,13 @@ protected:
     }
     int status = 0;
     ::waitpid(child, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadAll(out), ReadAll(err)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, testsupport::TempFolder::Read(out),
+            testsupport::TempFolder::Read(err)};
   }
 
   static std::string Sample(const std::string& name) { return (fs::path(PRELUMEN_SOURCE_DIR) / "samples" / name).string(); }
 
-  fs::path fFolder;
+  testsupport::TempFolder fFolder{"layoria-cli"};
 };
 
 TEST_F(CliPreflight, TheCleanSampleHasNoProblems) {
@@ -190,9 +175,9 @@ TEST_F(CliPreflight, JsonIsOneObjectPerFile) {
 TEST_F(CliPreflight, ReportsFollowTheirExtension) {
   const fs::path html = fFolder / "report.html", json = fFolder / "report.json";
   EXPECT_EQ(Layoria({"preflight", Sample("all-rules/all-rules.lydoc"), "--report", html.string()}).fStatus, 1);
-  EXPECT_NE(ReadAll(html).find("<html"), std::string::npos);
+  EXPECT_NE(testsupport::TempFolder::Read(html).find("<html"), std::string::npos);
   EXPECT_EQ(Layoria({"preflight", Sample("book/book.lybook"), "--report", json.string()}).fStatus, 1);
-  const nlohmann::json report = nlohmann::json::parse(ReadAll(json));
+  const nlohmann::json report = nlohmann::json::parse(testsupport::TempFolder::Read(json));
   EXPECT_EQ(report["format"], "layoria-preflight-report");
   EXPECT_EQ(report["kind"], "book");
   // Several files: one report each, named after it.
@@ -219,7 +204,7 @@ TEST_F(CliPreflight, ProfilesImportListExportRoundTrip) {
 
   const fs::path exported = fFolder / "exported.lyprofile";
   ASSERT_EQ(Layoria({"profiles", "export", "All rules", exported.string()}).fStatus, 0);
-  const nlohmann::json file = nlohmann::json::parse(ReadAll(exported));
+  const nlohmann::json file = nlohmann::json::parse(testsupport::TempFolder::Read(exported));
   EXPECT_EQ(file["profile"]["name"], "All rules");
   std::size_t on = 0;
   for (const nlohmann::json& rule : file["profile"]["rules"]) on += rule["state"] == "on";

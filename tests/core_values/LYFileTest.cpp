@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/core/LYFile.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -85,10 +86,8 @@ TEST(LYFileTest, Equality) {
 }
 
 TEST(LYFileTest, AsksTheFileSystem) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("core_values_lyfile_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const testsupport::TempFolder temporary("core_values_lyfile");
+  const std::filesystem::path& folder = temporary.Path();
   const LYFile dir(folder);
   const LYFile file = dir.GetChild(WideString("f \xC3\xA9.txt"));
   EXPECT_TRUE(dir.Exists());
@@ -108,7 +107,6 @@ TEST(LYFileTest, AsksTheFileSystem) {
   EXPECT_LE(modified, LYTime::Now() + static_cast<int64>(2 * LYTime::kTicksPerSecond));
   EXPECT_EQ(file.GetFolder(), dir);
   EXPECT_FALSE(LYFile().Exists());
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

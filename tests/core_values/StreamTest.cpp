@@ -12,6 +12,7 @@
 #include "host/core/ScriptData.h"
 #include "host/core/StreamUtil.h"
 #include "layoria/core/StringTables.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -220,19 +221,11 @@ TEST(StreamTest, BadValuesAreFormatErrors) {
 
 class FileStreamTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    fFolder =
-        std::filesystem::temp_directory_path() / ("core_values_stream_" + std::to_string(::getpid()) + "_" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(fFolder);
-    std::filesystem::create_directories(fFolder);
-  }
-  void TearDown() override { std::filesystem::remove_all(fFolder); }
-  std::filesystem::path fFolder;
+  testsupport::TempFolder fFolder{"core_values_stream"};
 };
 
 TEST_F(FileStreamTest, RoundTripThroughAFile) {
-  const LYFile file = LYFile(fFolder).Append(WideString("state.bin"));
+  const LYFile file = LYFile(fFolder.Path()).Append(WideString("state.bin"));
   Everything original = Sample();
   {
     std::unique_ptr<IZmStream> out = StreamUtil::CreateFileStreamWrite(file);
@@ -250,7 +243,7 @@ TEST_F(FileStreamTest, RoundTripThroughAFile) {
 }
 
 TEST_F(FileStreamTest, DestructionWritesAndReplaces) {
-  const LYFile file = LYFile(fFolder).Append(WideString("f.bin"));
+  const LYFile file = LYFile(fFolder.Path()).Append(WideString("f.bin"));
   { std::ofstream(file.GetFileSystemPath()) << "old contents"; }
   {
     auto out = StreamUtil::CreateFileStreamWrite(file);
@@ -267,12 +260,12 @@ TEST_F(FileStreamTest, DestructionWritesAndReplaces) {
 }
 
 TEST_F(FileStreamTest, RefusesFilesThatCannotBeWritten) {
-  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(LYFile(fFolder).Append(WideString("missing/f.bin"))), nullptr);
-  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(LYFile(fFolder)), nullptr);  // a folder
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(LYFile(fFolder.Path()).Append(WideString("missing/f.bin"))), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(LYFile(fFolder.Path())), nullptr);  // a folder
   EXPECT_EQ(StreamUtil::CreateFileStreamWrite(LYFile()), nullptr);
-  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(LYFile(fFolder).Append(WideString(std::string(300, 'n')))), nullptr);
-  EXPECT_EQ(StreamUtil::CreateFileStreamRead(LYFile(fFolder).Append(WideString("none"))), nullptr);
-  EXPECT_EQ(StreamUtil::CreateFileStreamRead(LYFile(fFolder)), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamWrite(LYFile(fFolder.Path()).Append(WideString(std::string(300, 'n')))), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamRead(LYFile(fFolder.Path()).Append(WideString("none"))), nullptr);
+  EXPECT_EQ(StreamUtil::CreateFileStreamRead(LYFile(fFolder.Path())), nullptr);
 }
 
 TEST(StreamTest, MemoryStreamsFromStreamUtil) {

@@ -15,17 +15,12 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/PlugInLoader.h"
 #include "plugin/ImplementationRegistry.h"
+#include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 const std::string kLibrary = std::string(PRELUMEN_PLUGINS_DIR) + "/libprelumen.so";
-
-std::string TemporaryFolder(const std::string& name) {
-  fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-  fs::remove_all(folder);
-  return folder.string();
-}
 
 TEST(PlugInLoad, GetPlugInGivesOneObjectAndLoadAssertsOnANullSession) {
   void* handle = ::dlopen(kLibrary.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -57,7 +52,8 @@ TEST(PlugInLoad, TheHostInstallsEveryRecordOnce) {
   for (ImplementationFactoryRecord* record = gImplementationFactoryList; record; record = record->fNext) ++records;
 
   ApplicationOptions options;
-  options.fStateFolder = TemporaryFolder("plugin-load");
+  const testsupport::TempFolder state("plugin-load");
+  options.fStateFolder = state.String();
   std::string error;
   DebugAssertions::Clear();
   auto application = Application::Start(options, &error);
@@ -72,12 +68,12 @@ TEST(PlugInLoad, TheHostInstallsEveryRecordOnce) {
   EXPECT_FALSE(DebugAssertions::WasRaised("PlugIn::Load - theSession != nil"));
   EXPECT_EQ(plugIn->fPlugIn->GetPluginID(), 0x9C01u);
   application.reset();
-  fs::remove_all(options.fStateFolder);
 }
 
 TEST(PlugInLoad, HostStartsAgainAfterStopping) {
   ApplicationOptions options;
-  options.fStateFolder = TemporaryFolder("plugin-restart");
+  const testsupport::TempFolder state("plugin-restart");
+  options.fStateFolder = state.String();
   for (int round = 0; round < 2; ++round) {
     std::string error;
     auto application = Application::Start(options, &error);
@@ -85,7 +81,6 @@ TEST(PlugInLoad, HostStartsAgainAfterStopping) {
     EXPECT_NE(application->GetPlugIns().Find(0x9C01), nullptr);
     EXPECT_EQ(Application::Start(options, &error), nullptr) << "only one host runs at a time";
   }
-  fs::remove_all(options.fStateFolder);
 }
 
 std::string RunLayoria(const std::string& arguments, int* status) {
@@ -99,9 +94,9 @@ std::string RunLayoria(const std::string& arguments, int* status) {
 }
 
 TEST(LayoriaCommand, PlugInsNamesThePlugInAndBadUsageExitsTwo) {
-  std::string session = TemporaryFolder("layoria-cli");
+  const testsupport::TempFolder session("layoria-cli");
   int status = 0;
-  std::string output = RunLayoria("--session " + session + " plugins", &status);
+  std::string output = RunLayoria("--session " + session.String() + " plugins", &status);
   EXPECT_EQ(status, 0) << output;
   EXPECT_NE(output.find("0x9C01 (39937)"), std::string::npos) << output;
   EXPECT_NE(output.find("libprelumen.lyrsrc"), std::string::npos) << output;
@@ -119,14 +114,14 @@ TEST(LayoriaCommand, PlugInsNamesThePlugInAndBadUsageExitsTwo) {
     EXPECT_EQ(status, c.fStatus) << c.fArguments << ": " << output;
     EXPECT_NE(output.find(c.fExpected), std::string::npos) << c.fArguments << ": " << output;
   }
-  fs::remove_all(session);
 }
 }  // namespace
 
 namespace {
 TEST(HostResources, TheHostsStringTablesTranslateInBothLocales) {
   ApplicationOptions options;
-  options.fStateFolder = TemporaryFolder("host-strings");
+  const testsupport::TempFolder state("host-strings");
+  options.fStateFolder = state.String();
   for (const auto& [locale, expected] : {std::pair{"en_US", "Cancel"}, std::pair{"he_IL", "ביטול"}}) {
     options.fLocale = locale;
     std::string error;
@@ -142,6 +137,5 @@ TEST(HostResources, TheHostsStringTablesTranslateInBothLocales) {
   EXPECT_FALSE(Application::Start(options, &error));
   EXPECT_NE(error.find("unknown locale xx"), std::string::npos) << error;
   LocaleSetting::SetLocale("en_US");
-  fs::remove_all(options.fStateFolder);
 }
 }  // namespace

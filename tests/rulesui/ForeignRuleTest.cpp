@@ -13,6 +13,7 @@
 #include "layoria/core/ObjectModel.h"
 #include "plugin/PrelumenImplIDs.h"
 #include "tests/rulesui/RuleUIFixture.h"
+#include "tests/support/Install.h"
 
 namespace rulesuitest {
 namespace {
@@ -165,10 +166,7 @@ protected:
   void SetUp() override {
     RuleUITest::SetUp();
     if (HasFatalFailure()) return;
-    fApplication->GetObjectModel().InstallImplementationFactory(
-        kSupplierPlugIn, kSuppliedParamTableImpl, [](IZmUnknown* boss) -> IZmUnknown* { return new SuppliedParamTable(boss); },
-        [](IZmUnknown* impl) { delete static_cast<SuppliedParamTable*>(impl); },
-        []() -> std::size_t { return sizeof(SuppliedParamTable); }, nullptr, nullptr, nullptr);
+    testsupport::Install<SuppliedParamTable>(App().GetObjectModel(), kSupplierPlugIn, kSuppliedParamTableImpl);
     gSuppliedTable = kSuppliedTable;
     gSuppliedCount = static_cast<int32>(std::size(kSuppliedTable));
   }

@@ -1,9 +1,5 @@
 #include "tests/rulesui/RuleUIFixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "host/core/DebugAssert.h"
 #include "host/core/IDataBase.h"
 #include "host/core/IObjectModel.h"
@@ -14,25 +10,10 @@
 namespace rulesuitest {
 
 void RuleUITest::SetUp() {
-  DebugAssertions::SetPrinting(false);
-  fStateFolder = (std::filesystem::temp_directory_path() / ("layoria-rulesui-" + std::to_string(::getpid()))).string();
-  std::filesystem::remove_all(fStateFolder);
-  ApplicationOptions options;
-  options.fStateFolder = fStateFolder;
-  options.fLoadDefaultPlugIns = false;
-  options.fPlugInFolders = {PRELUMEN_PLUGINS_DIR};
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
-  ASSERT_TRUE(fApplication->GetPlugInErrors().empty()) << fApplication->GetPlugInErrors().front();
+  HostTest::SetUp();
+  if (HasFatalFailure()) return;
   fDataBase = std::make_unique<DataBase>(WideString("rule UI tests"));
   DebugAssertions::Clear();
-}
-
-void RuleUITest::TearDown() {
-  fDataBase.reset();
-  fApplication.reset();
-  std::filesystem::remove_all(fStateFolder);
 }
 
 InterfacePtr<IPreflightRuleRegistry> RuleUITest::Registry() const {

@@ -7,14 +7,12 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "host/core/InterfacePtr.h"
 #include "host/preflight/IPreflightRuleData.h"
 #include "host/preflight/IPreflightRuleRegistry.h"
 #include "host/preflight/ui/IPreflightRuleUI.h"
-#include "layoria/core/Application.h"
 #include "layoria/core/DataBase.h"
+#include "tests/support/HostTest.h"
 
 namespace rulesuitest {
 
@@ -24,10 +22,11 @@ struct RuleObject {
   explicit operator bool() const { return fUI && fData; }
 };
 
-class RuleUITest : public ::testing::Test {
+class RuleUITest : public testsupport::HostTest {
 protected:
+  RuleUITest() : HostTest({.fWithPlugIn = true}) {}
   void SetUp() override;
-  void TearDown() override;
+  void HostStopping() override { fDataBase.reset(); }
 
   InterfacePtr<IPreflightRuleRegistry> Registry() const;
   // The engine's rule of |cls|; empty when no registered rule has that class.
@@ -43,8 +42,6 @@ protected:
   // Whether the string table of |locale| itself has |key| (no fallback).
   static bool HasTranslation(const std::string& locale, const std::string& key);
 
-  std::string fStateFolder;
-  std::unique_ptr<Application> fApplication;
   std::unique_ptr<DataBase> fDataBase;
   ClassID fNextTestClass = 0x7D00;
 };

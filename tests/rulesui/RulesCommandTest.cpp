@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 struct Output {
@@ -18,10 +20,9 @@ struct Output {
 };
 
 Output RunLayoria(const std::string& arguments, bool withPlugIn = true) {
-  const std::string session =
-      (std::filesystem::temp_directory_path() / ("layoria-rules-cli-" + std::to_string(::getpid()))).string();
-  const std::string command = std::string("LAYORIA_ASSERTS=quiet '") + PRELUMEN_LAYORIA_EXE + "' --session '" + session +
-                              "' --no-default-plugins " +
+  const testsupport::TempFolder session("layoria-rules-cli");
+  const std::string command = std::string("LAYORIA_ASSERTS=quiet '") + PRELUMEN_LAYORIA_EXE + "' --session '" +
+                              session.String() + "' --no-default-plugins " +
                               (withPlugIn ? std::string("--plugins '") + PRELUMEN_PLUGINS_DIR + "' " : std::string()) +
                               arguments + " 2>&1";
   Output output;
@@ -31,7 +32,6 @@ Output RunLayoria(const std::string& arguments, bool withPlugIn = true) {
   while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.fText.append(buffer.data(), n);
   const int status = ::pclose(pipe);
   output.fStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::filesystem::remove_all(session);
   return output;
 }
 

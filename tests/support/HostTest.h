@@ -26,7 +26,7 @@ namespace testsupport {
 struct HostSettings {
   bool fWithPlugIn = false;              // load the build's plug-ins folder (Prelumen)
   std::string fLocale = "en_US";         // the locale of every start that names none
-  std::filesystem::path fStateFolder;    // empty: a state folder of the test's own
+  std::filesystem::path fStateFolder{};  // empty: a state folder of the test's own
 };
 
 class HostTest : public ::testing::Test {

@@ -13,6 +13,7 @@
 #include "host/ui/DrawStringUtils.h"
 #include "layoria/ui/graphics/IconRegistry.h"
 #include "tests/ui_graphics/GraphicsTestSupport.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -21,17 +22,7 @@ constexpr uint32 kWhite = 0xFFFFFFFF;
 
 class CairoGraphicsPortTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    fFolder = std::filesystem::path(::testing::TempDir()) /
-              ("ui_graphics_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(fFolder);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    std::filesystem::remove_all(fFolder, ec);
-    IconRegistry::Get().RemovePlugin(kPlugin);
-  }
+  void TearDown() override { IconRegistry::Get().RemovePlugin(kPlugin); }
   static void White(CairoGraphicsPort& port) {
     port.setrgbcolor(1, 1, 1);
     port.rectfill(0, 0, port.GetPixelWidth(), port.GetPixelHeight());
@@ -52,7 +43,7 @@ protected:
   }
 
   AssertionScope fAssertions;
-  std::filesystem::path fFolder;
+  testsupport::TempFolder fFolder{"ui_graphics"};
 };
 
 TEST_F(CairoGraphicsPortTest, WritesAPNGWithTheFilledRectangle) {
