@@ -18,7 +18,7 @@ IDialog* MakeDialog(PluginID plugin, RsrcID view, IDialog::DialogType type) {
 
 DialogHarness::DialogHarness(PluginID plugin, RsrcID view, IDialog::DialogType type)
     : DialogHarness(InterfacePtr<IDialog>(MakeDialog(plugin, view, type))) {
-  EXPECT_TRUE(fDialog) << "no dialog of view " << view << " of plug-in 0x" << std::hex << plugin;
+  EXPECT_TRUE(fDialog) << "no dialog of view " << view << " of plug-in 0x" << std::hex << std::uppercase << plugin;
 }
 
 DialogHarness::DialogHarness(InterfacePtr<IDialog> dialog)
