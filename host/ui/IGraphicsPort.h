@@ -53,6 +53,11 @@ public:
   virtual void stroke() = 0;
   // Intersects the clip with the path.
   virtual void clip() = 0;
+  // The bounds of what can still be painted (the clip, and the surface), in
+  // the current user coordinates: a very large rectangle while nothing
+  // clips. Painting outside them is skipped before any work is done; text
+  // that lies wholly outside is not even shaped.
+  virtual ZmRect GetClipBounds() const = 0;
 
   // Shorthands for a rectangle; they leave the path alone.
   virtual void rectfill(ZmReal x, ZmReal y, ZmReal width, ZmReal height) = 0;

@@ -49,8 +49,8 @@ CairoGraphicsPort::~CairoGraphicsPort() {
 }
 
 void CairoGraphicsPort::gsave() {
-  cairo_save(fCairo);
   fState.Save();
+  fCairoSaved.push_back(false);
 }
 
 void CairoGraphicsPort::grestore() {
@@ -58,7 +58,63 @@ void CairoGraphicsPort::grestore() {
     ZmAssertFail("grestore without gsave");
     return;
   }
-  cairo_restore(fCairo);
+  if (fCairoSaved.back()) cairo_restore(fCairo);
+  fCairoSaved.pop_back();
+}
+
+void CairoGraphicsPort::SaveCairoState() {
+  if (fCairoSaved.empty() || fCairoSaved.back()) return;
+  cairo_save(fCairo);
+  fCairoSaved.back() = true;
+}
+
+ZmRect CairoGraphicsPort::GetPaintableBounds() const {
+  ZmRect bounds(0.0, 0.0, fPixelWidth, fPixelHeight);
+  const PortState& s = fState.Current();
+  if (s.fClipped) bounds.Intersect(s.fClip);
+  return bounds;
+}
+
+bool CairoGraphicsPort::CanPaint(const ZmRect& deviceBox) const {
+  return !fState.Current().IsClippedAway() && GetPaintableBounds().Intersects(deviceBox);
+}
+
+ZmRect CairoGraphicsPort::GetClipBounds() const {
+  if (fState.Current().IsClippedAway()) return ZmRect();
+  const ZmRect paintable = GetPaintableBounds();
+  return paintable.IsEmpty() ? ZmRect() : fState.Current().fTransform.User(paintable);
+}
+
+void CairoGraphicsPort::AddToPathBounds(ZmReal userX, ZmReal userY) {
+  const ZmPoint p = fState.Current().fTransform.Device(userX, userY);
+  if (fPathEmpty) {
+    fPathBounds = ZmRect(p.X(), p.Y(), p.X(), p.Y());
+    fPathEmpty = false;
+    return;
+  }
+  fPathBounds = ZmRect(std::min(fPathBounds.Left(), p.X()), std::min(fPathBounds.Top(), p.Y()),
+                       std::max(fPathBounds.Right(), p.X()), std::max(fPathBounds.Bottom(), p.Y()));
+}
+
+void CairoGraphicsPort::PathConsumed() {
+  fPathEmpty = true;
+  fPending.reset();
+}
+
+void CairoGraphicsPort::ResolvePendingAdvance() {
+  if (!fPending) return;
+  const PendingAdvance pending = std::move(*fPending);
+  fPending.reset();
+  const LoadedFace* face = FontLibrary::Get().FaceFor(pending.fFont);
+  const double width =
+      TextShaper::Get().Width(face, pending.fFont.GetFontSize(), pending.fText.GetUTF16(), pending.fDirection);
+  double x = pending.fDeviceX + width * pending.fDeviceScaleX;
+  double y = pending.fDeviceY;
+  cairo_device_to_user(fCairo, &x, &y);
+  cairo_new_path(fCairo);
+  cairo_move_to(fCairo, x, y);
+  fPathEmpty = true;
+  AddToPathBounds(x, y);
 }
 
 void CairoGraphicsPort::setrgbcolor(ZmReal red, ZmReal green, ZmReal blue) {
@@ -73,6 +129,7 @@ void CairoGraphicsPort::setopacity(ZmReal opacity) { fState.Current().fOpacity =
 void CairoGraphicsPort::setlinewidth(ZmReal width) { fState.Current().fLineWidth = width > 0.0 ? width : 0.0; }
 
 void CairoGraphicsPort::translate(ZmReal dx, ZmReal dy) {
+  SaveCairoState();
   cairo_translate(fCairo, dx, dy);
   PortTransform& t = fState.Current().fTransform;
   t.fTranslateX += dx * t.fScaleX;
@@ -84,29 +141,51 @@ void CairoGraphicsPort::scale(ZmReal sx, ZmReal sy) {
     ZmAssertFail("scale by zero or not a number");
     return;
   }
+  SaveCairoState();
   cairo_scale(fCairo, sx, sy);
   PortTransform& t = fState.Current().fTransform;
   t.fScaleX *= sx;
   t.fScaleY *= sy;
 }
 
-void CairoGraphicsPort::newpath() { cairo_new_path(fCairo); }
-void CairoGraphicsPort::moveto(ZmReal x, ZmReal y) { cairo_move_to(fCairo, x, y); }
+void CairoGraphicsPort::newpath() {
+  cairo_new_path(fCairo);
+  PathConsumed();
+}
+
+void CairoGraphicsPort::moveto(ZmReal x, ZmReal y) {
+  fPending.reset();
+  cairo_move_to(fCairo, x, y);
+  AddToPathBounds(x, y);
+}
 
 void CairoGraphicsPort::lineto(ZmReal x, ZmReal y) {
+  ResolvePendingAdvance();
   if (!cairo_has_current_point(fCairo)) ZmAssertFail("lineto without a current point");
   cairo_line_to(fCairo, x, y);
+  AddToPathBounds(x, y);
 }
 
 void CairoGraphicsPort::curveto(ZmReal x1, ZmReal y1, ZmReal x2, ZmReal y2, ZmReal x3, ZmReal y3) {
+  ResolvePendingAdvance();
   if (!cairo_has_current_point(fCairo)) ZmAssertFail("curveto without a current point");
   cairo_curve_to(fCairo, x1, y1, x2, y2, x3, y3);
+  // The curve lies within the hull of its points.
+  AddToPathBounds(x1, y1);
+  AddToPathBounds(x2, y2);
+  AddToPathBounds(x3, y3);
 }
 
-void CairoGraphicsPort::closepath() { cairo_close_path(fCairo); }
+void CairoGraphicsPort::closepath() {
+  ResolvePendingAdvance();
+  cairo_close_path(fCairo);
+}
 
 void CairoGraphicsPort::rectpath(ZmReal x, ZmReal y, ZmReal width, ZmReal height) {
+  fPending.reset();
   cairo_rectangle(fCairo, x, y, width, height);
+  AddToPathBounds(x, y);
+  AddToPathBounds(x + width, y + height);
 }
 
 void CairoGraphicsPort::SetSource(ZmReal extraOpacity) {
@@ -126,34 +205,76 @@ void CairoGraphicsPort::ApplyLineWidth() {
   cairo_set_line_width(fCairo, width);
 }
 
+namespace {
+// A device box grown by |margin| on every side (anti-aliasing, line widths).
+ZmRect Grown(ZmRect box, ZmReal margin) {
+  box.Inset(-margin, -margin);
+  return box;
+}
+}  // namespace
+
 void CairoGraphicsPort::fill() {
+  if (fPathEmpty || !CanPaint(Grown(fPathBounds, 1.0))) {
+    cairo_new_path(fCairo);
+    PathConsumed();
+    return;
+  }
   SetSource();
   cairo_set_fill_rule(fCairo, CAIRO_FILL_RULE_WINDING);
   cairo_fill(fCairo);
+  PathConsumed();
 }
 
 void CairoGraphicsPort::eofill() {
+  if (fPathEmpty || !CanPaint(Grown(fPathBounds, 1.0))) {
+    cairo_new_path(fCairo);
+    PathConsumed();
+    return;
+  }
   SetSource();
   cairo_set_fill_rule(fCairo, CAIRO_FILL_RULE_EVEN_ODD);
   cairo_fill(fCairo);
   cairo_set_fill_rule(fCairo, CAIRO_FILL_RULE_WINDING);
+  PathConsumed();
 }
 
 void CairoGraphicsPort::stroke() {
+  // Mitred corners reach out to ten half widths (cairo's miter limit).
+  const PortState& s = fState.Current();
+  const ZmReal width = std::max(1.0, s.fLineWidth * std::max(std::fabs(s.fTransform.fScaleX), std::fabs(s.fTransform.fScaleY)));
+  if (fPathEmpty || !CanPaint(Grown(fPathBounds, width * 5.0 + 1.0))) {
+    cairo_new_path(fCairo);
+    PathConsumed();
+    return;
+  }
   SetSource();
   ApplyLineWidth();
   cairo_stroke(fCairo);
+  PathConsumed();
 }
 
 void CairoGraphicsPort::clip() {
   double left = 0, top = 0, right = 0, bottom = 0;
   cairo_path_extents(fCairo, &left, &top, &right, &bottom);
+  const bool wasAway = fState.Current().IsClippedAway();
   fState.Current().IntersectClip(fState.Current().fTransform.Device(ZmRect(left, top, right, bottom)));
-  cairo_set_fill_rule(fCairo, CAIRO_FILL_RULE_WINDING);
-  cairo_clip(fCairo);
+  // A clip that leaves nothing is only recorded: nothing is painted until
+  // the grestore that ends it.
+  if (!wasAway && !fState.Current().IsClippedAway()) {
+    SaveCairoState();
+    cairo_set_fill_rule(fCairo, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(fCairo);
+  }
+  cairo_new_path(fCairo);
+  PathConsumed();
 }
 
 void CairoGraphicsPort::rectfill(ZmReal x, ZmReal y, ZmReal width, ZmReal height) {
+  PathConsumed();
+  if (!CanPaint(Grown(fState.Current().fTransform.Device(ZmRect::FromOriginAndSize(x, y, width, height)), 1.0))) {
+    cairo_new_path(fCairo);
+    return;
+  }
   cairo_save(fCairo);
   cairo_new_path(fCairo);
   cairo_rectangle(fCairo, x, y, width, height);
@@ -163,6 +284,13 @@ void CairoGraphicsPort::rectfill(ZmReal x, ZmReal y, ZmReal width, ZmReal height
 }
 
 void CairoGraphicsPort::rectstroke(ZmReal x, ZmReal y, ZmReal width, ZmReal height) {
+  PathConsumed();
+  const PortState& s = fState.Current();
+  const ZmReal line = std::max(1.0, s.fLineWidth * std::max(std::fabs(s.fTransform.fScaleX), std::fabs(s.fTransform.fScaleY)));
+  if (!CanPaint(Grown(s.fTransform.Device(ZmRect::FromOriginAndSize(x, y, width, height)), line + 1.0))) {
+    cairo_new_path(fCairo);
+    return;
+  }
   cairo_save(fCairo);
   cairo_new_path(fCairo);
   cairo_rectangle(fCairo, x, y, width, height);
@@ -173,12 +301,17 @@ void CairoGraphicsPort::rectstroke(ZmReal x, ZmReal y, ZmReal width, ZmReal heig
 }
 
 void CairoGraphicsPort::rectclip(ZmReal x, ZmReal y, ZmReal width, ZmReal height) {
-  // The current path survives, as rectfill's does.
+  const bool wasAway = fState.Current().IsClippedAway();
+  fState.Current().IntersectClip(
+      fState.Current().fTransform.Device(ZmRect::FromOriginAndSize(x, y, width, height)));
+  // A clip that leaves nothing (a list's cell outside the view) costs cairo
+  // nothing: nothing is painted until the grestore that ends it.
+  if (wasAway || fState.Current().IsClippedAway()) return;
+  SaveCairoState();
+  // The current path survives.
   cairo_path_t* path = cairo_copy_path(fCairo);
   cairo_new_path(fCairo);
   cairo_rectangle(fCairo, x, y, width, height);
-  fState.Current().IntersectClip(
-      fState.Current().fTransform.Device(ZmRect::FromOriginAndSize(x, y, width, height)));
   cairo_clip(fCairo);
   cairo_append_path(fCairo, path);
   cairo_path_destroy(path);
@@ -187,6 +320,7 @@ void CairoGraphicsPort::rectclip(ZmReal x, ZmReal y, ZmReal width, ZmReal height
 void CairoGraphicsPort::selectfont(const InterfaceFontInfo& font) { fState.Current().fFont = font; }
 
 void CairoGraphicsPort::show(const WideString& text, TextDirection direction) {
+  ResolvePendingAdvance();
   if (!cairo_has_current_point(fCairo)) {
     ZmAssertFail("show without a current point");
     return;
@@ -197,6 +331,20 @@ void CairoGraphicsPort::show(const WideString& text, TextDirection direction) {
   if (text.empty()) return;
   const InterfaceFontInfo& font = fState.Current().fFont;
   const LoadedFace* face = FontLibrary::Get().FaceFor(font);
+  if (face) {
+    // Text that lies wholly outside the clip is neither shaped nor drawn;
+    // where it ends is found only if a later step starts from there.
+    const ZmRect ink = face->InkBounds(font.GetFontSize(), x, y, face->AdvanceLimit(font.GetFontSize(), text.GetUTF16().size()));
+    if (!CanPaint(Grown(fState.Current().fTransform.Device(ink), 1.0))) {
+      PendingAdvance pending{text, font, direction, x, y, 1.0};
+      cairo_user_to_device(fCairo, &pending.fDeviceX, &pending.fDeviceY);
+      double across = 1.0, down = 0.0;
+      cairo_user_to_device_distance(fCairo, &across, &down);
+      pending.fDeviceScaleX = across;
+      fPending = std::move(pending);
+      return;
+    }
+  }
   const ShapedText shaped = TextShaper::Get().Shape(face, font.GetFontSize(), text.GetUTF16(), direction);
   if (face && face->fCairoFace && !shaped.fGlyphs.empty()) {
     std::vector<cairo_glyph_t> glyphs;
@@ -209,9 +357,16 @@ void CairoGraphicsPort::show(const WideString& text, TextDirection direction) {
   }
   cairo_new_path(fCairo);
   cairo_move_to(fCairo, x + shaped.fWidth, y);
+  fPathEmpty = true;
+  AddToPathBounds(x + shaped.fWidth, y);
 }
 
 void CairoGraphicsPort::drawicon(PluginID plugin, RsrcID iconID, ZmReal x, ZmReal y, bool dimmed) {
+  PathConsumed();
+  if (fState.Current().IsClippedAway()) {
+    cairo_new_path(fCairo);
+    return;
+  }
   cairo_surface_t* icon = IconRegistry::Get().FindSurface(plugin, iconID);
   if (!icon) {
     ZmAssertFail(IconRegistry::MissingIconMessage(plugin, iconID));

@@ -2,7 +2,9 @@
 // with cairo, for PNG pictures of windows and for tests that look at pixels.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/ui/IGraphicsPort.h"
 #include "layoria/ui/graphics/PortState.h"
@@ -42,6 +44,7 @@ public:
   void eofill() override;
   void stroke() override;
   void clip() override;
+  ZmRect GetClipBounds() const override;
   void rectfill(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
   void rectstroke(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
   void rectclip(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
@@ -64,13 +67,42 @@ public:
   bool WritePNG(const std::string& path, std::string* error = nullptr) const;
 
 private:
+  // Where text that was not drawn (it lay outside the clip) would have left
+  // the current point: found by measuring only when someone needs it.
+  struct PendingAdvance {
+    WideString fText;
+    InterfaceFontInfo fFont;
+    TextDirection fDirection = TextDirection::kAuto;
+    double fDeviceX = 0.0;  // the text's start
+    double fDeviceY = 0.0;
+    double fDeviceScaleX = 1.0;  // device units per user unit across
+  };
+
   void SetSource(ZmReal extraOpacity = 1.0);
   void ApplyLineWidth();
   void DrawPlaceholder(ZmReal x, ZmReal y);
+
+  // What can still be painted, in device units: the picture within the clip.
+  ZmRect GetPaintableBounds() const;
+  // Whether anything painted in |deviceBox| could show.
+  bool CanPaint(const ZmRect& deviceBox) const;
+  // cairo's state is saved for a gsave only when something changes it
+  // (translate, scale, clip); most saves of a list's cells change nothing
+  // that cairo keeps.
+  void SaveCairoState();
+  // The path's device bounds follow every point added; a painted or cleared
+  // path starts them over.
+  void AddToPathBounds(ZmReal userX, ZmReal userY);
+  void PathConsumed();
+  void ResolvePendingAdvance();
 
   int32 fPixelWidth;
   int32 fPixelHeight;
   cairo_surface_t* fSurface = nullptr;
   cairo_t* fCairo = nullptr;
   PortStateStack fState;
+  std::vector<bool> fCairoSaved;  // one per open gsave: whether cairo_save was made for it
+  bool fPathEmpty = true;
+  ZmRect fPathBounds;
+  std::optional<PendingAdvance> fPending;
 };

@@ -2,6 +2,7 @@
 
 #include <unicode/ubrk.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "host/ui/IGraphicsPort.h"
@@ -66,6 +67,34 @@ std::u16string Candidate(const std::u16string& text, const std::vector<int32>& b
     head = TrimEnd(text.substr(0, bounds[kept]));
   }
   return head + DrawStringUtils::kEllipsis + tail;
+}
+
+// Where the ink of text in |font| may lie with its baseline's left end at
+// (x, baselineY) and an advance of at most |maxAdvance|.
+ZmRect InkBounds(const InterfaceFontInfo& font, ZmReal x, ZmReal baselineY, ZmReal maxAdvance) {
+  if (const LoadedFace* face = FontLibrary::Get().FaceFor(font))
+    return face->InkBounds(font.GetFontSize(), x, baselineY, maxAdvance);
+  const ZmReal size = font.GetFontSize();
+  return ZmRect(x - size, baselineY - 2.0 * size, x + std::max(0.0, maxAdvance) + size, baselineY + size);
+}
+
+// An advance |text| does not exceed, found without shaping it.
+ZmReal AdvanceLimit(const WideString& text, const InterfaceFontInfo& font) {
+  const LoadedFace* face = FontLibrary::Get().FaceFor(font);
+  const size_t length = text.GetUTF16().size();
+  return face ? face->AdvanceLimit(font.GetFontSize(), length) : 2.0 * font.GetFontSize() * static_cast<ZmReal>(length);
+}
+
+// Whether text in |font| could show on |port| with its ink in the box
+// that |inkBox| gives: text outside the clip is given up before it is
+// measured or shaped (and a clip that leaves nothing needs no box at all).
+template <class InkBox>
+bool MayShow(const IGraphicsPort* port, InkBox inkBox) {
+  const ZmRect clip = port->GetClipBounds();
+  if (clip.IsEmpty()) return false;
+  ZmRect box = inkBox();
+  box.Inset(-1.0, -1.0);  // anti-aliasing
+  return clip.Intersects(box);
 }
 
 }  // namespace
@@ -142,13 +171,18 @@ void DrawString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal ba
 void DrawShortenedString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal baselineY, ZmReal maxWidth,
                          const InterfaceFontInfo& font, const RGBColor& color, EllipsizeStyle style,
                          TextDirection direction) {
-  if (!port || text.empty()) return;
+  if (!port || text.empty() || !MayShow(port, [&] { return InkBounds(font, x, baselineY, maxWidth); })) return;
   DrawString(port, EllipsizeString(text, maxWidth, font, style), x, baselineY, font, color, direction);
 }
 
 void DrawStringEndingAt(IGraphicsPort* port, const WideString& text, ZmReal rightX, ZmReal baselineY,
                         const InterfaceFontInfo& font, const RGBColor& color, TextDirection direction) {
   if (!port || text.empty()) return;
+  auto ink = [&] {
+    const ZmReal limit = AdvanceLimit(text, font);
+    return InkBounds(font, rightX - limit, baselineY, limit);
+  };
+  if (!MayShow(port, ink)) return;
   DrawString(port, text, rightX - GetStringWidth(text, font, direction), baselineY, font, color, direction);
 }
 
@@ -164,6 +198,19 @@ ZmPoint GetStringOriginInRect(const WideString& text, const ZmRect& rect, const 
 
 void DrawStringInRect(IGraphicsPort* port, const WideString& text, const ZmRect& rect, const InterfaceFontInfo& font,
                       const RGBColor& color, ZmJustification justification, TextDirection direction) {
+  if (!port || text.empty()) return;
+  // Placed by the font's metrics alone, so that text outside the clip is
+  // never measured.
+  auto ink = [&] {
+    const ZmReal ascent = GetFontAscent(font);
+    const ZmReal baseline = rect.Top() + (rect.Height() - ascent - GetFontDescent(font)) * 0.5 + ascent;
+    const ZmReal limit = AdvanceLimit(text, font);
+    const ZmReal start = justification == kJustifyCenter ? rect.CenterX() - limit * 0.5
+                         : justification == kJustifyRight ? rect.Right() - limit
+                                                          : rect.Left();
+    return InkBounds(font, start, baseline, limit);
+  };
+  if (!MayShow(port, ink)) return;
   const ZmPoint origin = GetStringOriginInRect(text, rect, font, justification, direction);
   DrawString(port, text, origin.X(), origin.Y(), font, color, direction);
 }

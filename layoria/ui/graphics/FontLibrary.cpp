@@ -7,6 +7,7 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -79,6 +80,21 @@ FontLibrary& FontLibrary::Get() {
   return *library;
 }
 
+ZmRect LoadedFace::InkBounds(double pixelSize, double x, double baselineY, double maxAdvance) const {
+  const double scale = pixelSize / fUnitsPerEm;
+  // Glyphs may reach beyond their advance: by the box's overhang on either
+  // side, and above the ascender and below the descender as far as the box.
+  const double overhang = std::max(0, fInkRight - fMaxAdvance) * scale;
+  return ZmRect(x + std::min(0, fInkLeft) * scale, baselineY - std::max(fInkTop, fAscender) * scale,
+                x + std::max(0.0, maxAdvance) + overhang, baselineY + std::max(-fInkBottom, fDescender) * scale);
+}
+
+double LoadedFace::AdvanceLimit(double pixelSize, size_t length) const {
+  // Shaping may give a unit more than one glyph (split vowels) and kerning
+  // may widen a pair: twice the widest advance per unit covers both.
+  return 2.0 * static_cast<double>(length) * std::max(fMaxAdvance, fUnitsPerEm) * pixelSize / fUnitsPerEm;
+}
+
 FontLibrary::FontLibrary() {
   if (FT_Init_FreeType(&fFreeType) != 0) {
     fFreeType = nullptr;
@@ -96,9 +112,22 @@ std::string FontLibrary::LocateFontFile(const std::string& family, bool bold) {
 }
 
 const LoadedFace* FontLibrary::FaceFor(const std::string& family, bool bold) {
+  // Drawing asks for the same face over and over (every cell of a list):
+  // the last answer of this thread comes first. Faces live until the
+  // process ends, so the pointer stays good.
+  struct LastFace {
+    std::string fFamily;
+    bool fBold = false;
+    const LoadedFace* fFace = nullptr;
+  };
+  thread_local LastFace last;
+  if (last.fFace && last.fBold == bold && last.fFamily == family) return last.fFace;
   std::lock_guard lock(fMutex);
   auto key = std::make_pair(family, bold);
-  if (auto it = fFaces.find(key); it != fFaces.end()) return it->second.get();
+  if (auto it = fFaces.find(key); it != fFaces.end()) {
+    if (it->second) last = LastFace{family, bold, it->second.get()};
+    return it->second.get();
+  }
 
   std::string path = LocateFontFile(family, bold);
   std::unique_ptr<LoadedFace> face;
@@ -129,6 +158,11 @@ std::unique_ptr<LoadedFace> FontLibrary::Open(const std::string& path, const std
   face->fDescender = -ftFace->descender;
   face->fLineGap = ftFace->height - (ftFace->ascender - ftFace->descender);
   if (face->fLineGap < 0) face->fLineGap = 0;
+  face->fInkLeft = static_cast<int32>(ftFace->bbox.xMin);
+  face->fInkBottom = static_cast<int32>(ftFace->bbox.yMin);
+  face->fInkRight = static_cast<int32>(ftFace->bbox.xMax);
+  face->fInkTop = static_cast<int32>(ftFace->bbox.yMax);
+  face->fMaxAdvance = ftFace->max_advance_width;
 
   // HarfBuzz reads the same file; its own OpenType functions give unhinted
   // advances, the same on every machine.

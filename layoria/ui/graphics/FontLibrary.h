@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "host/core/ZmRect.h"
 #include "host/core/ZmTypes.h"
 #include "host/ui/InterfaceFontInfo.h"
 
@@ -30,6 +31,20 @@ struct LoadedFace {
   int32 fAscender = 0;   // positive, above the baseline
   int32 fDescender = 0;  // positive, below the baseline
   int32 fLineGap = 0;
+  // The box every glyph's ink lies in (y up, from the baseline) and the
+  // widest advance.
+  int32 fInkLeft = 0;
+  int32 fInkBottom = 0;
+  int32 fInkRight = 0;
+  int32 fInkTop = 0;
+  int32 fMaxAdvance = 0;
+
+  // Where the ink of a run of text in this face may lie, at |pixelSize|,
+  // with its baseline's left end at (x, baselineY) and an advance of at most
+  // |maxAdvance| (y down, as the ports draw).
+  ZmRect InkBounds(double pixelSize, double x, double baselineY, double maxAdvance) const;
+  // An advance that a run of |length| UTF-16 units does not exceed.
+  double AdvanceLimit(double pixelSize, size_t length) const;
 };
 
 class FontLibrary {

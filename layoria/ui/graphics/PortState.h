@@ -23,6 +23,13 @@ struct PortTransform {
     d.Normalize();
     return d;
   }
+  // User from device coordinates.
+  ZmRect User(const ZmRect& d) const {
+    ZmRect u((d.Left() - fTranslateX) / fScaleX, (d.Top() - fTranslateY) / fScaleY, (d.Right() - fTranslateX) / fScaleX,
+             (d.Bottom() - fTranslateY) / fScaleY);
+    u.Normalize();
+    return u;
+  }
   bool operator==(const PortTransform&) const = default;
 };
 
@@ -37,6 +44,9 @@ struct PortState {
   // Device bounds of the clip; unclipped until something clips.
   bool fClipped = false;
   ZmRect fClip;
+
+  // Nothing can be painted any more (until a grestore).
+  bool IsClippedAway() const { return fClipped && fClip.IsEmpty(); }
 
   void IntersectClip(const ZmRect& deviceBounds) {
     if (!fClipped) {

@@ -284,6 +284,14 @@ void RecordingGraphicsPort::rectclip(ZmReal x, ZmReal y, ZmReal width, ZmReal he
   RecordPath(DrawingOp::Kind::kClip, RectanglePath(x, y, width, height), true);
 }
 
+ZmRect RecordingGraphicsPort::GetClipBounds() const {
+  // A recording has no surface: only the clip bounds it.
+  constexpr ZmReal kUnbounded = 1e30;
+  const PortState& s = fState.Current();
+  if (!s.fClipped) return ZmRect(-kUnbounded, -kUnbounded, kUnbounded, kUnbounded);
+  return s.fClip.IsEmpty() ? ZmRect() : s.fTransform.User(s.fClip);
+}
+
 void RecordingGraphicsPort::selectfont(const InterfaceFontInfo& font) {
   fState.Current().fFont = font;
   Record(DrawingOp::Kind::kSelectFont);

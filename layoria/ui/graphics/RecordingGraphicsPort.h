@@ -107,6 +107,8 @@ public:
   void eofill() override;
   void stroke() override;
   void clip() override;
+  // Records nothing: a query.
+  ZmRect GetClipBounds() const override;
   void rectfill(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
   void rectstroke(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;
   void rectclip(ZmReal x, ZmReal y, ZmReal width, ZmReal height) override;

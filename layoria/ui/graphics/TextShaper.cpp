@@ -61,6 +61,7 @@ ShapedText TextShaper::Shape(const LoadedFace* face, double pixelSize, std::u16s
   ShapedText shaped;
   hb_font_t* font = FontLibrary::Get().ShapingFont(face, pixelSize);
   if (text.empty()) return shaped;
+  fShapes.fetch_add(1, std::memory_order_relaxed);
   if (!font) {
     // No font file at all: a rough width so that layout still works.
     shaped.fWidth = 0.6 * pixelSize * static_cast<double>(text.size());

@@ -4,6 +4,7 @@
 // same strings over and over.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <mutex>
@@ -39,6 +40,9 @@ public:
   // and benchmarks).
   size_t CachedWidthCount() const;
   uint64 CacheHits() const;
+  // How many runs of text were shaped since the start (for tests and
+  // benchmarks: drawing that lies outside the clip shapes nothing).
+  uint64 ShapeCount() const { return fShapes.load(std::memory_order_relaxed); }
   void ClearCache();
 
   static constexpr size_t kMaxCachedWidths = 16384;
@@ -55,4 +59,5 @@ private:
   std::list<std::pair<std::string, double>> fOrder;
   std::unordered_map<std::string, std::list<std::pair<std::string, double>>::iterator> fWidths;
   uint64 fHits = 0;
+  std::atomic<uint64> fShapes{0};
 };

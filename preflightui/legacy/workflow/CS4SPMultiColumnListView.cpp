@@ -39,6 +39,7 @@ CS4SPMultiColumnListView::ListParts CS4SPMultiColumnListView::FindListParts() co
   parts.fTable.reset(parent->QueryParentFor<ITable>());
   InterfacePtr<IControlView> list(parts.fList, IID_ICONTROLVIEW);
   parts.fListWidth = list ? list->GetFrame().Width() : GetFrame().Width();
+  parts.fRightToLeft = LocaleSetting::IsRightToLeft();
   return parts;
 }
 
@@ -98,8 +99,11 @@ void CS4SPMultiColumnListView::DrawCell(IGraphicsContext* context, IGraphicsPort
 }
 
 ZmRect CS4SPMultiColumnListView::CalculateCellRect(int32 column, int32 row) const {
-  const ListParts found = fDrawing ? ListParts{} : FindListParts();
-  const ListParts& parts = fDrawing ? *fDrawing : found;
+  if (fDrawing) return CellRect(*fDrawing, column, row);
+  return CellRect(FindListParts(), column, row);
+}
+
+ZmRect CS4SPMultiColumnListView::CellRect(const ListParts& parts, int32 column, int32 row) {
   if (!parts.fColumns || !parts.fList) return ZmRect();
   const std::vector<ColumnInfo>& columns = parts.fColumns->GetColumns();
   const ZmReal height = parts.fList->GetRowHeight();
@@ -133,7 +137,7 @@ void CS4SPMultiColumnListView::DrawCellContent(IGraphicsContext*, IGraphicsPort*
   }
   const int32 inset = fDrawing->fColumns->GetTextInset();
   const ZmReal baseline = cellRect.Top() + cellRect.Height() * 0.5 + cellFont.GetFontSize() / 2;
-  if (LocaleSetting::IsRightToLeft()) {
+  if (fDrawing->fRightToLeft) {
     // Right-aligned at the inset: the room from the text's start to the
     // cell's right edge is its own width and the inset, so it always fits
     // and is never shortened.
@@ -150,7 +154,7 @@ void CS4SPMultiColumnListView::DrawRowSeparators(IGraphicsContext*, IGraphicsPor
   RGBColor color;
   if (!InterfaceColors::GetThemeColor(kThemeListRowSeparator, color)) color = InterfaceColor(kInterfaceButtonFace);
   const ZmReal height = fDrawing->fList->GetRowHeight();
-  const ZmReal end = fDrawing->fListWidth + (LocaleSetting::IsRightToLeft() ? kRightToLeftSeparatorOverhang : 0.0);
+  const ZmReal end = fDrawing->fListWidth + (fDrawing->fRightToLeft ? kRightToLeftSeparatorOverhang : 0.0);
   const int32 rows = fDrawing->fTable->GetRowCount();
   port->gsave();
   SetColor(port, color);

@@ -45,6 +45,7 @@ private:
     InterfacePtr<IS4SPMultiColumnListAttr> fList;
     InterfacePtr<ITable> fTable;
     ZmReal fListWidth = 0.0;  // the list widget's frame width
+    bool fRightToLeft = false;  // the interface's direction
     bool IsComplete() const { return fColumns && fList && fTable; }
   };
   // The colours of one drawing.
@@ -52,6 +53,7 @@ private:
     RGBColor fText, fDisabledText, fSelection, fSelectedText;
   };
   ListParts FindListParts() const;
+  static ZmRect CellRect(const ListParts& parts, int32 column, int32 row);
 
   // Found once for the length of a Draw; empty otherwise.
   std::optional<ListParts> fDrawing;
