@@ -47,7 +47,7 @@ std::string Application::DefaultPlugInFolder() { return (FolderOfTheProgram() / 
 std::string Application::DefaultStateFolder() { return StateFolder::Resolve(""); }
 
 std::unique_ptr<Application> Application::Start(const ApplicationOptions& options, std::string* error) {
-  if (gCurrent) {
+  if (gCurrent || RunContext::Current()) {
     if (error) *error = "the host is already running";
     return nullptr;
   }

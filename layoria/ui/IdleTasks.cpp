@@ -1,59 +1,31 @@
 #include "host/ui/IdleTask.h"
 
-#include <algorithm>
 #include <vector>
 
-#include "host/core/DebugAssert.h"
-#include "layoria/core/RunContext.h"
+#include "layoria/core/RunList.h"
 #include "layoria/core/SubjectRegistry.h"
 
 namespace {
-// The tasks installed while the run goes on (not owned).
-class IdleTaskList final : public RunRegistry {
-public:
-  std::vector<IdleTask*> fTasks;
-};
-
-std::vector<IdleTask*>* Tasks() {
-  IdleTaskList* list = RunContext::Find<IdleTaskList>();
-  return list ? &list->fTasks : nullptr;
-}
+// The tasks installed while the run goes on.
+using IdleTaskList = RunList<IdleTask>;
 }  // namespace
 
 LAYORIA_RUN_REGISTRY(IdleTaskList, RunRank::kUserInterface);
 
-void IdleTasks::Install(IdleTask* task) {
-  std::vector<IdleTask*>* tasks = Tasks();
-  if (!task || IsInstalled(task)) return;
-  if (!tasks) {
-    ZmAssertFail("IdleTasks: no host runs; the task is not installed");
-    return;
-  }
-  tasks->push_back(task);
-}
+void IdleTasks::Install(IdleTask* task) { IdleTaskList::AddToRunning(task, "IdleTasks::Install"); }
 
-void IdleTasks::Remove(IdleTask* task) {
-  if (std::vector<IdleTask*>* tasks = Tasks()) std::erase(*tasks, task);
-}
+void IdleTasks::Remove(IdleTask* task) { IdleTaskList::RemoveFromRunning(task); }
 
-bool IdleTasks::IsInstalled(const IdleTask* task) {
-  const std::vector<IdleTask*>* tasks = Tasks();
-  return tasks && std::find(tasks->begin(), tasks->end(), task) != tasks->end();
-}
+bool IdleTasks::IsInstalled(const IdleTask* task) { return IdleTaskList::RunningContains(task); }
 
-int32 IdleTasks::Count() {
-  const std::vector<IdleTask*>* tasks = Tasks();
-  return tasks ? static_cast<int32>(tasks->size()) : 0;
-}
+int32 IdleTasks::Count() { return static_cast<int32>(IdleTaskList::RunningItems().size()); }
 
 bool IdleTasks::RunOnce() {
   SubjectRegistry::FlushLazyNotifications();
   bool moreWork = false;
-  // A task may install or remove tasks while it runs: walk a copy, and skip
-  // the ones removed meanwhile.
-  const std::vector<IdleTask*>* tasks = Tasks();
-  const std::vector<IdleTask*> snapshot = tasks ? *tasks : std::vector<IdleTask*>();
-  for (IdleTask* task : snapshot)
+  // A task may install or remove tasks while it runs: skip the ones removed
+  // meanwhile.
+  for (IdleTask* task : IdleTaskList::RunningItems())
     if (IsInstalled(task) && task->RunTask()) moreWork = true;
   SubjectRegistry::FlushLazyNotifications();
   return moreWork;

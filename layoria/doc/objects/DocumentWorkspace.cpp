@@ -510,32 +510,35 @@ void DocumentWorkspace::AnnounceActiveContext() {
 
 // ---- hooks ------------------------------------------------------------------
 
+template <class Hook>
+void DocumentWorkspace::SetHook(Hook DocumentWorkspace::*hook, Hook value) {
+  if (DocumentWorkspace* workspace = Current()) workspace->*hook = std::move(value);
+}
+
+template <class Hook>
+const Hook& DocumentWorkspace::GetHook(Hook DocumentWorkspace::*hook) {
+  static const Hook kNone;
+  const DocumentWorkspace* workspace = Current();
+  return workspace ? workspace->*hook : kNone;
+}
+
 void DocumentWorkspace::SetSaveChangesQuestion(SaveChangesQuestion question) {
-  if (DocumentWorkspace* workspace = Current()) workspace->fQuestion = std::move(question);
+  SetHook(&DocumentWorkspace::fQuestion, std::move(question));
 }
-
 const DocumentWorkspace::SaveChangesQuestion& DocumentWorkspace::GetSaveChangesQuestion() {
-  static const SaveChangesQuestion kNone;
-  const DocumentWorkspace* workspace = Current();
-  return workspace ? workspace->fQuestion : kNone;
+  return GetHook(&DocumentWorkspace::fQuestion);
 }
-
 void DocumentWorkspace::SetSaveFileChooser(SaveFileChooser chooser) {
-  if (DocumentWorkspace* workspace = Current()) workspace->fChooser = std::move(chooser);
+  SetHook(&DocumentWorkspace::fChooser, std::move(chooser));
 }
-
 const DocumentWorkspace::SaveFileChooser& DocumentWorkspace::GetSaveFileChooser() {
-  static const SaveFileChooser kNone;
-  const DocumentWorkspace* workspace = Current();
-  return workspace ? workspace->fChooser : kNone;
+  return GetHook(&DocumentWorkspace::fChooser);
 }
-
 void DocumentWorkspace::SetErrorReporter(ErrorReporter reporter) {
-  if (DocumentWorkspace* workspace = Current()) workspace->fReporter = std::move(reporter);
+  SetHook(&DocumentWorkspace::fReporter, std::move(reporter));
 }
-
 void DocumentWorkspace::ReportError(const std::string& message) {
-  if (DocumentWorkspace* workspace = Current(); workspace && workspace->fReporter) workspace->fReporter(message);
+  if (const ErrorReporter& reporter = GetHook(&DocumentWorkspace::fReporter)) reporter(message);
 }
 
 }  // namespace layoria::doc

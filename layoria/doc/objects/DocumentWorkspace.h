@@ -159,6 +159,11 @@ private:
   void BroadcastOnDocument(const Record& record, ChangeID change, ProtocolID protocol, void* changedBy);
   // Tells the active context's observers what changed since the last call.
   void AnnounceActiveContext();
+  // The running session's hook (none without a session).
+  template <class Hook>
+  static void SetHook(Hook DocumentWorkspace::*hook, Hook value);
+  template <class Hook>
+  static const Hook& GetHook(Hook DocumentWorkspace::*hook);
 
   ISession* fSession;                      // not counted
   IZmUnknown* fApplicationBoss = nullptr;  // not counted

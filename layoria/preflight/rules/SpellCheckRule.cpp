@@ -63,6 +63,7 @@ std::shared_ptr<const WordSet> ShippedWords(const std::string& primary) {
     std::filesystem::file_time_type fTime;
     std::shared_ptr<const WordSet> fWords;
   };
+  // Process-wide: the lists belong to the library's folder, not to a run.
   static std::map<std::string, Cached> cache;
   auto file = kFiles.find(primary);
   if (file == kFiles.end()) return nullptr;
