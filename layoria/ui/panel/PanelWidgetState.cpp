@@ -13,7 +13,9 @@
 #include "host/core/MemoryStream.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
+#include "layoria/core/Application.h"
 #include "layoria/core/Boss.h"
+#include "layoria/core/ObjectModel.h"
 #include "layoria/core/RunContext.h"
 #include "layoria/core/StateFolder.h"
 #include "layoria/core/UnstoredDirty.h"
@@ -141,6 +143,15 @@ bool WriteFile(const std::string& path, const std::map<WidgetID, PanelParts>& pa
   return true;
 }
 
+// A panel keeps the settings of its plug-in's own implementations (a
+// preferences object on a widget). The host's widget data (texts, states,
+// lists) holds what the panel's code shows, which it shows anew every run:
+// none of it is kept.
+bool IsKept(ImplementationID implementation) {
+  const ObjectModel* model = ObjectModel::Current();
+  return model && model->GetOwnerOfImplementation(implementation) != kLayoriaHostPluginID;
+}
+
 // Calls |visit| for the panel and every widget below it that has a widget ID
 // no other widget of the tree has.
 template <class Visit>
@@ -175,7 +186,7 @@ void Restore(WidgetID panelWidgetID, IControlView* panel, const std::string& sta
     if (!boss) return;
     for (const Boss::Part& part : boss->GetParts()) {
       auto data = stored->second.find({id, part.fImplementation});
-      if (!part.fPersist || !part.fObject || data == stored->second.end()) continue;
+      if (!part.fPersist || !part.fObject || !IsKept(part.fImplementation) || data == stored->second.end()) continue;
       MemoryStream stream(data->second);
       part.fPersist(part.fObject, &stream, part.fImplementation);
       if (stream.HasError() || stream.GetRemaining() != 0)
@@ -198,7 +209,8 @@ void Store(WidgetID panelWidgetID, IControlView* panel) {
     auto dirty = boss ? state->fDirty.find(boss) : state->fDirty.end();
     if (dirty == state->fDirty.end()) return;
     for (const Boss::Part& part : boss->GetParts()) {
-      if (!part.fPersist || !part.fObject || !dirty->second.count(part.fImplementation)) continue;
+      if (!part.fPersist || !part.fObject || !IsKept(part.fImplementation) || !dirty->second.count(part.fImplementation))
+        continue;
       MemoryStream stream;
       part.fPersist(part.fObject, &stream, part.fImplementation);
       changed[{id, part.fImplementation}] = stream.TakeBuffer();
@@ -208,6 +220,7 @@ void Store(WidgetID panelWidgetID, IControlView* panel) {
   if (changed.empty()) return;
   const std::string path = StateFolder(folder->second).PathOf(kFileName);
   std::map<WidgetID, PanelParts> panels = ReadFile(path);
+  std::erase_if(panels[panelWidgetID], [](const auto& stored) { return !IsKept(stored.first.second); });
   for (auto& [key, data] : changed) panels[panelWidgetID][key] = std::move(data);
   WriteFile(path, panels);
 }

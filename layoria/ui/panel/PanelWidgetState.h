@@ -1,8 +1,9 @@
-// The persistent data of a panel's widgets across sessions: what a widget's
-// implementation marked dirty (PreDirty) while the panel existed is written
-// to "panels.json" in the state folder when the panel goes, and streamed back
-// into the same widget (by widget ID) and implementation when the panel is
-// made again.
+// The persistent data of a panel's widgets across sessions: what a plug-in's
+// implementation on a widget marked dirty (PreDirty) while the panel existed
+// is written to "panels.json" in the state folder when the panel goes, and
+// streamed back into the same widget (by widget ID) and implementation when
+// the panel is made again. The host's own widget data (texts, states, lists)
+// is never kept: the panel's code fills it in every run.
 #pragma once
 
 #include <string>

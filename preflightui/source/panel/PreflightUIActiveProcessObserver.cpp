@@ -92,13 +92,17 @@ void PreflightUIActiveProcessObserver::FollowFrontDocument() {
     document = layout->GetFrontDocument();
   }
   if (fAttaching || presentation != data->GetFrontPresentation() || document != data->GetDocument()) {
+    // Another document has a status of its own even when neither has a
+    // process; a panel being attached shows its row whatever it held before
+    // (a new panel has only its resources' row, a hidden one heard nothing).
+    const bool always = fAttaching || document != data->GetDocument();
     data->SetFrontPresentation(presentation);
     data->SetDocument(document);
-    ResolveProcess();
+    ResolveProcess(always);
   }
 }
 
-void PreflightUIActiveProcessObserver::ResolveProcess() {
+void PreflightUIActiveProcessObserver::ResolveProcess(bool always) {
   InterfacePtr<IPreflightUIPanelData> data(QueryPanelData());
   if (!data) return;
   uint32 processID = 0;
@@ -115,7 +119,7 @@ void PreflightUIActiveProcessObserver::ResolveProcess() {
       }
     }
   }
-  if (processID == data->GetProcessID() && stamp == data->GetProcessStamp()) return;
+  if (!always && processID == data->GetProcessID() && stamp == data->GetProcessStamp()) return;
   data->SetProcessID(processID);
   data->SetProcessStamp(stamp);
   HandleProcessChange();
@@ -156,8 +160,12 @@ void PreflightUIActiveProcessObserver::UpdateStatusRow(bool complete) {
   IDocument* document = data->GetDocument();
   InterfacePtr<IPreflightManager> engine(QueryPreflightManager());
   IDataBase* db = document ? ::GetDataBase(document) : nullptr;
+  // An engine that is gone, or that has let go of the document (it does so
+  // for every document as it stops), has no answer: that is not preflight
+  // off, and the row stays as it is.
+  if (!engine || (db && !engine->HasPreflightData(db))) return;
   // Without a document the application's setting tells whether preflight is on.
-  const bool on = engine && engine->IsPreflightOn(db);
+  const bool on = engine->IsPreflightOn(db);
   if (document && on) {
     SetStatusIcon(kPreflightUICheckingIconRsrcID, false);
     ZmString text("kTotalErrorStatusText_Checking");

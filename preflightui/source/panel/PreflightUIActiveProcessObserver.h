@@ -28,8 +28,8 @@ protected:
   // changed (always while attaching).
   void FollowFrontDocument();
   // Looks up the stored document's process; calls HandleProcessChange when
-  // its ID or stamp differs from the stored ones.
-  void ResolveProcess();
+  // its ID or stamp differs from the stored ones, or |always|.
+  void ResolveProcess(bool always = false);
   // The status row for a process that is not complete, or preflight off.
   void ShowDocumentStatus(IDataBase* db, bool on, RsrcID iconID);
   void UpdateStatusRow(bool complete);
