@@ -1,8 +1,5 @@
 #include "tests/panel/PanelFixture.h"
 
-#include <cstdlib>
-#include <unistd.h>
-
 #include "host/core/CmdUtils.h"
 #include "host/core/IApplication.h"
 #include "host/core/ICommand.h"
@@ -21,70 +18,25 @@
 #include "host/ui/tree/ITreeViewController.h"
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
 #include "host/ui/tree/ITreeViewMgr.h"
-#include "layoria/doc/DocumentFile.h"
 #include "preflightui/source/panel/IPreflightUIPanelData.h"
 #include "preflightui/source/panel/IPreflightUIPanelPrefs.h"
+#include "tests/support/DocumentBuilder.h"
 
 namespace paneltest {
 
 namespace fs = std::filesystem;
 
-void PanelTest::SetUp() {
-  std::string pattern = (fs::temp_directory_path() / "layoria-panel-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  fFolder = pattern;
-  StartHost();
-}
-
-void PanelTest::TearDown() {
-  StopHost();
-  std::error_code ignored;
-  fs::remove_all(fFolder, ignored);
-}
-
-void PanelTest::StartHost(const std::string& locale) {
-  StopHost();
-  ApplicationOptions options;
-  options.fStateFolder = (fFolder / "state").string();
-  options.fLocale = locale;
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
-  ASSERT_TRUE(fApplication->GetPlugInErrors().empty()) << fApplication->GetPlugInErrors().front();
-}
-
-void PanelTest::StopHost() { fApplication.reset(); }
-
 fs::path PanelTest::WriteDocument(const std::string& name, int missingFonts, bool overset) {
-  doc::Document document = doc::Document::NewDefault(name);
-  auto textFrame = [](uint32 id, const std::string& family, bool over) {
-    doc::Frame frame;
-    frame.id = id;
-    frame.name = "Text " + std::to_string(id);
-    frame.kind = doc::FrameKind::Text;
-    frame.layer = "Layer 1";
-    frame.bounds = {36, 36 + (id % 12) * 50.0, 300, 80 + (id % 12) * 50.0};
-    doc::TextContent text;
-    doc::Paragraph paragraph;
-    doc::TextRun run;
-    run.text = "Hello";
-    run.font = {family, "Regular"};
-    paragraph.runs.push_back(run);
-    if (over) {
-      run.text = "left over";
-      run.overset = true;
-      paragraph.runs.push_back(run);
-    }
-    text.paragraphs.push_back(paragraph);
-    frame.text = text;
-    return frame;
+  testsupport::DocumentBuilder builder(name);
+  auto textFrame = [&](uint32 id, const std::string& family) {
+    builder.Text(id, "Hello").Name("Text " + std::to_string(id)).Font(family);
   };
-  for (int i = 0; i < missingFonts; ++i)
-    document.pages[0].frames.push_back(textFrame(static_cast<uint32>(i + 1), "MissingSans", false));
-  if (overset) document.pages[0].frames.push_back(textFrame(static_cast<uint32>(missingFonts + 1), "DejaVu Sans", true));
-  const fs::path file = fFolder / (name + ".lydoc");
-  doc::DocumentFile::Save(document, file);
-  return file;
+  for (int i = 0; i < missingFonts; ++i) textFrame(static_cast<uint32>(i + 1), "MissingSans");
+  if (overset) {
+    textFrame(static_cast<uint32>(missingFonts + 1), "DejaVu Sans");
+    builder.Overset("left over");
+  }
+  return builder.Save(fFolder.Path());
 }
 
 IDataBase* PanelTest::Open(const fs::path& file) {

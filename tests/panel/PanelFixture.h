@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "host/core/InterfacePtr.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/tree/NodeID.h"
-#include "layoria/core/Application.h"
 #include "layoria/doc/model/Document.h"
+#include "tests/support/HostTest.h"
 
 class IDataBase;
 class IPanelMgr;
@@ -27,14 +25,10 @@ namespace paneltest {
 
 namespace doc = layoria::doc;
 
-class PanelTest : public ::testing::Test {
+// The host runs with the plug-in; its state folder is fFolder / "state".
+class PanelTest : public testsupport::HostTest {
 protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  // Starts the host (again) on the test's state folder.
-  void StartHost(const std::string& locale = "");
-  void StopHost();
+  PanelTest() : HostTest({.fWithPlugIn = true, .fStateFolder = "state"}) {}
 
   // A document with |missingFonts| text frames in a font that is not
   // installed and one overset frame, written to the test's folder.
@@ -56,9 +50,6 @@ protected:
   std::vector<std::string> Rows() const;
   // The key of an errors-tree node, from its description.
   static std::string KeyOf(const NodeID& node);
-
-  std::filesystem::path fFolder;
-  std::unique_ptr<Application> fApplication;
 
 private:
   template <class T>

@@ -11,6 +11,8 @@ HostTest::HostTest(HostSettings settings) : fSettings(std::move(settings)) {
   if (fSettings.fStateFolder.empty()) {
     fOwnState = std::make_unique<TempFolder>("layoria-state");
     fStatePath = fOwnState->Path();
+  } else if (fSettings.fStateFolder.is_relative()) {
+    fStatePath = fFolder.Path() / fSettings.fStateFolder;
   } else {
     fStatePath = fSettings.fStateFolder;
   }

@@ -26,7 +26,9 @@ namespace testsupport {
 struct HostSettings {
   bool fWithPlugIn = false;              // load the build's plug-ins folder (Prelumen)
   std::string fLocale = "en_US";         // the locale of every start that names none
-  std::filesystem::path fStateFolder{};  // empty: a state folder of the test's own
+  // Empty: a state folder of the test's own; relative: that folder in the
+  // test's folder (fFolder); absolute: that folder, kept after the test.
+  std::filesystem::path fStateFolder{};
 };
 
 class HostTest : public ::testing::Test {

@@ -1,7 +1,7 @@
 // The host fixture: the host runs for each test on a state folder of the
-// test's own (or the one given), with or without the plug-in; it starts
-// again on the same folder, in another locale when asked, and the fixture's
-// hooks run around every start and stop.
+// test's own (or the one given, or one in the test's folder), with or
+// without the plug-in; it starts again on the same folder, in another
+// locale when asked, and the fixture's hooks run around every start and stop.
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -79,6 +79,17 @@ protected:
 TEST_F(GivenStateFixture, UsesTheStateFolderGiven) {
   EXPECT_EQ(StateFolder(), GivenState().Path());
   EXPECT_EQ(fs::path(App().GetStateFolder()), GivenState().Path());
+}
+
+class StateInTheTestsFolder : public testsupport::HostTest {
+protected:
+  StateInTheTestsFolder() : HostTest({.fStateFolder = "state"}) {}
+};
+
+TEST_F(StateInTheTestsFolder, ARelativeStateFolderIsInTheTestsFolder) {
+  EXPECT_EQ(StateFolder(), fFolder / "state");
+  EXPECT_EQ(fs::path(App().GetStateFolder()), fFolder / "state");
+  EXPECT_TRUE(fs::is_directory(fFolder / "state"));
 }
 
 }  // namespace
