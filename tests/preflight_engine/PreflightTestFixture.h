@@ -2,13 +2,10 @@
 // observer that records what it is told.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "host/core/IObjectModel.h"
 #include "host/core/IObserver.h"
@@ -20,33 +17,15 @@
 #include "host/preflight/IPreflightProfile.h"
 #include "host/preflight/IPreflightProfileList.h"
 #include "host/preflight/IPreflightResults.h"
-#include "layoria/core/Application.h"
 #include "layoria/core/DataBase.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "tests/support/HostTest.h"
 
 namespace preflighttest {
 
 using layoria::preflight::PreflightEngine;
 namespace doc = layoria::doc;
-
-class TempFolder {
-public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "layoria-preflight-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) fPath = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    if (!fPath.empty()) std::filesystem::remove_all(fPath, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::filesystem::path& Path() const { return fPath; }
-
-private:
-  std::filesystem::path fPath;
-};
 
 // An observer outside any boss: it records every change it is told of.
 class RecordingObserver final : public IObserver {
@@ -82,13 +61,12 @@ struct OpenDocument {
   IDataBase* DB() const { return fDataBase.get(); }
 };
 
-class PreflightEngineTest : public ::testing::Test {
+// The host runs without plug-ins; its state folder is fFolder / "state".
+class PreflightEngineTest : public testsupport::HostTest {
 protected:
-  void SetUp() override;
-  void TearDown() override;
-
-  void StartHost();
-  void StopHost();
+  PreflightEngineTest() : HostTest({.fStateFolder = "state"}) {}
+  void HostStarted() override;
+  void HostStopping() override;
 
   PreflightEngine& Engine() { return *fEngine; }
   InterfacePtr<IPreflightManager> Manager() const { return InterfacePtr<IPreflightManager>(QueryPreflightManager()); }
@@ -115,8 +93,6 @@ protected:
   // Every record key of a tree, depth first.
   static std::vector<std::string> KeysOf(const IPreflightResults* results);
 
-  TempFolder fFolder;
-  std::unique_ptr<Application> fApplication;
   PreflightEngine* fEngine = nullptr;  // the host owns it
   std::vector<std::unique_ptr<OpenDocument>> fDocuments;
 };
