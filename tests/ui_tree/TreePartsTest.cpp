@@ -11,8 +11,8 @@
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/tree/CTreeViewMgr.h"
 #include "host/ui/tree/IScrollBarData.h"
-#include "layoria/core/HostImplementations.h"
 #include "layoria/core/ObjectModel.h"
+#include "tests/support/Install.h"
 #include "tests/ui_tree/TreeTestFixture.h"
 
 namespace treetest {
@@ -80,15 +80,13 @@ protected:
   void SetUp() override {
     NotingWidgetMgr::FramesSeen().clear();
     TreeTest::SetUp();
-    Install<DeepAdapter>(kDeepAdapterImpl);
-    Install<NotingWidgetMgr>(kNotingWidgetMgrImpl);
-    Install<PlainRowWidgetMgr>(kPlainRowWidgetMgrImpl);
   }
-  template <class T>
-  static void Install(ImplementationID id) {
-    ObjectModel::Current()->InstallImplementationFactory(kTestPluginID, id, &HostImplementations::Create<T>,
-                                                         &HostImplementations::Destroy<T>,
-                                                         &HostImplementations::Size<T>, nullptr, nullptr, nullptr);
+  void HostStarted() override {
+    TreeTest::HostStarted();
+    ObjectModel& model = App().GetObjectModel();
+    testsupport::Install<DeepAdapter>(model, kTestPluginID, kDeepAdapterImpl);
+    testsupport::Install<NotingWidgetMgr>(model, kTestPluginID, kNotingWidgetMgrImpl);
+    testsupport::Install<PlainRowWidgetMgr>(model, kTestPluginID, kPlainRowWidgetMgrImpl);
   }
   // Opens |view| and shows its tree |tree| wholly expanded.
   InterfacePtr<ITreeViewMgr> OpenExpanded(RsrcID view, WidgetID tree) {
