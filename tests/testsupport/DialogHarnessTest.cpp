@@ -15,9 +15,9 @@
 #include "host/ui/ITriStateControlData.h"
 #include "host/ui/WindowUtils.h"
 #include "tests/support/DialogHarness.h"
-#include "tests/support/HostTest.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestViews.h"
+#include "tests/support/ViewsTest.h"
 
 namespace {
 
@@ -32,10 +32,9 @@ constexpr WidgetID kEmbedWID = 12;
 constexpr WidgetID kProfileWID = 13;
 constexpr WidgetID kNotNowWID = 14;
 
-class DialogHarnessTest : public testsupport::HostTest {
+class DialogHarnessTest : public testsupport::ViewsTest {
 protected:
-  void HostStarted() override { ASSERT_TRUE(testsupport::LoadViews("testsupport", kPlugin)); }
-  void HostStopping() override { WindowUtils::CloseAllWindows(); }
+  DialogHarnessTest() : ViewsTest("testsupport", kPlugin) {}
 };
 
 TEST_F(DialogHarnessTest, ReadsWhatEachWidgetShowsWhileTheDialogWaits) {

@@ -230,18 +230,15 @@ void DialogsTest::HostStarted() {
   testsupport::Install<TestConstrainedPanelView>(model, kTestPluginID, 0x7D8C);
   testsupport::Install<TestCountingObserver>(model, kTestPluginID, 0x7D8D);
   testsupport::Install<TestRetiredComponent>(model, kTestPluginID, 0x7D8E);
-  ASSERT_TRUE(testsupport::LoadViews("ui_dialogs", kTestPluginID));
+  ViewsTest::HostStarted();
   ServiceRegistry::Current()->RegisterServicesOf(model.GetClasses());
-  fDriver.reset(QueryUIDriver());
-  ASSERT_TRUE(fDriver);
   fDialogs.reset(DialogDriverUtils::QueryDialogDriver());
   ASSERT_TRUE(fDialogs);
 }
 
 void DialogsTest::HostStopping() {
   fDialogs.reset();
-  fDriver.reset();
-  WindowUtils::CloseAllWindows();
+  ViewsTest::HostStopping();
 }
 
 }  // namespace dialogtest

@@ -14,8 +14,8 @@
 #include "host/ui/dialog/IDialog.h"
 #include "host/ui/dialog/IDialogDriver.h"
 #include "tests/support/DialogHarness.h"
-#include "tests/support/HostTest.h"
 #include "tests/support/TestViews.h"
+#include "tests/support/ViewsTest.h"
 
 namespace dialogtest {
 
@@ -77,8 +77,9 @@ struct TestState {
 };
 TestState& State();
 
-class DialogsTest : public testsupport::HostTest {
+class DialogsTest : public testsupport::ViewsTest {
 protected:
+  DialogsTest() : ViewsTest("ui_dialogs", kTestPluginID) {}
   void SetUp() override;
   void HostStarted() override;
   void HostStopping() override;
@@ -89,7 +90,6 @@ protected:
   }
   static std::string OutputFolder() { return testsupport::OutputFolder("ui_dialogs"); }
 
-  InterfacePtr<IUIDriver> fDriver;
   InterfacePtr<IDialogDriver> fDialogs;
 };
 

@@ -191,18 +191,13 @@ void TreeTest::HostStarted() {
   testsupport::Install<TestObserver>(model, kTestPluginID, kTestObserverImpl);
   testsupport::Install<TestTreeView>(model, kTestPluginID, kTestTreeViewImpl);
   testsupport::Install<TestScrollerView>(model, kTestPluginID, kTestScrollerViewImpl);
-  ASSERT_TRUE(testsupport::LoadViews("ui_tree", kTestPluginID));
-  fDriver.reset(QueryUIDriver());
-  ASSERT_TRUE(fDriver);
+  ViewsTest::HostStarted();
 }
 
 void TreeTest::HostStopping() {
   fObservers.clear();
-  fDriver.reset();
-  WindowUtils::CloseAllWindows();
+  ViewsTest::HostStopping();
 }
-
-IControlView* TreeTest::Widget(WidgetID id) const { return fDriver->FindWidget(id); }
 
 void TreeTest::Observe(WidgetID id, ProtocolID protocol) {
   InterfacePtr<IZmUnknown> observer(::CreateObject(kTestObserverBoss, IID_IUNKNOWN));

@@ -19,8 +19,8 @@
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "host/ui/tree/LMTreeScrollerWidgetView.h"
 #include "host/ui/tree/LMTreeWidgetControlView.h"
-#include "tests/support/HostTest.h"
 #include "tests/support/TestViews.h"
+#include "tests/support/ViewsTest.h"
 
 namespace treetest {
 
@@ -117,14 +117,14 @@ std::vector<std::string>& Log();
 // The last ScrollBarChangeData an observer saw, as "old->new v|h".
 std::string& LastScrollData();
 
-class TreeTest : public testsupport::HostTest {
+class TreeTest : public testsupport::ViewsTest {
 protected:
+  TreeTest() : ViewsTest("ui_tree", kTestPluginID) {}
   void SetUp() override;
   void HostStarted() override;
   void HostStopping() override;
 
   InterfacePtr<IWindow> Open(RsrcID view) { return testsupport::OpenView(kTestPluginID, view, "Tree test"); }
-  IControlView* Widget(WidgetID id) const;
   void Observe(WidgetID id, ProtocolID protocol);
   std::vector<std::string> TakeLog();
   static std::string OutputFolder() { return testsupport::OutputFolder("ui_tree"); }
@@ -141,7 +141,6 @@ protected:
   // How many row widgets the tree's scroller holds now.
   int32 RowsInScroller() const;
 
-  InterfacePtr<IUIDriver> fDriver;
   std::vector<InterfacePtr<IZmUnknown>> fObservers;
 };
 

@@ -122,18 +122,13 @@ void UIWidgetsTest::HostStarted() {
   testsupport::Install<TestLoggingEH>(model, kTestPluginID, kTestLoggingEHImpl);
   testsupport::Install<TestObserver>(model, kTestPluginID, kTestObserverImpl);
   testsupport::Install<ModalLoopObserver>(model, kTestPluginID, kTestModalLoopImpl);
-  ASSERT_TRUE(testsupport::LoadViews("ui_widgets", kTestPluginID));
-  fDriver.reset(QueryUIDriver());
-  ASSERT_TRUE(fDriver);
+  ViewsTest::HostStarted();
 }
 
 void UIWidgetsTest::HostStopping() {
   fObservers.clear();
-  fDriver.reset();
-  WindowUtils::CloseAllWindows();
+  ViewsTest::HostStopping();
 }
-
-IControlView* UIWidgetsTest::Widget(WidgetID id) const { return fDriver->FindWidget(id); }
 
 void UIWidgetsTest::Observe(WidgetID id, ProtocolID protocol) {
   InterfacePtr<IZmUnknown> observer(::CreateObject(kTestObserverBoss, IID_IUNKNOWN));

@@ -16,8 +16,8 @@
 #include "host/ui/IWindow.h"
 #include "host/ui/LMControlEventHandler.h"
 #include "host/ui/LMControlView.h"
-#include "tests/support/HostTest.h"
 #include "tests/support/TestViews.h"
+#include "tests/support/ViewsTest.h"
 
 namespace uitest {
 
@@ -89,8 +89,9 @@ public:
   bool fBoxWasTicked = false;
 };
 
-class UIWidgetsTest : public testsupport::HostTest {
+class UIWidgetsTest : public testsupport::ViewsTest {
 protected:
+  UIWidgetsTest() : ViewsTest("ui_widgets", kTestPluginID) {}
   void SetUp() override;
   void HostStarted() override;
   void HostStopping() override;
@@ -99,8 +100,6 @@ protected:
   InterfacePtr<IWindow> Open(RsrcID view, const char* title = "Widget test") {
     return testsupport::OpenView(kTestPluginID, view, title);
   }
-  // The widget |id| of the front window (not counted).
-  IControlView* Widget(WidgetID id) const;
   // A new observer attached to widget |id| for |protocol|.
   void Observe(WidgetID id, ProtocolID protocol);
   // The log entries since the last call.
@@ -109,7 +108,6 @@ protected:
   static std::string CompiledResources() { return testsupport::CompiledViews("ui_widgets"); }
   static std::string OutputFolder() { return testsupport::OutputFolder("ui_widgets"); }
 
-  InterfacePtr<IUIDriver> fDriver;
   std::vector<InterfacePtr<IZmUnknown>> fObservers;
 };
 
