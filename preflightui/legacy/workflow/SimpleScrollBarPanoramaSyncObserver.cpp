@@ -40,9 +40,11 @@ void SimpleScrollBarPanoramaSyncObserver::Update(ChangeID theChange, ISubject*, 
   if (protocol != IID_IPANORAMA) return;
   switch (theChange) {
     case kPanoramaScrolledMessage:
-    case kPanoramaResetMessage:
       sync->SyncScrollBars();
       break;
+    // A reset is what the panels do after refilling a list: its steps are
+    // those of the new rows, not of the empty list the bars were tied to.
+    case kPanoramaResetMessage:
     case kPanoramaBoundsChangedMessage:
     case kPanoramaViewChangedMessage:
       sync->SyncScrollBars();
