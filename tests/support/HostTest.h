@@ -1,5 +1,5 @@
 // A test with the host running: the application started on a state folder
-// of the test's own (or a given one), without the plug-in or with the
+// of the test's own (or one given: HostSettings), without the plug-in or with the
 // Prelumen plug-in of the build (build/bin/plugins), in English or in
 // another locale. The test stops and starts it again at will, on the same
 // state folder, to see what a new session keeps.
@@ -32,6 +32,12 @@ struct HostSettings {
 };
 
 class HostTest : public ::testing::Test {
+private:
+  // Declared first, so that the state folder outlives the host.
+  HostSettings fSettings;
+  std::unique_ptr<TempFolder> fOwnState;  // when no state folder was given
+  std::filesystem::path fStatePath;
+
 protected:
   explicit HostTest(HostSettings settings = {});
   ~HostTest() override;
@@ -58,11 +64,6 @@ protected:
 
   TempFolder fFolder{"layoria-files"};  // the test's own files
   std::unique_ptr<Application> fApplication;
-
-private:
-  HostSettings fSettings;
-  std::unique_ptr<TempFolder> fOwnState;  // when no state folder was given
-  std::filesystem::path fStatePath;
 };
 
 }  // namespace testsupport
