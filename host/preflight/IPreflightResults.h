@@ -22,11 +22,15 @@ public:
   virtual int32 GetChildCount(PreflightRecordID id) const = 0;
   virtual PreflightRecordID GetFirstChild(PreflightRecordID id) const = 0;
   virtual PreflightRecordID GetNextSibling(PreflightRecordID id) const = 0;
+  // |parent|'s child at |index| in sibling order, in constant time; 0 when
+  // |index| is negative or not below the child count.
+  virtual PreflightRecordID GetNthChild(PreflightRecordID parent, int32 index) const = 0;
   // |child|'s index among |parent|'s children; -1 when it is not a child of |parent|.
   virtual int32 GetChildIndex(PreflightRecordID parent, PreflightRecordID child) const = 0;
 
-  // The record (owned by the tree, valid until the tree is cleared), or null.
-  virtual const PreflightResultRecord* QueryRecord(PreflightRecordID id) const = 0;
+  // The record (owned by the tree, valid until the tree is cleared; not
+  // counted, nothing to release), or null.
+  virtual const PreflightResultRecord* GetRecord(PreflightRecordID id) const = 0;
   // Whether the record's row is indented (criteria and instances are).
   virtual bool TakesIndent(PreflightRecordID id) const = 0;
   // Error instances (kind 4) in the subtree below |id|, |id| not counted.

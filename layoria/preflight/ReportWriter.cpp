@@ -63,7 +63,7 @@ WideString Stem(const WideString& baseName) {
 }
 
 nlohmann::json RecordJson(const IPreflightResults* results, PreflightRecordID id) {
-  const PreflightResultRecord* record = results->QueryRecord(id);
+  const PreflightResultRecord* record = results->GetRecord(id);
   nlohmann::json json{{"kind", KindName(record->GetKind())},
                       {"name", Shown(record->GetName())},
                       {"key", record->GetKey().GetUTF8String()}};
@@ -86,7 +86,7 @@ nlohmann::json RecordJson(const IPreflightResults* results, PreflightRecordID id
 }
 
 void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ostringstream& out) {
-  const PreflightResultRecord* record = results->QueryRecord(id);
+  const PreflightResultRecord* record = results->GetRecord(id);
   out << "<li class=\"" << KindName(record->GetKind()) << "\"><span class=\"name\">" << Escaped(Shown(record->GetName()))
       << "</span>";
   if (!record->IsErrorInstance() && results->GetChildCount(id) > 0)
@@ -112,7 +112,7 @@ void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ost
 }
 
 void RecordText(const IPreflightResults* results, PreflightRecordID id, int depth, std::ostringstream& out) {
-  const PreflightResultRecord* record = results->QueryRecord(id);
+  const PreflightResultRecord* record = results->GetRecord(id);
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Shown(record->GetName());
   if (!record->IsErrorInstance() && results->GetChildCount(id) > 0) out << " (" << results->CountErrors(id) << ")";
   if (!record->GetPageText().empty())

@@ -29,29 +29,28 @@ PreflightRecordID Results::GetParent(PreflightRecordID id) const {
 
 int32 Results::GetChildCount(PreflightRecordID id) const {
   const Node* node = At(id);
-  return node ? node->fChildCount : 0;
+  return node ? static_cast<int32>(node->fChildren.size()) : 0;
 }
 
-PreflightRecordID Results::GetFirstChild(PreflightRecordID id) const {
-  const Node* node = At(id);
-  return node ? node->fFirstChild : 0;
-}
+PreflightRecordID Results::GetFirstChild(PreflightRecordID id) const { return GetNthChild(id, 0); }
 
 PreflightRecordID Results::GetNextSibling(PreflightRecordID id) const {
   const Node* node = At(id);
-  return node ? node->fNextSibling : 0;
+  return node ? GetNthChild(node->fParent, node->fIndex + 1) : 0;
+}
+
+PreflightRecordID Results::GetNthChild(PreflightRecordID parent, int32 index) const {
+  const Node* node = At(parent);
+  if (!node || index < 0 || static_cast<std::size_t>(index) >= node->fChildren.size()) return 0;
+  return node->fChildren[static_cast<std::size_t>(index)];
 }
 
 int32 Results::GetChildIndex(PreflightRecordID parent, PreflightRecordID child) const {
   const Node* node = At(child);
-  if (!node || !IsValidRecord(parent) || node->fParent != parent) return -1;
-  int32 index = 0;
-  for (PreflightRecordID c = At(parent)->fFirstChild; c != 0; c = At(c)->fNextSibling, ++index)
-    if (c == child) return index;
-  return -1;
+  return node && parent != 0 && node->fParent == parent ? node->fIndex : -1;
 }
 
-const PreflightResultRecord* Results::QueryRecord(PreflightRecordID id) const {
+const PreflightResultRecord* Results::GetRecord(PreflightRecordID id) const {
   const Node* node = At(id);
   return node ? &node->fRecord : nullptr;
 }
@@ -68,17 +67,10 @@ int32 Results::CountErrors(PreflightRecordID id) const {
 
 PreflightRecordID Results::AddChild(PreflightRecordID parent, const PreflightResultRecord& record) {
   if (!IsValidRecord(parent)) return 0;
-  fNodes.push_back(Node{record});
-  const auto id = static_cast<PreflightRecordID>(fNodes.size());
-  Node& child = fNodes.back();
-  child.fParent = parent;
-  Node& p = fNodes[parent - 1];
-  if (p.fLastChild != 0)
-    fNodes[p.fLastChild - 1].fNextSibling = id;
-  else
-    p.fFirstChild = id;
-  p.fLastChild = id;
-  ++p.fChildCount;
+  const auto index = static_cast<int32>(fNodes[parent - 1].fChildren.size());
+  const auto id = static_cast<PreflightRecordID>(fNodes.size() + 1);
+  fNodes.push_back(Node{record, parent, index});
+  fNodes[parent - 1].fChildren.push_back(id);
   // Kept up to date as records arrive, so that counting is free.
   if (record.IsErrorInstance())
     for (PreflightRecordID a = parent; a != 0; a = fNodes[a - 1].fParent) ++fNodes[a - 1].fErrorsBelow;

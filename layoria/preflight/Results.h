@@ -1,5 +1,8 @@
 // IPreflightResults (kPreflightResultsImpl): a results tree in memory. IDs
-// are indexes + 1 into the record table; the root is record 1.
+// are indexes + 1 into the record table; the root is record 1. Each record
+// keeps its children's IDs in sibling order and its own index among them, so
+// that the n-th child, the next sibling and a child's index take constant time
+// however many children a record has.
 #pragma once
 
 #include <vector>
@@ -19,8 +22,9 @@ public:
   int32 GetChildCount(PreflightRecordID id) const override;
   PreflightRecordID GetFirstChild(PreflightRecordID id) const override;
   PreflightRecordID GetNextSibling(PreflightRecordID id) const override;
+  PreflightRecordID GetNthChild(PreflightRecordID parent, int32 index) const override;
   int32 GetChildIndex(PreflightRecordID parent, PreflightRecordID child) const override;
-  const PreflightResultRecord* QueryRecord(PreflightRecordID id) const override;
+  const PreflightResultRecord* GetRecord(PreflightRecordID id) const override;
   bool TakesIndent(PreflightRecordID id) const override;
   int32 CountErrors(PreflightRecordID id) const override;
   void Clear() override;
@@ -46,10 +50,8 @@ private:
   struct Node {
     PreflightResultRecord fRecord;
     PreflightRecordID fParent = 0;
-    PreflightRecordID fFirstChild = 0;
-    PreflightRecordID fLastChild = 0;
-    PreflightRecordID fNextSibling = 0;
-    int32 fChildCount = 0;
+    int32 fIndex = 0;  // among the parent's children
+    std::vector<PreflightRecordID> fChildren{};
     int32 fErrorsBelow = 0;
   };
   const Node* At(PreflightRecordID id) const { return IsValidRecord(id) ? &fNodes[id - 1] : nullptr; }

@@ -42,7 +42,7 @@ std::string Translated(const char* key) {
 // The record of the tree whose key is |key| (0 when none).
 PreflightRecordID FindRecord(const IPreflightResults* results, const std::string& keyStart) {
   std::function<PreflightRecordID(PreflightRecordID)> walk = [&](PreflightRecordID id) -> PreflightRecordID {
-    if (results->QueryRecord(id)->GetKey().GetUTF8String().rfind(keyStart, 0) == 0) return id;
+    if (results->GetRecord(id)->GetKey().GetUTF8String().rfind(keyStart, 0) == 0) return id;
     for (PreflightRecordID c = results->GetFirstChild(id); c; c = results->GetNextSibling(c))
       if (PreflightRecordID found = walk(c)) return found;
     return 0;
@@ -96,7 +96,7 @@ TEST_F(PanelTest, ADocumentWithProblemsShowsItsCountAndItsCategories) {
   const std::vector<std::string> rows = Rows();
   ASSERT_FALSE(rows.empty());
   const PreflightRecordID first = results->GetFirstChild(results->GetRootRecordID());
-  ZmString name(results->QueryRecord(first)->GetName());
+  ZmString name(results->GetRecord(first)->GetName());
   name.Translate();
   EXPECT_EQ(rows.front(), name.GetUTF8String() + " (" + std::to_string(results->CountErrors(first)) + ")|");
 }
@@ -134,7 +134,7 @@ TEST_F(PanelTest, APlaceholderSurvivesTwoUpdatesInTheSameState) {
   EXPECT_EQ(first.get(), second.get());
   EXPECT_FALSE(data->HasResults());
   ASSERT_EQ(second->GetChildCount(second->GetRootRecordID()), 1);
-  EXPECT_EQ(second->QueryRecord(second->GetFirstChild(second->GetRootRecordID()))->GetName().GetUTF8String(), "kWaiting");
+  EXPECT_EQ(second->GetRecord(second->GetFirstChild(second->GetRootRecordID()))->GetName().GetUTF8String(), "kWaiting");
   // The placeholder shows nothing in the tree.
   EXPECT_EQ(Adapter()->GetNumChildren(Adapter()->GetRootNode()), 0);
 }
@@ -174,8 +174,8 @@ TEST_F(PanelTest, RowsPerErrorCapsTheInstancesAndTheirCount) {
   const PreflightRecordID rule = FindRecord(results.get(), "LYPF_MissingFonts");
   ASSERT_EQ(results->GetChildCount(rule), 250);
   const NodeID ruleNode = Data()->GetNodeForRecordID(rule);
-  EXPECT_EQ(KeyOf(ruleNode), results->QueryRecord(rule)->GetKey().GetUTF8String());
-  ZmString name(results->QueryRecord(rule)->GetName());
+  EXPECT_EQ(KeyOf(ruleNode), results->GetRecord(rule)->GetKey().GetUTF8String());
+  ZmString name(results->GetRecord(rule)->GetName());
   name.Translate();
 
   struct Case {
@@ -194,7 +194,7 @@ TEST_F(PanelTest, RowsPerErrorCapsTheInstancesAndTheirCount) {
   }
   // An instance row is never suffixed.
   const PreflightRecordID instance = results->GetFirstChild(rule);
-  ZmString instanceName(results->QueryRecord(instance)->GetName());
+  ZmString instanceName(results->GetRecord(instance)->GetName());
   instanceName.Translate();
   for (const std::string& row : Rows())
     if (row.rfind(instanceName.GetUTF8String(), 0) == 0) {

@@ -75,7 +75,7 @@ protected:
   static std::vector<int32> ErrorsPerDocument(const IPreflightResults* results) {
     std::vector<int32> errors;
     for (PreflightRecordID d = results->GetFirstChild(results->GetRootRecordID()); d != 0; d = results->GetNextSibling(d)) {
-      EXPECT_EQ(results->QueryRecord(d)->GetKind(), kPreflightDocumentRecord);
+      EXPECT_EQ(results->GetRecord(d)->GetKind(), kPreflightDocumentRecord);
       errors.push_back(results->CountErrors(d));
     }
     return errors;

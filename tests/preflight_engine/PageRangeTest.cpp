@@ -82,7 +82,7 @@ TEST_F(PageRangeTest, APageRangeLimitsTheCheck) {
   InterfacePtr<IPreflightResults> results(ResultsOf(document));
   std::map<uint32, std::string> pageOfFrame;
   std::function<void(PreflightRecordID)> walk = [&](PreflightRecordID id) {
-    const PreflightResultRecord* record = results->QueryRecord(id);
+    const PreflightResultRecord* record = results->GetRecord(id);
     if (record->IsErrorInstance()) pageOfFrame[record->GetActionTarget().fFrameID] = record->GetPageText().GetUTF8String();
     for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) walk(c);
   };

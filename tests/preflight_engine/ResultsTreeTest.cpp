@@ -24,7 +24,7 @@ const PreflightResultRecord* Child(const IPreflightResults* results, PreflightRe
   PreflightRecordID c = results->GetFirstChild(parent);
   for (int32 i = 0; i < n && c != 0; ++i) c = results->GetNextSibling(c);
   if (id) *id = c;
-  return results->QueryRecord(c);
+  return results->GetRecord(c);
 }
 
 TEST_F(ResultsTreeTest, TheTreeHoldsCategoriesRulesCriteriaAndInstancesInRegistryOrder) {
@@ -32,13 +32,13 @@ TEST_F(ResultsTreeTest, TheTreeHoldsCategoriesRulesCriteriaAndInstancesInRegistr
   InterfacePtr<IPreflightResults> results(Run(document));
   ASSERT_TRUE(results);
   const PreflightRecordID root = results->GetRootRecordID();
-  EXPECT_EQ(results->QueryRecord(root)->GetKind(), kPreflightRootRecord);
+  EXPECT_EQ(results->GetRecord(root)->GetKind(), kPreflightRootRecord);
   ASSERT_EQ(results->GetChildCount(root), 2);
 
   PreflightRecordID links = 0, text = 0;
   EXPECT_EQ(Child(results.get(), root, 0, &links)->GetName(), WideString("kLinksRuleCategory"));
   EXPECT_EQ(Child(results.get(), root, 1, &text)->GetName(), WideString("kTextRuleCategory"));
-  EXPECT_EQ(results->QueryRecord(links)->GetKind(), kPreflightCategoryRecord);
+  EXPECT_EQ(results->GetRecord(links)->GetKind(), kPreflightCategoryRecord);
   EXPECT_EQ(results->CountErrors(links), 2);
   EXPECT_EQ(results->CountErrors(text), 2);
   EXPECT_EQ(results->CountErrors(root), 4);
@@ -47,7 +47,7 @@ TEST_F(ResultsTreeTest, TheTreeHoldsCategoriesRulesCriteriaAndInstancesInRegistr
   PreflightRecordID rule = 0, criteria = 0, instance = 0;
   EXPECT_EQ(Child(results.get(), links, 0, &rule)->GetKind(), kPreflightRuleRecord);
   EXPECT_EQ(Child(results.get(), rule, 0, &criteria)->GetKind(), kPreflightCriteriaRecord);
-  EXPECT_EQ(results->QueryRecord(criteria)->GetName(), WideString("kMissingLinksCriteria"));
+  EXPECT_EQ(results->GetRecord(criteria)->GetName(), WideString("kMissingLinksCriteria"));
   EXPECT_TRUE(results->TakesIndent(criteria));
   ASSERT_EQ(results->GetChildCount(criteria), 2);
   const PreflightResultRecord* photo = Child(results.get(), criteria, 0, &instance);
@@ -78,9 +78,9 @@ TEST_F(ResultsTreeTest, TreeOperationsAnswerEmptilyForRecordsThatAreNotThere) {
   PreflightResultRecord error(kPreflightErrorInstanceRecord, ZmString("x", ZmString::kNoTranslate), ZmString(), WideString("x"));
   const PreflightRecordID b = tree->AddChild(a, error);
   const PreflightRecordID c = tree->AddChild(a, error);
-  EXPECT_EQ(tree->QueryRecord(a)->GetKind(), kPreflightMessageRecord);
-  EXPECT_EQ(tree->QueryRecord(a)->GetName(), WideString("kWaiting"));
-  EXPECT_TRUE(tree->QueryRecord(a)->GetDescription().empty());
+  EXPECT_EQ(tree->GetRecord(a)->GetKind(), kPreflightMessageRecord);
+  EXPECT_EQ(tree->GetRecord(a)->GetName(), WideString("kWaiting"));
+  EXPECT_TRUE(tree->GetRecord(a)->GetDescription().empty());
   EXPECT_EQ(tree->GetParent(b), a);
   EXPECT_EQ(tree->GetNextSibling(b), c);
   EXPECT_EQ(tree->GetNextSibling(c), 0u);
@@ -107,8 +107,8 @@ TEST_F(ResultsTreeTest, TreeOperationsAnswerEmptilyForRecordsThatAreNotThere) {
       {"performing a record without action", tree->PerformAction(b), 0},
   };
   for (const Case& test : cases) EXPECT_EQ(test.fAnswer, test.fExpected) << test.fWhat;
-  EXPECT_EQ(tree->QueryRecord(bogus), nullptr);
-  EXPECT_EQ(tree->QueryRecord(0), nullptr);
+  EXPECT_EQ(tree->GetRecord(bogus), nullptr);
+  EXPECT_EQ(tree->GetRecord(0), nullptr);
 
   tree->Clear();
   EXPECT_TRUE(tree->IsValidRecord(root));

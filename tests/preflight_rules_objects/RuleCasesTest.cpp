@@ -314,7 +314,7 @@ protected:
       }
     };
     std::function<void(PreflightRecordID)> walk = [&](PreflightRecordID id) {
-      const PreflightResultRecord* record = results->QueryRecord(id);
+      const PreflightResultRecord* record = results->GetRecord(id);
       const std::string key = record->GetKey().GetUTF8String();
       if (record->GetKind() != kPreflightRootRecord) {
         expectShows(record->GetName(), key + " name");

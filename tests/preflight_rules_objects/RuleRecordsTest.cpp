@@ -16,7 +16,7 @@ protected:
                                       PreflightRecordID* id = nullptr) {
     const PreflightRecordID found = FindRecord(results, key);
     if (id) *id = found;
-    return results->QueryRecord(found);
+    return results->GetRecord(found);
   }
   static std::string Detail(const PreflightResultRecord* record, const std::string& label) {
     for (const PreflightDetail& detail : record->GetDetails()) {
@@ -38,7 +38,7 @@ TEST_F(RuleRecordsTest, AnInstanceNamesItsItemPageValueLimitAndFix) {
   ASSERT_TRUE(results);
   PreflightRecordID category = 0, rule = 0, instance = 0;
   ASSERT_TRUE(Record(results.get(), "kObjectsRuleCategory", &category));
-  EXPECT_EQ(results->QueryRecord(category)->GetKind(), kPreflightCategoryRecord);
+  EXPECT_EQ(results->GetRecord(category)->GetKind(), kPreflightCategoryRecord);
   const PreflightResultRecord* ruleRecord = Record(results.get(), "LYPF_StrokeRequirements", &rule);
   ASSERT_TRUE(ruleRecord);
   EXPECT_EQ(results->GetParent(rule), category);

@@ -87,7 +87,7 @@ std::vector<std::string> RuleTest::InstanceKeys(const IPreflightResults* results
   std::vector<std::string> keys;
   if (!results) return keys;
   std::function<void(PreflightRecordID)> walk = [&](PreflightRecordID id) {
-    const PreflightResultRecord* record = results->QueryRecord(id);
+    const PreflightResultRecord* record = results->GetRecord(id);
     if (record && record->IsErrorInstance()) keys.push_back(record->GetKey().GetUTF8String());
     for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) walk(c);
   };
@@ -98,7 +98,7 @@ std::vector<std::string> RuleTest::InstanceKeys(const IPreflightResults* results
 PreflightRecordID RuleTest::FindRecord(const IPreflightResults* results, const std::string& key) {
   PreflightRecordID found = 0;
   std::function<void(PreflightRecordID)> walk = [&](PreflightRecordID id) {
-    const PreflightResultRecord* record = results->QueryRecord(id);
+    const PreflightResultRecord* record = results->GetRecord(id);
     if (!found && record && record->GetKey().GetUTF8String() == key) found = id;
     for (PreflightRecordID c = results->GetFirstChild(id); c != 0 && !found; c = results->GetNextSibling(c)) walk(c);
   };

@@ -17,7 +17,7 @@ std::vector<const PreflightResultRecord*> Children(const IPreflightResults* resu
                                                     std::vector<PreflightRecordID>* ids = nullptr) {
   std::vector<const PreflightResultRecord*> out;
   for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) {
-    out.push_back(results->QueryRecord(c));
+    out.push_back(results->GetRecord(c));
     if (ids) ids->push_back(c);
   }
   return out;

@@ -53,7 +53,7 @@ protected:
     run.AddRecords(results.get(), results->GetRootRecordID(), document);
     std::map<std::string, std::vector<std::string>> firing;
     std::function<void(PreflightRecordID, std::string)> walk = [&](PreflightRecordID id, std::string rule) {
-      const PreflightResultRecord* record = results->QueryRecord(id);
+      const PreflightResultRecord* record = results->GetRecord(id);
       if (record->GetKind() == kPreflightRuleRecord) rule = record->GetKey().GetUTF8String();
       if (record->IsErrorInstance()) firing[rule].push_back(record->GetKey().GetUTF8String());
       for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) walk(c, rule);

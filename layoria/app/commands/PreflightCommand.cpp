@@ -191,7 +191,7 @@ struct Checked {
 };
 
 void PrintRecord(const IPreflightResults* results, PreflightRecordID id, int depth, std::ostream& out) {
-  const PreflightResultRecord* record = results->QueryRecord(id);
+  const PreflightResultRecord* record = results->GetRecord(id);
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ');
   if (record->IsErrorInstance()) {
     out << "- " << Shown(record->GetName());
@@ -220,7 +220,7 @@ void PrintText(const Checked& checked, std::ostream& out) {
 }
 
 nlohmann::json ProblemJson(const IPreflightResults* results, PreflightRecordID id, const PreflightResultRecord* criteria) {
-  const PreflightResultRecord* record = results->QueryRecord(id);
+  const PreflightResultRecord* record = results->GetRecord(id);
   nlohmann::json json{{"key", record->GetKey().GetUTF8String()},
                       {"name", Shown(record->GetName())},
                       {"description", Shown(record->GetDescription())},
@@ -245,10 +245,10 @@ nlohmann::json ProblemJson(const IPreflightResults* results, PreflightRecordID i
 }
 
 nlohmann::json RuleJson(const IPreflightResults* results, PreflightRecordID id) {
-  const PreflightResultRecord* record = results->QueryRecord(id);
+  const PreflightResultRecord* record = results->GetRecord(id);
   nlohmann::json problems = nlohmann::json::array();
   for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) {
-    const PreflightResultRecord* child = results->QueryRecord(c);
+    const PreflightResultRecord* child = results->GetRecord(c);
     if (child->GetKind() == kPreflightCriteriaRecord) {
       for (PreflightRecordID i = results->GetFirstChild(c); i != 0; i = results->GetNextSibling(i))
         problems.push_back(ProblemJson(results, i, child));
@@ -267,7 +267,7 @@ void AddCategories(const IPreflightResults* results, PreflightRecordID id, nlohm
   nlohmann::json categories = nlohmann::json::array();
   nlohmann::json problems = nlohmann::json::array();
   for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) {
-    const PreflightResultRecord* child = results->QueryRecord(c);
+    const PreflightResultRecord* child = results->GetRecord(c);
     if (child->IsErrorInstance()) {
       problems.push_back(ProblemJson(results, c, nullptr));
       continue;
@@ -300,7 +300,7 @@ nlohmann::json CheckedJson(const Checked& checked) {
   }
   nlohmann::json documents = nlohmann::json::array();
   for (PreflightRecordID d = results->GetFirstChild(results->GetRootRecordID()); d != 0; d = results->GetNextSibling(d)) {
-    const PreflightResultRecord* record = results->QueryRecord(d);
+    const PreflightResultRecord* record = results->GetRecord(d);
     if (record->GetKind() != kPreflightDocumentRecord) continue;
     nlohmann::json document{{"name", Shown(record->GetName())}, {"errors", results->CountErrors(d)}};
     AddCategories(results, d, document);

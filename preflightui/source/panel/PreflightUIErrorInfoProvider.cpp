@@ -44,7 +44,7 @@ ZmString PreflightUIErrorInfoProvider::DecorateWithCount(const ZmString& name, i
 }
 
 ZmString PreflightUIErrorInfoProvider::GetText(const IPreflightResults* results, PreflightRecordID recordID) const {
-  const PreflightResultRecord* record = results ? results->QueryRecord(recordID) : nullptr;
+  const PreflightResultRecord* record = results ? results->GetRecord(recordID) : nullptr;
   if (!record) return ZmString();
   ZmString name(record->GetName());
   if (record->IsErrorInstance()) {

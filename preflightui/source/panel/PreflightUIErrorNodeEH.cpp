@@ -19,7 +19,7 @@ bool PreflightUIErrorNodeEH::LButtonDblClk(IEvent* e) {
     const PreflightRecordID record = data->GetRecordIDForNode(GetNodeID());
     if (record != kInvalidPreflightRecordID && record == data->GetSelectedRecordID()) {
       if (results->GetChildCount(record) > 0) {
-        ZmAssert(results->QueryRecord(record) != nullptr, "iInfo");
+        ZmAssert(results->GetRecord(record) != nullptr, "iInfo");
         ToggleExpansion();
       } else {
         results->PerformAction(record);

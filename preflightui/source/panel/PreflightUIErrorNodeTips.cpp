@@ -22,7 +22,7 @@ ZmString PreflightUIErrorNodeTips::GetTipText(const ZmPoint& mouseLocation) {
   InterfacePtr<IPreflightResults> results(data ? data->QueryResults() : nullptr);
   if (!results || !nodeData) return ZmString();
   const PreflightRecordID id = data->GetRecordIDForNode(nodeData->Get());
-  const PreflightResultRecord* record = results->QueryRecord(id);
+  const PreflightResultRecord* record = results->GetRecord(id);
   if (!record) return ZmString();
 
   if (!record->IsErrorInstance()) {

@@ -29,7 +29,7 @@ ZmString PreflightUIErrorPageInfoProvider::GetHeaderKey() const { return ZmStrin
 
 ZmString PreflightUIErrorPageInfoProvider::GetText(const IPreflightResults* results,
                                                    PreflightRecordID recordID) const {
-  const PreflightResultRecord* record = results ? results->QueryRecord(recordID) : nullptr;
+  const PreflightResultRecord* record = results ? results->GetRecord(recordID) : nullptr;
   if (!record) return ZmString(WideString(), ZmString::kNoTranslate);
   return ZmString(record->GetPageText(), ZmString::kNoTranslate);
 }
@@ -37,7 +37,7 @@ ZmString PreflightUIErrorPageInfoProvider::GetText(const IPreflightResults* resu
 bool PreflightUIErrorPageInfoProvider::IsActionable() const { return true; }
 
 bool PreflightUIErrorPageInfoProvider::DoAction(const IPreflightResults* results, PreflightRecordID recordID) const {
-  const PreflightResultRecord* record = results ? results->QueryRecord(recordID) : nullptr;
+  const PreflightResultRecord* record = results ? results->GetRecord(recordID) : nullptr;
   if (!record) return false;
   // Kinds 0 (none) and 4 take the user nowhere.
   const int32 action = record->GetActionKind();

@@ -1,5 +1,7 @@
 #include "preflightui/source/panel/PreflightUIErrorsTVAdapter.h"
 
+#include <algorithm>
+
 #include "host/core/DebugAssert.h"
 #include "host/core/InterfacePtr.h"
 #include "host/preflight/IPreflightResults.h"
@@ -23,7 +25,7 @@ NodeID_rv PreflightUIErrorsTVAdapter::GetRootNode() const {
   InterfacePtr<IPreflightUIPanelData> data(QueryData());
   InterfacePtr<IPreflightResults> results(data ? data->QueryResults() : nullptr);
   if (!results) return PreflightUIErrorNodeID::Create(WideString());
-  const PreflightResultRecord* root = results->QueryRecord(results->GetRootRecordID());
+  const PreflightResultRecord* root = results->GetRecord(results->GetRootRecordID());
   return PreflightUIErrorNodeID::Create(root ? root->GetKey() : WideString());
 }
 
@@ -53,8 +55,9 @@ NodeID_rv PreflightUIErrorsTVAdapter::GetNthChild(const NodeID& parent, int32 nt
   InterfacePtr<IPreflightUIPanelData> data(QueryData());
   InterfacePtr<IPreflightResults> results(data ? data->QueryResults() : nullptr);
   if (!results) return NodeID();
-  PreflightRecordID child = results->GetFirstChild(data->GetRecordIDForNode(parent));
-  for (int32 i = 0; i < nth && results->IsValidRecord(child); ++i) child = results->GetNextSibling(child);
+  // Asked for every row as the tree opens, so the tree's indexed child rather
+  // than a walk along the siblings; a negative n counts as 0.
+  const PreflightRecordID child = results->GetNthChild(data->GetRecordIDForNode(parent), std::max(nth, 0));
   if (!results->IsValidRecord(child)) return NodeID();
   return data->GetNodeForRecordID(child);
 }

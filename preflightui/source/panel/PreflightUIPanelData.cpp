@@ -110,7 +110,7 @@ void PreflightUIPanelData::RebuildRecordKeys() {
   // Depth first, parent before children, children in sibling order.
   std::function<void(PreflightRecordID, PreflightRecordID, int32)> visit = [&](PreflightRecordID id,
                                                                              PreflightRecordID parent, int32 index) {
-    const PreflightResultRecord* record = results->QueryRecord(id);
+    const PreflightResultRecord* record = results->GetRecord(id);
     WideString key = record ? record->GetKey() : WideString();
     if (fKeyToRecord.contains(key)) {
       const auto parentKey = fRecordToKey.find(parent);

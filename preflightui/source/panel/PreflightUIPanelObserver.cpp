@@ -155,9 +155,7 @@ void PreflightUIPanelObserver::RestoreSelection() {
   const int32 count = results->GetChildCount(parent);
   fLastSelectedIndex = std::min(fLastSelectedIndex, count - 1);
   if (fLastSelectedIndex < 0) return clear();
-  PreflightRecordID child = results->GetFirstChild(parent);
-  for (int32 i = 0; i < fLastSelectedIndex; ++i) child = results->GetNextSibling(child);
-  const NodeID childNode = data->GetNodeForRecordID(child);
+  const NodeID childNode = data->GetNodeForRecordID(results->GetNthChild(parent, fLastSelectedIndex));
   controller->DeselectAll(false, true);
   controller->Select(childNode, false, true);
   if (const auto* errorNode = PreflightUIErrorNodeID::FromNode(childNode)) fLastSelectedUniqueID = errorNode->GetKey();
