@@ -84,46 +84,33 @@ bool CTableSelector::IsCellSelected(int32 column, int32 row, int32 state) const 
   return state == kSelected ? selected : !selected;
 }
 
-bool CTableSelector::IsRowInState(int32 row, int32 state) const {
+bool CTableSelector::IsLineInState(int32 index, int32 state, bool row) const {
   InterfacePtr<ITable> table = QueryTable();
   if (!table) return false;
-  if (table->GetColumnCount() == 0) return true;
-  for (int32 c = 0; c < table->GetColumnCount(); ++c)
-    if (!IsCellSelected(c, row, state)) return false;
+  const int32 cells = row ? table->GetColumnCount() : table->GetRowCount();
+  for (int32 i = 0; i < cells; ++i)
+    if (!IsCellSelected(row ? i : index, row ? index : i, state)) return false;
   return true;
 }
 
-bool CTableSelector::IsColumnInState(int32 column, int32 state) const {
+bool CTableSelector::NextLineInState(int32& index, int32 state, bool row) const {
   InterfacePtr<ITable> table = QueryTable();
   if (!table) return false;
-  if (table->GetRowCount() == 0) return true;
-  for (int32 r = 0; r < table->GetRowCount(); ++r)
-    if (!IsCellSelected(column, r, state)) return false;
-  return true;
-}
-
-bool CTableSelector::NextRowInState(int32& row, int32 state) const {
-  InterfacePtr<ITable> table = QueryTable();
-  if (!table) return false;
-  for (int32 r = std::max(row, -1) + 1; r < table->GetRowCount(); ++r) {
-    if (IsRowInState(r, state)) {
-      row = r;
+  const int32 lines = row ? table->GetRowCount() : table->GetColumnCount();
+  for (int32 i = std::max(index, -1) + 1; i < lines; ++i) {
+    if (IsLineInState(i, state, row)) {
+      index = i;
       return true;
     }
   }
   return false;
 }
 
+bool CTableSelector::IsRowInState(int32 row, int32 state) const { return IsLineInState(row, state, true); }
+bool CTableSelector::IsColumnInState(int32 column, int32 state) const { return IsLineInState(column, state, false); }
+bool CTableSelector::NextRowInState(int32& row, int32 state) const { return NextLineInState(row, state, true); }
 bool CTableSelector::NextColumnInState(int32& column, int32 state) const {
-  InterfacePtr<ITable> table = QueryTable();
-  if (!table) return false;
-  for (int32 c = std::max(column, -1) + 1; c < table->GetColumnCount(); ++c) {
-    if (IsColumnInState(c, state)) {
-      column = c;
-      return true;
-    }
-  }
-  return false;
+  return NextLineInState(column, state, false);
 }
 
 namespace {

@@ -59,6 +59,10 @@ private:
   // Runs |select| on the table, then notifies; whether any cell changed.
   template <class Step>
   bool Selecting(Step select);
+  // A row (|row|) or a column wholly in |state| (true without cells), and
+  // the next one after |index|.
+  bool IsLineInState(int32 index, int32 state, bool row) const;
+  bool NextLineInState(int32& index, int32 state, bool row) const;
   // Select on the cell a move reached.
   bool SelectMoved(int32 column, int32 row, bool clearOthers, bool extend);
 
