@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "host/core/DebugAssert.h"
 #include "host/preflight/IPreflightProcessManager.h"
+#include "tests/support/DocumentBuilder.h"
 
 namespace preflighttest {
 
@@ -35,32 +35,18 @@ int32 RecordingObserver::Count(ChangeID change, ProtocolID protocol) const {
   }));
 }
 
-void PreflightEngineTest::SetUp() {
-  DebugAssertions::SetPrinting(false);
-  StartHost();
-}
-
-void PreflightEngineTest::TearDown() { StopHost(); }
-
-void PreflightEngineTest::StartHost() {
-  ApplicationOptions options;
-  options.fStateFolder = (fFolder.Path() / "state").string();
-  options.fLoadDefaultPlugIns = false;
-  std::string error;
-  fApplication = Application::Start(options, &error);
-  ASSERT_TRUE(fApplication) << error;
+void PreflightEngineTest::HostStarted() {
   fEngine = PreflightEngine::Current();
-  ASSERT_TRUE(fEngine) << error;
+  ASSERT_TRUE(fEngine);
   fEngine->SetFontAvailability(
       [](const doc::FontRef& font, const doc::Document&) { return font.family.rfind("Missing", 0) != 0; });
 }
 
-void PreflightEngineTest::StopHost() {
+void PreflightEngineTest::HostStopping() {
   for (auto& document : fDocuments)
     if (fEngine) fEngine->CloseDocument(document->DB());
   fDocuments.clear();
   fEngine = nullptr;
-  fApplication.reset();
 }
 
 InterfacePtr<IPreflightProfileList> PreflightEngineTest::AppProfiles() const {
@@ -116,55 +102,25 @@ void PreflightEngineTest::Close(OpenDocument& document) {
 }
 
 doc::Frame PreflightEngineTest::TextFrame(uint32 id, const std::string& family, bool overset, const std::string& name) {
-  doc::Frame frame;
-  frame.id = id;
-  frame.name = name;
-  frame.kind = doc::FrameKind::Text;
-  frame.layer = "Layer 1";
-  frame.bounds = {36, 36 + id * 50.0, 300, 80 + id * 50.0};
-  doc::TextContent text;
-  doc::Paragraph paragraph;
-  doc::TextRun run;
-  run.text = "Hello";
-  run.font = {family, "Regular"};
-  paragraph.runs.push_back(run);
-  if (overset) {
-    run.text = "left over";
-    run.overset = true;
-    paragraph.runs.push_back(run);
-  }
-  text.paragraphs.push_back(paragraph);
-  frame.text = text;
-  return frame;
+  testsupport::DocumentBuilder builder;
+  builder.Text(id, "Hello").Name(name).Font(family);
+  if (overset) builder.Overset("left over");
+  return builder.LastFrame();
 }
 
 doc::Frame PreflightEngineTest::GraphicFrame(uint32 id, const std::string& path, double ppi, double scale) {
-  doc::Frame frame;
-  frame.id = id;
-  frame.kind = doc::FrameKind::Graphic;
-  frame.layer = "Layer 1";
-  frame.bounds = {36, 36 + id * 50.0, 300, 80 + id * 50.0};
-  doc::GraphicContent graphic;
-  graphic.link.path = path;
-  graphic.link.format = doc::FormatForPath(path);
-  doc::ImageFacts facts;
-  facts.pixelWidth = 600;
-  facts.pixelHeight = 400;
-  facts.ppiX = facts.ppiY = ppi;
-  facts.colorSpace = doc::ImageColorSpace::RGB;
-  graphic.link.recordedImage = facts;
-  graphic.scaleX = graphic.scaleY = scale;
-  frame.graphic = graphic;
-  return frame;
+  testsupport::DocumentBuilder builder;
+  builder.Graphic(id, path).Image(600, 400, ppi).Scale(scale);
+  return builder.LastFrame();
 }
 
 doc::Document PreflightEngineTest::ProblemDocument(const std::string& name) {
-  doc::Document document = doc::Document::NewDefault(name);
-  document.pages[0].frames.push_back(TextFrame(1, "MissingSans", false, "Headline"));
-  document.pages[0].frames.push_back(TextFrame(2, "DejaVu Sans", true, "Body"));
-  document.pages[0].frames.push_back(GraphicFrame(3, "/nonexistent/photo.png", 300, 100));
-  document.pages[0].frames.push_back(GraphicFrame(4, "/nonexistent/lowres.jpg", 72, 100));
-  return document;
+  testsupport::DocumentBuilder builder(name);
+  builder.Text(1, "Hello").Name("Headline").Font("MissingSans");
+  builder.Text(2, "Hello").Name("Body").Font("DejaVu Sans").Overset("left over");
+  builder.Graphic(3, "/nonexistent/photo.png").Image(600, 400, 300).Scale(100);
+  builder.Graphic(4, "/nonexistent/lowres.jpg").Image(600, 400, 72).Scale(100);
+  return builder.Build();
 }
 
 std::vector<std::string> PreflightEngineTest::KeysOf(const IPreflightResults* results) {
