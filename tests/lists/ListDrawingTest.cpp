@@ -9,6 +9,7 @@
 
 #include "host/core/DebugAssert.h"
 #include "host/ui/DrawStringUtils.h"
+#include "host/ui/GraphicsContext.h"
 #include "host/ui/InterfaceColors.h"
 #include "preflightui/legacy/workflow/S4SPMultiColumnListIDs.h"
 #include "tests/lists/ListTestFixture.h"
@@ -244,6 +245,12 @@ TEST_F(ListDrawingTest, TheBorderedPanelDrawsItsBottomLeftAndRightEdges) {
   EXPECT_EQ(strokes[1].fPath[1].fPoints[0], ZmPoint(99.5, 59.5));
   EXPECT_EQ(strokes[1].GetColor(), Interface(kInterfaceWhite));
   EXPECT_DOUBLE_EQ(strokes[1].fOpacity, 1.0);
+
+  // A context that only measures has nothing to draw on.
+  DebugAssertions::Clear();
+  GraphicsContext measuring(Widget(2)->GetLocalFrame());
+  Widget(2)->Draw(&measuring);
+  EXPECT_TRUE(DebugAssertions::WasRaised("Penwork failed to get surface pointer"));
 }
 
 // Parts that are missing are named, and the drawing goes without them.
