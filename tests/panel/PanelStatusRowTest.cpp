@@ -48,7 +48,7 @@ class PanelStatusRowTest : public PanelTest {
 protected:
   // The (widget, implementation) pairs the state folder keeps for the panel.
   std::set<std::pair<std::string, std::string>> KeptParts() const {
-    std::ifstream in(fFolder / "state" / "panels.json");
+    std::ifstream in(StateFolder() / "panels.json");
     std::set<std::pair<std::string, std::string>> parts;
     if (!in) return parts;
     try {
@@ -79,7 +79,7 @@ TEST_F(PanelStatusRowTest, ARestartWithoutADocumentShowsTheNoDocumentRowAndKeeps
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fName);
-    std::filesystem::remove(fFolder / "state" / "panels.json");
+    std::filesystem::remove(StateFolder() / "panels.json");
     StartHost();
     ASSERT_TRUE(Open(WriteDocument("first", 2)));
     ShowPanel();
