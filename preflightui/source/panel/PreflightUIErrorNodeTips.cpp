@@ -17,10 +17,14 @@ CREATE_PERSIST_ZMINTERFACE(PreflightUIErrorNodeTips, kPreflightUIErrorNodeTipsIm
 PreflightUIErrorNodeTips::PreflightUIErrorNodeTips(IZmUnknown* boss) : AbstractTip(boss) {}
 
 ZmString PreflightUIErrorNodeTips::GetTipText(const ZmPoint& mouseLocation) {
-  InterfacePtr<IPreflightUIPanelData> data(PreflightUIPanelLocator::QueryPanelData(GetBoss()));
+  // A row's cells carry this tip too, without a node of their own: a cell
+  // says nothing itself, and the row under it answers with the cell's text
+  // where that fits the record.
   InterfacePtr<ITreeNodeIDData> nodeData(GetBoss(), IID_ITREENODEIDDATA);
+  if (!nodeData) return ZmString();
+  InterfacePtr<IPreflightUIPanelData> data(PreflightUIPanelLocator::QueryPanelData(GetBoss()));
   InterfacePtr<IPreflightResults> results(data ? data->QueryResults() : nullptr);
-  if (!results || !nodeData) return ZmString();
+  if (!results) return ZmString();
   const PreflightRecordID id = data->GetRecordIDForNode(nodeData->Get());
   const PreflightResultRecord* record = results->GetRecord(id);
   if (!record) return ZmString();
