@@ -195,32 +195,32 @@ const IPreflightResults* FlatTree(int32 count) {
   return tree.get();
 }
 
-void NthChild(benchmark::State& state) {
+// Every child of a flat tree's root, n = 0 .. N-1, each found by |childAt|.
+template <class ChildAt>
+void WalkFlatTree(benchmark::State& state, ChildAt childAt) {
   const auto count = static_cast<int32>(state.range(0));
   const IPreflightResults* tree = FlatTree(count);
   const PreflightRecordID root = tree->GetRootRecordID();
   for (auto _ : state) {
     PreflightRecordID sum = 0;
-    for (int32 n = 0; n < count; ++n) sum += tree->GetNthChild(root, n);
+    for (int32 n = 0; n < count; ++n) sum += childAt(tree, root, n);
     benchmark::DoNotOptimize(sum);
   }
   state.counters["children"] = count;
 }
 
+void NthChild(benchmark::State& state) {
+  WalkFlatTree(state, [](const IPreflightResults* tree, PreflightRecordID root, int32 n) {
+    return tree->GetNthChild(root, n);
+  });
+}
+
 void SiblingWalk(benchmark::State& state) {
-  const auto count = static_cast<int32>(state.range(0));
-  const IPreflightResults* tree = FlatTree(count);
-  const PreflightRecordID root = tree->GetRootRecordID();
-  for (auto _ : state) {
-    PreflightRecordID sum = 0;
-    for (int32 n = 0; n < count; ++n) {
-      PreflightRecordID child = tree->GetFirstChild(root);
-      for (int32 i = 0; i < n && child != 0; ++i) child = tree->GetNextSibling(child);
-      sum += child;
-    }
-    benchmark::DoNotOptimize(sum);
-  }
-  state.counters["children"] = count;
+  WalkFlatTree(state, [](const IPreflightResults* tree, PreflightRecordID root, int32 n) {
+    PreflightRecordID child = tree->GetFirstChild(root);
+    for (int32 i = 0; i < n && child != 0; ++i) child = tree->GetNextSibling(child);
+    return child;
+  });
 }
 
 BENCHMARK(AdapterFullWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);

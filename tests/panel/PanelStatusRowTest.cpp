@@ -20,12 +20,6 @@
 namespace paneltest {
 namespace {
 
-std::string Translated(const char* key) {
-  ZmString text(key);
-  text.Translate();
-  return text.GetUTF8String();
-}
-
 std::string Hex(uint32 id) {
   std::ostringstream text;
   text << "0x" << std::uppercase << std::hex << id;
@@ -75,7 +69,7 @@ TEST_F(PanelStatusRowTest, ARestartWithoutADocumentShowsTheNoDocumentRowAndKeeps
   };
   const Case cases[] = {
       {"preflight on", true, {kPreflightUIOffIconRsrcID, true, ""}},
-      {"preflight off", false, {kPreflightUIOffIconRsrcID, false, Translated("kDocPreflightOff")}},
+      {"preflight off", false, {kPreflightUIOffIconRsrcID, false, "Preflight off"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fName);
@@ -137,7 +131,7 @@ TEST_F(PanelStatusRowTest, AnEngineThatLetsGoOfTheFrontDocumentLeavesTheStatusRo
   layoria::preflight::PreflightEngine::Current()->CloseDocument(db);
   EXPECT_EQ(Data()->GetProcessID(), 0u);
   EXPECT_EQ(ShownStatusRow(), before);
-  EXPECT_NE(ShownStatusRow().fText, Translated("kDocPreflightOff"));
+  EXPECT_NE(ShownStatusRow().fText, "Preflight off");
 }
 
 }  // namespace
