@@ -39,6 +39,10 @@ WideString EllipsizeString(const WideString& text, ZmReal maxWidth, const Interf
 // |color|; the port's state is left as it was.
 void DrawString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal baselineY, const InterfaceFontInfo& font,
                 const RGBColor& color, TextDirection direction = TextDirection::kAuto);
+// The drawing helpers below give up text that lies wholly outside the
+// port's clip before they measure it, so that a list may draw every row and
+// pay only for the rows in view.
+//
 // Draws |text| from (x, baselineY), shortened with an ellipsis (|style|) to
 // |maxWidth|, in |font| and |color|; the port's state is left as it was.
 void DrawShortenedString(IGraphicsPort* port, const WideString& text, ZmReal x, ZmReal baselineY, ZmReal maxWidth,
