@@ -13,7 +13,6 @@
 #include "layoria/ui/ViewFactory.h"
 #include "preflightui/legacy/workflow/S4SPMultiColumnListIDs.h"
 #include "tests/support/Install.h"
-#include "tests/support/TestViews.h"
 
 namespace liststest {
 
@@ -36,21 +35,18 @@ void TestObserver::Update(ChangeID change, ISubject*, ProtocolID protocol, void*
 
 void ListTest::SetUp() {
   Log().clear();
-  HostTest::SetUp();
+  ViewsTest::SetUp();
 }
 
 void ListTest::HostStarted() {
   testsupport::Install<TestObserver>(App().GetObjectModel(), kListTestsPluginID, kTestObserverImpl);
-  ASSERT_TRUE(testsupport::LoadViews("lists", kListTestsPluginID));
-  fDriver.reset(QueryUIDriver());
-  ASSERT_TRUE(fDriver);
+  ViewsTest::HostStarted();
 }
 
 void ListTest::HostStopping() {
   fObservers.clear();
   fWindows.clear();
-  fDriver.reset();
-  WindowUtils::CloseAllWindows();
+  ViewsTest::HostStopping();
 }
 
 InterfacePtr<IControlView> ListTest::OpenJSON(const std::string& widgetJSON) {
@@ -127,7 +123,6 @@ void ListTest::Fill(ITable* table, int32 columns, int32 rows) {
   }
 }
 
-IControlView* ListTest::Widget(WidgetID id) const { return fDriver->FindWidget(id); }
 InterfacePtr<ITable> ListTest::Table() const { return InterfacePtr<ITable>(Widget(kListWID), IID_ITABLE); }
 InterfacePtr<ITableSelector> ListTest::Selector() const {
   return InterfacePtr<ITableSelector>(Widget(kListWID), IID_ITABLESELECTOR);

@@ -22,7 +22,7 @@
 #include "preflightui/legacy/workflow/IS4SPMultiColumnListAttr.h"
 #include "preflightui/legacy/workflow/ITable.h"
 #include "preflightui/legacy/workflow/ITableSelector.h"
-#include "tests/support/HostTest.h"
+#include "tests/support/ViewsTest.h"
 
 namespace liststest {
 
@@ -75,9 +75,9 @@ public:
 };
 std::vector<std::string>& Log();
 
-class ListTest : public testsupport::HostTest {
+class ListTest : public testsupport::ViewsTest {
 protected:
-  ListTest() : HostTest({.fWithPlugIn = true}) {}
+  ListTest() : ViewsTest("lists", kListTestsPluginID, {.fWithPlugIn = true}) {}
   void SetUp() override;
   void HostStarted() override;
   void HostStopping() override;
@@ -93,7 +93,6 @@ protected:
   // Fills |table| with |rows| rows of |columns| "r<row>c<column>" cells.
   static void Fill(ITable* table, int32 columns, int32 rows);
 
-  IControlView* Widget(WidgetID id) const;
   InterfacePtr<ITable> Table() const;
   InterfacePtr<ITableSelector> Selector() const;
   InterfacePtr<IS4SPMultiColumnAttr> Columns() const;
@@ -119,7 +118,6 @@ protected:
   // Draws widget |id| on a recording port.
   RecordingGraphicsPort Record(WidgetID id) const;
 
-  InterfacePtr<IUIDriver> fDriver;
   std::vector<InterfacePtr<IZmUnknown>> fObservers;
   std::vector<InterfacePtr<IWindow>> fWindows;
 };
