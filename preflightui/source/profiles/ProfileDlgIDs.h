@@ -1,0 +1,36 @@
+// Identifiers of the profiles dialog: its interfaces (IProfileDlgUtils's ID
+// is also the protocol of the dialog's own change messages), the change
+// messages, widgets and resources that its parts share.
+#pragma once
+
+#include "plugin/PrelumenIDs.h"
+
+// ---------------------------------------------------------------------------
+// Interfaces.
+constexpr InterfaceID IID_IPROFILEDLGUTILS = kPreflightUIPrefix + 0x01;
+constexpr InterfaceID IID_IPREFLIGHTDLGPROFILEMANAGER = kPreflightUIPrefix + 0x0C;
+
+// ---------------------------------------------------------------------------
+// Change messages, broadcast on the dialog's subject with protocol
+// IID_IPROFILEDLGUTILS. The changed-by data is named with each.
+constexpr ChangeID kProfileDlgDescriptionChangedMsg = kPreflightUIPrefix + 0x01;  // WideString*, empty
+constexpr ChangeID kProfileDlgRuleDataChangedMsg = kPreflightUIPrefix + 0x02;     // PreflightRuleID* of the rule
+constexpr ChangeID kProfileDlgProfilesSavedMsg = kPreflightUIPrefix + 0x03;       // WideString*, empty
+constexpr ChangeID kProfileDlgCategoryRulesOnMsg = kPreflightUIPrefix + 0x04;     // ZmString* category name
+constexpr ChangeID kProfileDlgCategoryRulesOffMsg = kPreflightUIPrefix + 0x05;    // ZmString* category name
+constexpr ChangeID kProfileDlgRuleStateChangedMsg = kPreflightUIPrefix + 0x06;    // PreflightRuleID* of the rule
+constexpr ChangeID kProfileDlgProfileListChangedMsg = kPreflightUIPrefix + 0x07;  // WideString*, empty
+constexpr ChangeID kProfileDlgEditBasicProfileMsg = kPreflightUIPrefix + 0x09;    // WideString*, empty
+constexpr ChangeID kProfileDlgRuleUIChangedMsg = kPreflightUIPrefix + 0x0A;       // IPreflightRuleUI* that changed
+
+// ---------------------------------------------------------------------------
+// Widgets.
+constexpr WidgetID kProfileDlgProfileListWID = kPreflightUIPrefix + 0x0D;
+constexpr WidgetID kProfileDlgRulesTreeWID = kPreflightUIPrefix + 0x13;
+constexpr WidgetID kProfileDlgNameWidgetID = kPreflightUIPrefix + 0x1A;
+constexpr WidgetID kProfileDlgEmbeddedSelectedLabelWID = kPreflightUIPrefix + 0x4B;
+
+// ---------------------------------------------------------------------------
+// Resources (views of the plug-in's resource file).
+constexpr RsrcID kProfileDlgRsrcID = 5000;
+constexpr RsrcID kProfileDlgDupBasicDlgRsrcID = 5600;
