@@ -27,7 +27,8 @@ constexpr InterfaceID IID_IPANELCREATOR = 0x1803;
 constexpr InterfaceID IID_IDIALOGDRIVER = 0x1804;    // on the UI driver's boss
 constexpr InterfaceID IID_IALERTDATA = 0x1806;       // what an alert shows, on its panel
 constexpr InterfaceID IID_IFILEDIALOGDATA = 0x1807;  // what a file dialog asks, on its panel
-// 0x1809-0x18FF: free for further dialog interfaces.
+constexpr InterfaceID IID_IDIALOGDATABASE = 0x1809;  // a dialog panel's own database
+// 0x180A-0x18FF: free for further dialog interfaces.
 
 // ---------------------------------------------------------------------------
 // Boss classes (layoria/resources/dialog.json).
@@ -68,7 +69,8 @@ constexpr ImplementationID kDialogDriverImpl = 0x1812;
 constexpr ImplementationID kProgressBarViewImpl = 0x1814;
 constexpr ImplementationID kSelectionListViewImpl = 0x1815;
 constexpr ImplementationID kSelectionListEventHandlerImpl = 0x1816;
-// 0x1817-0x18FF: free.
+constexpr ImplementationID kDialogDataBaseImpl = 0x1817;
+// 0x1818-0x18FF: free.
 
 // ---------------------------------------------------------------------------
 // Widgets.

@@ -9,6 +9,13 @@
 // Interfaces.
 constexpr InterfaceID IID_IPROFILEDLGUTILS = kPreflightUIPrefix + 0x01;
 constexpr InterfaceID IID_IPREFLIGHTDLGPROFILEMANAGER = kPreflightUIPrefix + 0x0C;
+// The dialog's dirty flag (an IBoolData beside the dialog's OK flag).
+constexpr InterfaceID IID_IPROFILEDLGDIRTYFLAG = kPreflightUIPrefix + 0x1F;
+
+// ---------------------------------------------------------------------------
+// Boss classes (resources/profiles-classes.json). 0x20BE0-0x20BEF belong to
+// the dialog's frame.
+constexpr ClassID kProfileDlgPanelWidgetBoss = kPreflightUIPrefix + 0xE0;  // the dialog's panel: the dialog object
 
 // ---------------------------------------------------------------------------
 // Change messages, broadcast on the dialog's subject with protocol
