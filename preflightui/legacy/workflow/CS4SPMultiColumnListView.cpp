@@ -136,7 +136,8 @@ void CS4SPMultiColumnListView::DrawCellContent(IGraphicsContext*, IGraphicsPort*
     text = &translated;
   }
   const int32 inset = fDrawing->fColumns->GetTextInset();
-  const ZmReal baseline = cellRect.Top() + cellRect.Height() * 0.5 + cellFont.GetFontSize() / 2;
+  const int32 halfFontSize = cellFont.GetFontSize() / 2;  // whole points
+  const ZmReal baseline = cellRect.Top() + cellRect.Height() * 0.5 + halfFontSize;
   if (fDrawing->fRightToLeft) {
     // Right-aligned at the inset: the room from the text's start to the
     // cell's right edge is its own width and the inset, so it always fits

@@ -58,7 +58,8 @@ void CS4SPMultiColumnTitleView::Draw(IGraphicsContext* context) {
   ZmReal x = columns->GetTextInset();
   for (const ColumnInfo& column : columns->GetColumns()) {
     const InterfaceFontInfo font = InterfaceFonts::GetFont(column.fTitleFont);
-    const ZmReal baseline = frame.Height() * 0.5 + font.GetFontSize() / 2;
+    const int32 halfFontSize = font.GetFontSize() / 2;  // whole points
+    const ZmReal baseline = frame.Height() * 0.5 + halfFontSize;
     ZmString title = column.fTitle;
     title.Translate();
     ZmReal at = x;
