@@ -48,7 +48,9 @@ constexpr InterfaceID IID_IPAGERANGEDATA = 0x6A9;
 constexpr InterfaceID IID_ILINEBREAKER = 0x6AA;
 constexpr InterfaceID IID_IUIDRIVER = 0x6AB;
 constexpr InterfaceID IID_ITEXTCOLORPROVIDER = 0x6AC;
-// 0x6AD-0x6FF: free for further UI interfaces.
+constexpr InterfaceID IID_IOBJECTDATA = 0x6AD;
+constexpr InterfaceID IID_IUIDREFDATA = 0x6AE;
+// 0x6AF-0x6FF: free for further UI interfaces.
 
 // ---------------------------------------------------------------------------
 // Boss classes of the host's widgets (defined in layoria/resources/ui.json).
@@ -122,7 +124,9 @@ constexpr ImplementationID kWindowEventHandlerImpl = 0x946;
 
 constexpr ImplementationID kWindowImpl = 0x960;
 constexpr ImplementationID kUIDriverImpl = 0x961;
-// 0x962-0x9FF: free for further UI implementations.
+constexpr ImplementationID kObjectDataImpl = 0x962;
+constexpr ImplementationID kUIDRefDataImpl = 0x963;
+// 0x964-0x9FF: free for further UI implementations.
 
 // ---------------------------------------------------------------------------
 // Widgets.

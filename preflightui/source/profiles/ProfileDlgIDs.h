@@ -13,9 +13,10 @@ constexpr InterfaceID IID_IPREFLIGHTDLGPROFILEMANAGER = kPreflightUIPrefix + 0x0
 constexpr InterfaceID IID_IPROFILEDLGDIRTYFLAG = kPreflightUIPrefix + 0x1F;
 
 // ---------------------------------------------------------------------------
-// Boss classes (resources/profiles-classes.json). 0x20BE0-0x20BEF belong to
+// Boss classes (resources/profiles-classes.json). 0x20C10-0x20C1F belong to
 // the dialog's frame.
-constexpr ClassID kProfileDlgPanelWidgetBoss = kPreflightUIPrefix + 0xE0;  // the dialog's panel: the dialog object
+constexpr ClassID kProfileDlgPanelWidgetBoss = kPreflightUIPrefix + 0x110;        // the dialog's panel: the dialog object
+constexpr ClassID kProfileDlgNameEditBoxWidgetBoss = kPreflightUIPrefix + 0x111;  // the name box, with the loaded name
 
 // ---------------------------------------------------------------------------
 // Change messages, broadcast on the dialog's subject with protocol
@@ -36,6 +37,9 @@ constexpr WidgetID kProfileDlgProfileListWID = kPreflightUIPrefix + 0x0D;
 constexpr WidgetID kProfileDlgRulesTreeWID = kPreflightUIPrefix + 0x13;
 constexpr WidgetID kProfileDlgNameWidgetID = kPreflightUIPrefix + 0x1A;
 constexpr WidgetID kProfileDlgEmbeddedSelectedLabelWID = kPreflightUIPrefix + 0x4B;
+constexpr WidgetID kProfileDlgEmbeddedCaptionWID = kPreflightUIPrefix + 0x08;
+constexpr WidgetID kProfileDlgEmbeddedNameWID = kPreflightUIPrefix + 0x09;
+constexpr WidgetID kProfileDlgSaveButtonWID = kPreflightUIPrefix + 0x0B;
 
 // ---------------------------------------------------------------------------
 // Resources (views of the plug-in's resource file).
