@@ -4,6 +4,7 @@
 // the edits stay in the working set.
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "host/core/Utils.h"
 #include "host/doc/ILayoutUIUtils.h"
 #include "host/preflight/IPreflightManager.h"
+#include "host/preflight/PreflightCmdUtils.h"
 #include "tests/profiles/ProfilesFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -134,10 +136,20 @@ struct FailingCommit {
   const char* fReason;
 };
 
+void PrintTo(const FailingCommit& commit, std::ostream* os) { *os << commit.fName; }
+
 class FailingCommitTest : public CommitTest, public ::testing::WithParamInterface<FailingCommit> {
 public:
   void DeleteCopy(const std::string& name) { Manager()->DeleteProfile(IndexOf(name)); }
   void NewProfile(const std::string& name) { AddNewProfile(name); }
+  // Proof, whose copy is to be written, is no longer stored when the commit
+  // comes; it is put back as it was, to be found after the rollback.
+  void ProofGoneMeanwhile() {
+    InterfacePtr<IPreflightProfile> proof(StoredProfile("Proof"));
+    ASSERT_EQ(PreflightCmdUtils::DeleteProfile(::GetUIDRef(proof.get())), kSuccess);
+    fRestoreProof = true;
+  }
+  bool fRestoreProof = false;
 };
 
 TEST_P(FailingCommitTest, LeavesEverythingAsItWasAndSaysWhy) {
@@ -149,6 +161,9 @@ TEST_P(FailingCommitTest, LeavesEverythingAsItWasAndSaysWhy) {
   AnswerAlert(1);
 
   EXPECT_NE(DlgUtils()->SaveProfiles(), kSuccess);
+  if (fRestoreProof) {
+    ASSERT_EQ(CmdUtils::GetCommandProcessor()->Undo(AppDB()), kSuccess);
+  }
 
   EXPECT_EQ(StoredNames(), (Names{kBasic, "Print", "Proof", "Old"}));
   EXPECT_EQ(Text(StoredProfile("Proof")->GetDescription()), "");
@@ -172,7 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCommit{"ANameTheEngineRefuses", [](FailingCommitTest& t) { t.NewProfile("a/b"); },
                       "the profile \"a/b\" could not be written."},
         FailingCommit{"ANewProfileUnderAStoredName", [](FailingCommitTest& t) { t.NewProfile("Print"); },
-                      "the profile \"Print\" could not be written."}),
+                      "the profile \"Print\" could not be written."},
+        // No command fails here: the profile to write is simply not there.
+        FailingCommit{"AProfileNoLongerStored", [](FailingCommitTest& t) { t.ProofGoneMeanwhile(); },
+                      "the profile \"Proof\" could not be written."}),
     [](const ::testing::TestParamInfo<FailingCommit>& info) { return std::string(info.param.fName); });
 
 }  // namespace

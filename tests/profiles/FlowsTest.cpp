@@ -8,7 +8,10 @@
 
 #include "host/core/DebugAssert.h"
 #include "host/preflight/PreflightCmdUtils.h"
+#include "host/core/IObjectModel.h"
 #include "host/ui/IControlView.h"
+#include "host/ui/IEditBoxLimits.h"
+#include "host/ui/IPanelControlData.h"
 #include "host/ui/WidgetUtils.h"
 #include "host/core/Utils.h"
 #include "host/ui/dialog/IDialog.h"
@@ -141,6 +144,41 @@ TEST_F(FlowsTest, AProfileIsSavedToTheFileTheUserChooses) {
   cancel.fCancel = true;
   Dialogs()->QueueFileAnswer(cancel);
   utils->ExportProfile(Working(IndexOf("Print")).get());
+  EXPECT_TRUE(AlertMessages().empty());
+}
+
+TEST_F(FlowsTest, AFieldThatKeepsTheFocusStopsTheQuestionAndTheCommit) {
+  AddProfile("Print");
+  testsupport::DialogHarness dialog(kPrelumenPluginID, kProfileDlgRsrcID);
+  ASSERT_TRUE(dialog);
+  dialog.Run([&](testsupport::DialogHarness& d) {
+    IControlView* panel = d.Dialog()->GetDialogPanel();
+    InterfacePtr<IPreflightDlgProfileManager> manager(panel, IID_IPREFLIGHTDLGPROFILEMANAGER);
+    InterfacePtr<IProfileDlgUtils> utils(panel, IID_IPROFILEDLGUTILS);
+    manager->Initialize(nullptr);
+    const int32 print = manager->FindProfileIndex(ZmString("Print", ZmString::kNoTranslate), true);
+    utils->SelectProfile(InterfacePtr<IPreflightProfile>(manager->QueryNthProfile(print)).get(), true);
+    InterfacePtr<IPreflightProfile>(utils->QueryEditProfile())->SetDescription(ZmString("Edited", ZmString::kNoTranslate));
+    utils->SetDirty();
+    // A number box holding a number out of its range, with the focus.
+    InterfacePtr<IControlView> number(CreateObject2<IControlView>(kIntEditBoxWidgetBoss));
+    number->Init(0x7F01, ZmRect(244, 100, 344, 122), 0);
+    InterfacePtr<IPanelControlData>(panel, IID_IPANELCONTROLDATA)->AddWidget(number.get());
+    InterfacePtr<IEditBoxLimits>(number, IID_IEDITBOXLIMITS)->SetRangeChecking(true);
+    ASSERT_TRUE(d.Click(0x7F01));
+    ASSERT_TRUE(d.Type("99999"));
+
+    EXPECT_FALSE(utils->ConfirmSaveUnsavedChanges());
+    EXPECT_EQ(utils->SaveProfiles(), kCancel);
+    EXPECT_TRUE(d.Focused(0x7F01));
+    EXPECT_FALSE(manager->IsProfileChanged(print));
+    // Put right, the box lets the dialog go.
+    d.Key(kVirtualCharKey, kControlModifier, U'a');
+    d.Type("5");
+    d.Click(kCancelButtonWidgetID);
+  });
+  EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCancel);
+  EXPECT_EQ(Text(StoredProfile("Print")->GetDescription()), "");
   EXPECT_TRUE(AlertMessages().empty());
 }
 

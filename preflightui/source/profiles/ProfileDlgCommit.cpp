@@ -45,7 +45,8 @@ ErrorCode ProfileDlgCommit::Run() {
 
   // The sequence's own commands decide the outcome, not an error left from before.
   ErrorUtils::ZmSetGlobalErrorCode(kSuccess);
-  AutoUndoSequencePtr sequence(nullptr, true);
+  // Every failure, of a command or of a profile no longer stored, rolls the whole sequence back.
+  AutoUndoSequencePtr sequence;
   if (!sequence) return Fail(kFailure, "kSaveProfilesNoEngine", ZmString());
   sequence->SetName(ZmString("kSaveProfilesCmdSequence"));
   ErrorCode error = WriteDocumentProfiles();
