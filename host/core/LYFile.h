@@ -56,6 +56,10 @@ class LYFile {
   bool IsRegularFile() const;
   int64 GetFileSize() const;  // -1 when unknown
   LYTime GetModificationTime() const;
+  // Whether this is a folder in which a new file can be made now: tried
+  // with a file that is removed at once, not guessed from permissions
+  // (which do not stop every user, and not every file system obeys).
+  bool CanCreateFiles() const;
 
   friend bool operator==(const LYFile& a, const LYFile& b) = default;
   friend auto operator<=>(const LYFile& a, const LYFile& b) = default;

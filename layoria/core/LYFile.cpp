@@ -1,6 +1,10 @@
 #include "host/core/LYFile.h"
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <system_error>
+#include <vector>
 
 LYFile::LYFile(const WideString& path) : fPath(Normalize(path.GetUTF8String())) {}
 LYFile::LYFile(const std::string& utf8Path) : fPath(Normalize(utf8Path)) {}
@@ -93,4 +97,16 @@ LYTime LYFile::GetModificationTime() const {
   if (ec) return LYTime();
   return LYTime::FromSystemClock(
       std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::file_clock::to_sys(t)));
+}
+
+bool LYFile::CanCreateFiles() const {
+  if (!IsDirectory()) return false;
+  std::string pattern = fPath + (fPath == "/" ? "" : "/") + ".layoria-probe-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(name.data());
+  return true;
 }
