@@ -93,10 +93,10 @@ public:
     std::string pattern = (fs::temp_directory_path() / "layoria-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     fFolder = pattern;
-    ApplicationOptions options;
+    layoria::ApplicationOptions options;
     options.fStateFolder = (fFolder / "state").string();
     std::string error;
-    fApplication = Application::Start(options, &error);
+    fApplication = layoria::Application::Start(options, &error);
     if (!fApplication || !fApplication->GetPlugInErrors().empty()) Fail("the host does not start: " + error);
     const fs::path file = fFolder / "fonts.lydoc";
     doc::Document document = MissingFontDocument(frames);
@@ -141,7 +141,7 @@ private:
   }
 
   fs::path fFolder;
-  std::unique_ptr<Application> fApplication;
+  std::unique_ptr<layoria::Application> fApplication;
   InterfacePtr<ITreeViewHierarchyAdapter> fAdapter;
   NodeID fRecord;
 };

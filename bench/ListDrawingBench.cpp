@@ -50,7 +50,7 @@ class LargeList {
 public:
   explicit LargeList(int rows) {
     std::string error;
-    fRoot = ViewFactory::CreateView(kListTestsPluginID, kListViewRsrcID, "en_US", &error);
+    fRoot = layoria::ViewFactory::CreateView(kListTestsPluginID, kListViewRsrcID, "en_US", &error);
     InterfacePtr<IPanelControlData> panel(fRoot, IID_IPANELCONTROLDATA);
     if (!fRoot || !panel) {
       std::cerr << "the list view cannot be made: " << error << "\n";
@@ -75,7 +75,8 @@ public:
     }
     fPanorama->ResetPanorama();
     const ZmRect frame = fRoot->GetFrame();
-    fPort = std::make_unique<CairoGraphicsPort>(static_cast<int32>(frame.Width()), static_cast<int32>(frame.Height()));
+    fPort = std::make_unique<layoria::CairoGraphicsPort>(static_cast<int32>(frame.Width()),
+                                                         static_cast<int32>(frame.Height()));
   }
 
   void Draw() {
@@ -95,7 +96,7 @@ private:
   InterfacePtr<IControlView> fRoot;
   InterfacePtr<IPanorama> fPanorama;
   InterfacePtr<IScrollBarData> fBar;
-  std::unique_ptr<CairoGraphicsPort> fPort;
+  std::unique_ptr<layoria::CairoGraphicsPort> fPort;
 };
 
 void Draw(benchmark::State& state) {
@@ -138,14 +139,14 @@ int main(int argc, char** argv) {
   if (!::mkdtemp(pattern.data())) return 1;
   int result = 0;
   {
-    ApplicationOptions options;
+    layoria::ApplicationOptions options;
     options.fStateFolder = (fs::path(pattern) / "state").string();
     options.fLoadDefaultPlugIns = false;
     options.fPlugInFolders = {PRELUMEN_PLUGINS_DIR};
     std::string error;
-    std::unique_ptr<Application> application = Application::Start(options, &error);
+    std::unique_ptr<layoria::Application> application = layoria::Application::Start(options, &error);
     PluginID owner = 0;
-    if (!application || !ViewFactory::LoadResourceFile(ListTestViews(argv[0]), &owner, &error)) {
+    if (!application || !layoria::ViewFactory::LoadResourceFile(ListTestViews(argv[0]), &owner, &error)) {
       std::cerr << "ListDrawingBench: " << error << "\n";
       result = 1;
     } else {

@@ -123,15 +123,15 @@ public:
     std::string pattern = (fs::temp_directory_path() / "layoria-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     fFolder = pattern;
-    ApplicationOptions options;
+    layoria::ApplicationOptions options;
     options.fStateFolder = (fFolder / "state").string();
     options.fLoadDefaultPlugIns = false;
     std::string error;
-    fApplication = Application::Start(options, &error);
+    fApplication = layoria::Application::Start(options, &error);
     fEngine = PreflightEngine::Current();
     if (!fApplication || !fEngine) std::abort();
     fModel = std::make_unique<doc::Document>(LargeDocument(fFolder));
-    fDataBase = std::make_unique<DataBase>(WideString(fModel->name));
+    fDataBase = std::make_unique<layoria::DataBase>(WideString(fModel->name));
     fEngine->OpenDocument(fDataBase.get(), fModel.get());
     UseEveryRule();
     fEngine->RunUntilSettled();
@@ -164,7 +164,7 @@ private:
     profile.fName = WideString("Every rule");
     for (const auto& definition : layoria::preflight::NativeRuleCatalog::All())
       profile.fRules.push_back({WideString(definition.fRuleID), kPreflightRuleOn, definition.fDefaultData});
-    DataBase scratch(WideString("profile"));
+    layoria::DataBase scratch(WideString("profile"));
     const UID uid = layoria::preflight::ProfileJson::CreateProfile(&scratch, profile);
     PreflightCmdUtils::EmbedProfile(UIDRef(&scratch, uid), fDataBase.get());
     InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
@@ -177,10 +177,10 @@ private:
   }
 
   fs::path fFolder;
-  std::unique_ptr<Application> fApplication;
+  std::unique_ptr<layoria::Application> fApplication;
   PreflightEngine* fEngine = nullptr;
   std::unique_ptr<doc::Document> fModel;
-  std::unique_ptr<DataBase> fDataBase;
+  std::unique_ptr<layoria::DataBase> fDataBase;
 };
 
 LargeCheck& Shared() {

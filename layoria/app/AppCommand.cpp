@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace layoria::app {
+
 namespace {
 // Process-wide: the commands register from the program's own files as it
 // loads, before any host runs.
@@ -24,3 +26,5 @@ const AppCommand* AppCommands::Find(const std::string& name) {
     if (command.fName == name) return &command;
   return nullptr;
 }
+
+}  // namespace layoria::app

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace layoria::app {
+
 struct GlobalOptions {
   std::string fSessionFolder;             // --session DIR
   std::vector<std::string> fPlugInFolders;  // --plugins DIR (repeatable)
@@ -40,3 +42,5 @@ const AppCommand* Find(const std::string& name);
 struct AppCommandRegistrar {
   explicit AppCommandRegistrar(AppCommand command) { AppCommands::Register(std::move(command)); }
 };
+
+}  // namespace layoria::app

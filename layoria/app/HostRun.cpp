@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+namespace layoria::app {
+
 std::unique_ptr<Application> HostRun::Start(const GlobalOptions& options) {
   ApplicationOptions appOptions;
   appOptions.fStateFolder = options.fSessionFolder;
@@ -17,3 +19,5 @@ std::unique_ptr<Application> HostRun::Start(const GlobalOptions& options) {
   for (const std::string& problem : application->GetPlugInErrors()) std::cerr << "layoria: plug-in: " << problem << "\n";
   return application;
 }
+
+}  // namespace layoria::app

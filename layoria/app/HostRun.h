@@ -7,7 +7,11 @@
 #include "layoria/app/AppCommand.h"
 #include "layoria/core/Application.h"
 
+namespace layoria::app {
+
 namespace HostRun {
 // Null (after printing the reason) when the host cannot start.
 std::unique_ptr<Application> Start(const GlobalOptions& options);
 }
+
+}  // namespace layoria::app

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace layoria::app {
+
 TerminalProgress::TerminalProgress(Mode mode, std::FILE* out, int width)
     : fOut(out), fWidth(std::max(width, 5)),
       fDrawing(mode == kAlways || (mode == kWhenTerminal && out && ::isatty(::fileno(out)) == 1)),
@@ -56,3 +58,5 @@ void TerminalProgress::ProgressEnded(const RangeProgressBar& bar) {
   std::fflush(fOut);
   fLastLength = 0;
 }
+
+}  // namespace layoria::app

@@ -11,6 +11,8 @@
 
 #include "host/ui/dialog/RangeProgressBar.h"
 
+namespace layoria::app {
+
 class TerminalProgress final : public ProgressDisplay {
 public:
   enum Mode { kNever, kWhenTerminal, kAlways };
@@ -37,3 +39,5 @@ private:
   int fLastPercent = -1;
   std::string fLastItem;
 };
+
+}  // namespace layoria::app

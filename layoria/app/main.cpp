@@ -8,6 +8,8 @@
 #define LAYORIA_VERSION "0.0.0"
 #endif
 
+namespace layoria::app {
+
 namespace {
 void PrintUsage(std::ostream& out) {
   out << "usage: layoria [--session DIR] [--plugins DIR]... [--no-default-plugins] [--locale CODE] COMMAND [ARGS]\n"
@@ -48,7 +50,7 @@ int Help(const std::vector<std::string>& args) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   GlobalOptions options;
   int i = 1;
   auto value = [&](const char* option) -> std::string {
@@ -90,3 +92,7 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 }
+
+}  // namespace layoria::app
+
+int main(int argc, char** argv) { return layoria::app::Main(argc, argv); }

@@ -20,6 +20,8 @@
 #include "layoria/core/StateFolder.h"
 #include "layoria/core/StringTables.h"
 
+namespace layoria {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -150,3 +152,5 @@ Application::~Application() {
   fContext.reset();
   if (gCurrent == this) gCurrent = nullptr;
 }
+
+}  // namespace layoria

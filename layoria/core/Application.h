@@ -16,8 +16,11 @@
 
 #include "host/core/ZmTypes.h"
 
-class HostEngine;
 class ISession;
+
+namespace layoria {
+
+class HostEngine;
 class ObjectModel;
 class PlugInLoader;
 class ResourceManager;
@@ -80,3 +83,5 @@ private:
   std::vector<std::string> fPlugInErrors;
   std::string fStateFolder;
 };
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "layoria/core/CoreServiceImplIDs.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_IMPL(ApplicationInfo, kApplicationInfoImpl);
 
 int32 ApplicationInfo::VersionPart(int index) const {
@@ -20,3 +22,5 @@ int32 ApplicationInfo::VersionPart(int index) const {
     value = value * 10 + (text[i] - '0');
   return value;
 }
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "host/core/CZmUnknown.h"
 #include "host/core/IApplication.h"
 
+namespace layoria {
+
 class ApplicationInfo final : public CZmUnknown<IApplication> {
 public:
   explicit ApplicationInfo(IZmUnknown* boss) : CZmUnknown<IApplication>(boss) {}
@@ -26,3 +28,5 @@ private:
   WideString fName;
   WideString fVersion;
 };
+
+}  // namespace layoria

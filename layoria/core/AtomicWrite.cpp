@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <utility>
 
+namespace layoria {
+
 namespace {
 constexpr const char* kTemporaryMarker = ".saving-";
 
@@ -103,3 +105,5 @@ bool AtomicWrite::WriteFile(const std::string& path, const std::string& bytes, c
   }
   return true;
 }
+
+}  // namespace layoria

@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+namespace layoria {
+
 namespace AtomicWrite {
 
 struct Options {
@@ -32,3 +34,5 @@ bool WriteFile(const std::string& path, const std::string& bytes, const Options&
 bool IsTemporaryName(const std::string& fileName);
 
 }  // namespace AtomicWrite
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "host/core/CoreIDs.h"
 #include "layoria/core/BossLifecycle.h"
 
+namespace layoria {
+
 Boss::Boss(ClassID cls) : fClass(cls) {}
 
 Boss::~Boss() {
@@ -63,3 +65,5 @@ Boss* Boss::From(const IZmUnknown* object) {
   unknown->Release();
   return boss;
 }
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 
 class IDataBase;
 
+namespace layoria {
+
 class Boss final : public IZmUnknown {
 public:
   struct Part {
@@ -60,3 +62,5 @@ private:
   IDataBase* fDataBase = nullptr;
   uint32 fUID = 0;
 };
+
+}  // namespace layoria

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace layoria {
+
 namespace {
 // Process-wide: the listeners are the host's own services, added by static
 // initialisers of the library.
@@ -16,3 +18,5 @@ void BossLifecycle::AddDyingListener(DyingListener listener) { Listeners().push_
 void BossLifecycle::NotifyDying(Boss* dying) {
   for (const DyingListener& listener : Listeners()) listener(dying);
 }
+
+}  // namespace layoria

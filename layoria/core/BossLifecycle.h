@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace layoria {
+
 class Boss;
 
 namespace BossLifecycle {
@@ -13,3 +15,5 @@ using DyingListener = std::function<void(Boss* dying)>;
 void AddDyingListener(DyingListener listener);
 void NotifyDying(Boss* dying);
 }  // namespace BossLifecycle
+
+}  // namespace layoria

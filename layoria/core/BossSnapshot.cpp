@@ -5,6 +5,8 @@
 #include "layoria/core/Boss.h"
 #include "layoria/core/DataBase.h"
 
+namespace layoria {
+
 BossSnapshot BossSnapshot::Take(const DataBase& db, UID uid) {
   BossSnapshot snapshot;
   Boss* boss = db.FindBoss(uid);
@@ -42,3 +44,5 @@ void BossSnapshot::Restore(DataBase& db, UID uid) const {
     }
   }
 }
+
+}  // namespace layoria

@@ -8,6 +8,8 @@
 
 #include "host/core/UID.h"
 
+namespace layoria {
+
 class DataBase;
 
 struct BossSnapshot {
@@ -21,3 +23,5 @@ struct BossSnapshot {
   // recorded for undo.
   void Restore(DataBase& db, UID uid) const;
 };
+
+}  // namespace layoria

@@ -7,6 +7,8 @@
 
 #include "host/core/ZmTypes.h"
 
+namespace layoria {
+
 struct InterfaceBinding {
   InterfaceID fInterface = 0;
   ImplementationID fImplementation = 0;
@@ -28,3 +30,5 @@ struct ClassAddIn {
   std::vector<InterfaceBinding> fInterfaces;
   PluginID fOwner = 0;
 };
+
+}  // namespace layoria

@@ -4,6 +4,8 @@
 #include <set>
 #include <sstream>
 
+namespace layoria {
+
 namespace {
 std::string Hex(ClassID id) {
   std::ostringstream out;
@@ -125,3 +127,5 @@ std::vector<ClassID> ClassRegistry::AllClasses() const {
   for (const auto& [id, definition] : fClasses) ids.push_back(id);
   return ids;
 }
+
+}  // namespace layoria

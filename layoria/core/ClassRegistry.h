@@ -8,6 +8,8 @@
 
 #include "layoria/core/ClassDefinition.h"
 
+namespace layoria {
+
 class ClassRegistry {
 public:
   // False (and |error| says why) when |definition| clashes with a class that
@@ -36,3 +38,5 @@ private:
   std::map<ClassID, std::vector<ClassAddIn>> fAddIns;
   mutable std::map<ClassID, std::vector<InterfaceBinding>> fResolved;
 };
+
+}  // namespace layoria

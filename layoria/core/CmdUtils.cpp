@@ -4,6 +4,8 @@
 #include "host/core/IObjectModel.h"
 #include "layoria/core/CommandProcessor.h"
 
+using namespace layoria;
+
 namespace {
 // The running host's processor; null, with an assertion, when none runs.
 CommandProcessor* Processor() {

@@ -10,6 +10,8 @@
 #include "host/core/InterfacePtr.h"
 #include "layoria/core/BossSnapshot.h"
 
+namespace layoria {
+
 // A UID of a database, the database named by its serial (DataBase::GetSerial).
 using SnapshotKey = std::pair<uint64, UID>;
 using SnapshotMap = std::map<SnapshotKey, BossSnapshot>;
@@ -48,3 +50,5 @@ public:
   std::vector<UndoStep> fUndo;  // the last is undone first
   std::vector<UndoStep> fRedo;  // the last is redone first
 };
+
+}  // namespace layoria

@@ -8,6 +8,8 @@
 #include "layoria/core/RunContext.h"
 #include "layoria/core/SubjectRegistry.h"
 
+namespace layoria {
+
 class CommandProcessor::Sequence final : public ICommandSequence {
 public:
   Sequence(bool abortable, IDataBase* target, std::vector<CommandRecord>* container, std::size_t frameDepth,
@@ -370,3 +372,5 @@ int32 CommandProcessor::CountRedoSteps(const IDataBase* db) const {
 void CommandProcessor::ClearHistory(IDataBase* db) {
   if (DataBase* host = DataBase::From(db)) fHistories.erase(host->GetSerial());
 }
+
+}  // namespace layoria

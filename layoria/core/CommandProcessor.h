@@ -18,6 +18,8 @@
 #include "host/core/ICommandSequence.h"
 #include "layoria/core/CommandHistory.h"
 
+namespace layoria {
+
 class DataBase;
 
 class CommandProcessor final : public ICommandProcessor {
@@ -91,3 +93,5 @@ private:
   std::vector<Replay> fReplays;                     // records being undone or redone
   std::map<uint64, CommandHistory> fHistories;      // by database serial
 };
+
+}  // namespace layoria

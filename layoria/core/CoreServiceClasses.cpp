@@ -7,6 +7,8 @@
 #include "layoria/core/ClassRegistry.h"
 #include "layoria/core/CoreServiceImplIDs.h"
 
+namespace layoria {
+
 void CoreServiceClasses::DefineMissing(ClassRegistry& classes) {
   auto define = [&](ClassID id, const char* name, std::vector<InterfaceBinding> bindings) {
     if (classes.IsDefined(id)) return;
@@ -30,3 +32,5 @@ void CoreServiceClasses::DefineMissing(ClassRegistry& classes) {
   define(kUtilsBoss, "kUtilsBoss", {});
   define(kCommandBoss, "kCommandBoss", {});
 }
+
+}  // namespace layoria

@@ -7,9 +7,13 @@
 //   kCommandBoss      (nothing: the parent of command classes)
 #pragma once
 
+namespace layoria {
+
 class ClassRegistry;
 
 namespace CoreServiceClasses {
 // Defines each of the classes above that |classes| does not define yet.
 void DefineMissing(ClassRegistry& classes);
 }  // namespace CoreServiceClasses
+
+}  // namespace layoria

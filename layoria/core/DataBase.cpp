@@ -9,6 +9,8 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/RunContext.h"
 
+namespace layoria {
+
 namespace {
 // Serials count over the whole process, so that a record naming a database
 // of an earlier run never finds a database of this one.
@@ -122,3 +124,5 @@ Boss* DataBase::RecreateBoss(UID uid, ClassID cls) {
   if (uid == kInvalidUID || FindBoss(uid)) return nullptr;
   return MakeBoss(uid, cls);
 }
+
+}  // namespace layoria

@@ -8,8 +8,11 @@
 
 #include "host/core/IDataBase.h"
 
-class Boss;
 class IObjectModel;
+
+namespace layoria {
+
+class Boss;
 
 class DataBase final : public IDataBase {
 public:
@@ -62,3 +65,5 @@ private:
   bool fModified = false;
   uint64 fSerial;
 };
+
+}  // namespace layoria

@@ -7,6 +7,8 @@
 #include "layoria/core/DataBase.h"
 #include "layoria/core/UnstoredDirty.h"
 
+using namespace layoria;
+
 UIDRef GetUIDRef(const IZmUnknown* object) {
   Boss* boss = Boss::From(object);
   return boss ? UIDRef(boss->GetDataBase(), boss->GetUID()) : UIDRef();

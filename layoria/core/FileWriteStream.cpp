@@ -5,6 +5,8 @@
 
 #include "layoria/core/AtomicWrite.h"
 
+namespace layoria {
+
 std::unique_ptr<FileWriteStream> FileWriteStream::Create(const LYFile& file) {
   if (file.IsEmpty() || file.GetName().empty()) return nullptr;
   const std::string& path = file.GetPathUTF8();
@@ -29,3 +31,5 @@ ErrorCode FileWriteStream::Close() {
     SetError(kFileError);
   return GetError();
 }
+
+}  // namespace layoria

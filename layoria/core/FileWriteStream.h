@@ -9,6 +9,8 @@
 #include "host/core/LYFile.h"
 #include "host/core/MemoryStream.h"
 
+namespace layoria {
+
 class FileWriteStream final : public MemoryStream {
  public:
   // Null when |file| cannot be created or written; the file exists afterwards.
@@ -24,3 +26,5 @@ class FileWriteStream final : public MemoryStream {
   bool fClosed = false;
   std::string fFileError;
 };
+
+}  // namespace layoria

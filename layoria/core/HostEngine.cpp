@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace layoria {
+
 namespace {
 // Process-wide: the engines are what the library (and a test) declares, not
 // what a run made.
@@ -27,3 +29,5 @@ std::vector<HostEngines::Entry> HostEngines::InOrder() {
   });
   return entries;
 }
+
+}  // namespace layoria

@@ -19,6 +19,8 @@
 
 #include "host/core/ZmTypes.h"
 
+namespace layoria {
+
 class HostEngine {
 public:
   virtual ~HostEngine() = default;  // stops the engine
@@ -42,3 +44,5 @@ std::vector<Entry> InOrder();
 struct HostEngineRegistrar {
   explicit HostEngineRegistrar(HostEngines::Entry entry) { HostEngines::Add(std::move(entry)); }
 };
+
+}  // namespace layoria

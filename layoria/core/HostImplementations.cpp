@@ -1,5 +1,7 @@
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 // Process-wide: what the library's own files register while it loads.
 std::vector<HostImplementations::Record>& Records() {
@@ -11,3 +13,5 @@ std::vector<HostImplementations::Record>& Records() {
 void HostImplementations::Add(const Record& record) { Records().push_back(record); }
 
 const std::vector<HostImplementations::Record>& HostImplementations::All() { return Records(); }
+
+}  // namespace layoria

@@ -9,6 +9,8 @@
 
 class IZmStream;
 
+namespace layoria {
+
 namespace HostImplementations {
 struct Record {
   ImplementationFactory fFactory;
@@ -39,17 +41,21 @@ struct Registrar {
 };
 }  // namespace HostImplementations
 
+}  // namespace layoria
+
 #define LAYORIA_IMPL_CONCAT2(a, b) a##b
 #define LAYORIA_IMPL_CONCAT(a, b) LAYORIA_IMPL_CONCAT2(a, b)
 
-#define LAYORIA_REGISTER_IMPL(Class, implID)                                                       \
-  static const HostImplementations::Registrar LAYORIA_IMPL_CONCAT(gRegistrar_, __LINE__){          \
-      {{(implID), &HostImplementations::Create<Class>, &HostImplementations::Destroy<Class>,       \
-        &HostImplementations::Size<Class>, nullptr},                                               \
+#define LAYORIA_REGISTER_IMPL(Class, implID)                                                           \
+  static const ::layoria::HostImplementations::Registrar LAYORIA_IMPL_CONCAT(gRegistrar_, __LINE__){   \
+      {{(implID), &::layoria::HostImplementations::Create<Class>,                                      \
+        &::layoria::HostImplementations::Destroy<Class>, &::layoria::HostImplementations::Size<Class>, \
+        nullptr},                                                                                      \
        #Class}}
 
-#define LAYORIA_REGISTER_PERSIST_IMPL(Class, implID)                                               \
-  static const HostImplementations::Registrar LAYORIA_IMPL_CONCAT(gRegistrar_, __LINE__){          \
-      {{(implID), &HostImplementations::Create<Class>, &HostImplementations::Destroy<Class>,       \
-        &HostImplementations::Size<Class>, &HostImplementations::Persist<Class>},                  \
+#define LAYORIA_REGISTER_PERSIST_IMPL(Class, implID)                                                   \
+  static const ::layoria::HostImplementations::Registrar LAYORIA_IMPL_CONCAT(gRegistrar_, __LINE__){   \
+      {{(implID), &::layoria::HostImplementations::Create<Class>,                                      \
+        &::layoria::HostImplementations::Destroy<Class>, &::layoria::HostImplementations::Size<Class>, \
+        &::layoria::HostImplementations::Persist<Class>},                                              \
        #Class}}

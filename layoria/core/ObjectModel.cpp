@@ -5,6 +5,8 @@
 #include "host/core/DebugAssert.h"
 #include "layoria/core/Boss.h"
 
+namespace layoria {
+
 namespace {
 ObjectModel* gCurrent = nullptr;
 
@@ -106,8 +108,10 @@ ClassID ObjectModel::GetClassOf(const IZmUnknown* object) const {
   return boss ? boss->GetClass() : kInvalidClass;
 }
 
+}  // namespace layoria
+
 IZmUnknown* CreateObject(ClassID cls, InterfaceID iid) {
-  ObjectModel* model = ObjectModel::Current();
+  layoria::ObjectModel* model = layoria::ObjectModel::Current();
   if (!model) {
     ZmAssertFail("CreateObject: no object model is running");
     return nullptr;

@@ -9,6 +9,8 @@
 #include "host/core/IObjectModel.h"
 #include "layoria/core/ClassRegistry.h"
 
+namespace layoria {
+
 class Boss;
 
 class ObjectModel final : public IObjectModel {
@@ -66,3 +68,5 @@ private:
   ClassRegistry fClasses;
   int32 fDuplicateInstalls = 0;
 };
+
+}  // namespace layoria

@@ -9,6 +9,8 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/ResourceManager.h"
 
+namespace layoria {
+
 namespace fs = std::filesystem;
 
 PlugInLoader::~PlugInLoader() { UnloadAll(); }
@@ -111,3 +113,5 @@ bool PlugInLoader::Unload(PluginID id) {
 void PlugInLoader::UnloadAll() {
   while (!fPlugIns.empty()) Unload(fPlugIns.back()->fID);
 }
+
+}  // namespace layoria

@@ -10,6 +10,9 @@
 
 class IPlugIn;
 class ISession;
+
+namespace layoria {
+
 class ObjectModel;
 class ResourceManager;
 
@@ -54,3 +57,5 @@ private:
   ResourceManager& fResources;
   std::vector<std::unique_ptr<LoadedPlugIn>> fPlugIns;
 };
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 #include "layoria/core/ScriptDataJson.h"
 #include "layoria/core/StateFolder.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_IMPL(Preferences, kPreferencesImpl);
 
 namespace {
@@ -122,3 +124,5 @@ ErrorCode Preferences::SetValue(const WideString& key, const ScriptData& value) 
 }
 
 ErrorCode Preferences::RemoveValue(const WideString& key) { return Store(key.GetUTF8String(), ScriptData()); }
+
+}  // namespace layoria

@@ -12,6 +12,8 @@
 #include "host/core/CZmUnknown.h"
 #include "host/core/IPreferences.h"
 
+namespace layoria {
+
 class Preferences final : public CZmUnknown<IPreferences> {
 public:
   static constexpr const char* kFileName = "preferences.json";
@@ -43,3 +45,5 @@ private:
   std::string fPath;  // empty: kept in memory only
   std::map<std::string, ScriptData> fValues;
 };
+
+}  // namespace layoria

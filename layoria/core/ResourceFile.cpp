@@ -8,6 +8,8 @@
 
 #include "layoria/core/AtomicWrite.h"
 
+namespace layoria {
+
 using nlohmann::json;
 
 namespace {
@@ -436,3 +438,5 @@ std::optional<std::string> Base64::Decode(const std::string& text) {
   }
   return out;
 }
+
+}  // namespace layoria

@@ -24,6 +24,8 @@
 
 #include "layoria/core/ClassDefinition.h"
 
+namespace layoria {
+
 struct ViewResource {
   RsrcID fID = 0;
   std::string fLocale;  // empty: every locale
@@ -68,3 +70,5 @@ namespace Base64 {
 std::string Encode(const std::string& bytes);
 std::optional<std::string> Decode(const std::string& text);
 }  // namespace Base64
+
+}  // namespace layoria

@@ -7,6 +7,8 @@
 #include "layoria/core/ServiceRegistry.h"
 #include "layoria/core/StringTables.h"
 
+namespace layoria {
+
 ResourceManager::~ResourceManager() {
   while (!fOwners.empty()) RemoveOwner(fOwners.back());
 }
@@ -91,3 +93,5 @@ const std::string* ResourceManager::FindIconAnywhere(RsrcID id) const {
     if (key.second == id) return &png;
   return nullptr;
 }
+
+}  // namespace layoria

@@ -13,6 +13,8 @@
 
 #include "layoria/core/ResourceFile.h"
 
+namespace layoria {
+
 class ObjectModel;
 
 class ResourceManager {
@@ -48,3 +50,5 @@ private:
   std::map<std::pair<PluginID, RsrcID>, std::string> fIcons;
   std::vector<std::pair<PluginID, std::string>> fLoadedFiles;
 };
+
+}  // namespace layoria

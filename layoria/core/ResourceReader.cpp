@@ -5,6 +5,8 @@
 
 #include "host/core/DebugAssert.h"
 
+namespace layoria {
+
 namespace {
 // A member name as a JSON pointer token.
 std::string Token(const std::string& key) {
@@ -126,3 +128,5 @@ std::vector<ResourceReader> ResourceReader::Array(const std::string& key) const 
     elements.emplace_back((*value)[i], fPlace, PathOf(key) + "/" + std::to_string(i));
   return elements;
 }
+
+}  // namespace layoria

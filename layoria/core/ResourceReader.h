@@ -24,6 +24,8 @@
 
 #include "host/core/ZmTypes.h"
 
+namespace layoria {
+
 class ResourceReader {
 public:
   // |node| (which must outlive the reader) at JSON path |path| within the
@@ -56,3 +58,5 @@ private:
   std::string fPlace;
   std::string fPath;
 };
+
+}  // namespace layoria

@@ -7,6 +7,8 @@
 #include "layoria/core/ServiceRegistry.h"
 #include "layoria/core/SubjectBookkeeping.h"
 
+namespace layoria {
+
 namespace {
 RunContext* gCurrent = nullptr;
 
@@ -77,3 +79,5 @@ void RunContext::RemoveOwner(PluginID owner) {
 void RunContext::Close() {
   for (auto it = fRegistries.rbegin(); it != fRegistries.rend(); ++it) it->fRegistry->Close();
 }
+
+}  // namespace layoria

@@ -22,6 +22,8 @@
 
 #include "layoria/core/RunRegistry.h"
 
+namespace layoria {
+
 class CommandProcessor;
 class DataBase;
 class ServiceRegistry;
@@ -80,10 +82,13 @@ private:
   std::vector<Entry> fRegistries;  // in rank order
 };
 
+}  // namespace layoria
+
 #define LAYORIA_RUN_REGISTRY_CONCAT2(a, b) a##b
 #define LAYORIA_RUN_REGISTRY_CONCAT(a, b) LAYORIA_RUN_REGISTRY_CONCAT2(a, b)
 // Declares |Type| (a RunRegistry with a default constructor) as a kind that
 // every run's context has one of.
-#define LAYORIA_RUN_REGISTRY(Type, rank)                                                             \
-  static const RunContext::Kind LAYORIA_RUN_REGISTRY_CONCAT(gRunRegistry_, __LINE__){               \
-      typeid(Type), (rank), [] { return std::unique_ptr<RunRegistry>(std::make_unique<Type>()); }}
+#define LAYORIA_RUN_REGISTRY(Type, rank)                                                         \
+  static const ::layoria::RunContext::Kind LAYORIA_RUN_REGISTRY_CONCAT(gRunRegistry_, __LINE__){ \
+      typeid(Type), (rank),                                                                      \
+      [] { return std::unique_ptr<::layoria::RunRegistry>(std::make_unique<Type>()); }}

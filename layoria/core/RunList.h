@@ -13,6 +13,8 @@
 #include "host/core/DebugAssert.h"
 #include "layoria/core/RunContext.h"
 
+namespace layoria {
+
 template <class T>
 class RunList final : public RunRegistry {
 public:
@@ -53,3 +55,5 @@ public:
 private:
   std::vector<T*> fItems;  // not owned, in the order they were added
 };
+
+}  // namespace layoria

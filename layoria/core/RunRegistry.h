@@ -17,6 +17,8 @@
 
 #include "host/core/ZmTypes.h"
 
+namespace layoria {
+
 class ResourceFile;
 
 // Registries are made in rank order and closed and destroyed in the reverse
@@ -42,3 +44,5 @@ public:
   // while the session and the engines still run.
   virtual void Close() {}
 };
+
+}  // namespace layoria

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace layoria {
+
 namespace ScriptDataJson {
 
 nlohmann::json ToJson(const ScriptData& data) {
@@ -108,3 +110,5 @@ bool FromJson(const nlohmann::json& json, ScriptData* out, std::string* error) {
 }
 
 }  // namespace ScriptDataJson
+
+}  // namespace layoria

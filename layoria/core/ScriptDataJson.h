@@ -16,8 +16,12 @@
 
 #include "host/core/ScriptData.h"
 
+namespace layoria {
+
 namespace ScriptDataJson {
 nlohmann::json ToJson(const ScriptData& data);
 // False (with |error| set, when given) when |json| is not a ScriptData.
 bool FromJson(const nlohmann::json& json, ScriptData* out, std::string* error = nullptr);
 }  // namespace ScriptDataJson
+
+}  // namespace layoria

@@ -7,6 +7,8 @@
 #include "layoria/core/ClassRegistry.h"
 #include "layoria/core/RunContext.h"
 
+namespace layoria {
+
 ServiceRegistry* ServiceRegistry::Current() {
   RunContext* context = RunContext::Current();
   return context ? &context->GetServices() : nullptr;
@@ -87,3 +89,5 @@ void ServiceRegistry::RemoveProviderClass(ClassID providerClass) {
   InterfacePtr<IZmUnknown> last = std::move(boss->second);  // released once the map is consistent
   fProviders.erase(boss);
 }
+
+}  // namespace layoria

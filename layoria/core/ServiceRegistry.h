@@ -11,6 +11,8 @@
 #include "host/core/IServiceRegistry.h"
 #include "host/core/InterfacePtr.h"
 
+namespace layoria {
+
 class ClassRegistry;
 
 class ServiceRegistry final : public IServiceRegistry {
@@ -54,3 +56,5 @@ private:
   // One boss per provider class, whatever services it is registered for.
   std::map<ClassID, InterfacePtr<IZmUnknown>> fProviders;
 };
+
+}  // namespace layoria

@@ -18,6 +18,8 @@
 #include "layoria/core/StateFolder.h"
 #include "layoria/core/SubjectRegistry.h"
 
+namespace layoria {
+
 #ifndef LAYORIA_VERSION
 #define LAYORIA_VERSION "0.0.0"
 #endif
@@ -36,13 +38,6 @@ Session* gCurrent = nullptr;
   return true;
 }();
 }  // namespace
-
-ISession* GetExecutionContextSession() { return gCurrent; }
-
-IZmUnknown* UtilsBoss::QueryUtilsInterface(InterfaceID iid) {
-  IZmUnknown* utils = gCurrent ? gCurrent->GetUtilsBoss() : nullptr;
-  return utils ? utils->QueryInterface(iid) : nullptr;
-}
 
 Session* Session::Current() { return gCurrent; }
 
@@ -131,4 +126,13 @@ IPreferences* Session::QueryPreferences() const {
 
 IServiceRegistry* Session::QueryServiceRegistry() const {
   return static_cast<IServiceRegistry*>(QueryInterface(IID_ISERVICEREGISTRY));
+}
+
+}  // namespace layoria
+
+ISession* GetExecutionContextSession() { return layoria::gCurrent; }
+
+IZmUnknown* UtilsBoss::QueryUtilsInterface(InterfaceID iid) {
+  IZmUnknown* utils = layoria::gCurrent ? layoria::gCurrent->GetUtilsBoss() : nullptr;
+  return utils ? utils->QueryInterface(iid) : nullptr;
 }

@@ -19,6 +19,8 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/WideString.h"
 
+namespace layoria {
+
 class DataBase;
 
 struct SessionConfig {
@@ -67,3 +69,5 @@ private:
   std::vector<std::string> fWarnings;
   bool fRunning = false;
 };
+
+}  // namespace layoria

@@ -6,6 +6,8 @@
 #include "layoria/core/CoreServiceImplIDs.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 class SessionCommandProcessor final : public CZmUnknown<ICommandProcessor> {
 public:
@@ -68,3 +70,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(SessionCommandProcessor, kSessionCommandProcessorImpl);
+
+}  // namespace layoria

@@ -7,6 +7,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/core/ObjectModel.h"
 
+namespace layoria {
+
 namespace {
 class SessionObjectModel final : public CZmUnknown<IObjectModel> {
 public:
@@ -56,3 +58,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(SessionObjectModel, kSessionObjectModelImpl);
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/core/ServiceRegistry.h"
 
+namespace layoria {
+
 namespace {
 class SessionServiceRegistry final : public CZmUnknown<IServiceRegistry> {
 public:
@@ -41,3 +43,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(SessionServiceRegistry, kSessionServiceRegistryImpl);
+
+}  // namespace layoria

@@ -9,6 +9,8 @@
 
 #include "layoria/core/AtomicWrite.h"
 
+namespace layoria {
+
 std::string StateFolder::Resolve(const std::string& sessionArgument) {
   if (!sessionArgument.empty()) return sessionArgument;
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
@@ -64,3 +66,5 @@ bool StateFolder::ReadFile(const std::string& path, std::string* bytes, std::str
 }
 
 std::string StateFolder::PathOf(const std::string& name) const { return (std::filesystem::path(fPath) / name).string(); }
+
+}  // namespace layoria

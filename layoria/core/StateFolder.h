@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace layoria {
+
 class StateFolder {
 public:
   // --session DIR when given, else $XDG_CONFIG_HOME/layoria (when that is an
@@ -31,3 +33,5 @@ public:
 private:
   std::string fPath;
 };
+
+}  // namespace layoria

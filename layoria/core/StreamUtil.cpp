@@ -6,6 +6,8 @@
 #include "host/core/MemoryStream.h"
 #include "layoria/core/FileWriteStream.h"
 
+using namespace layoria;
+
 namespace StreamUtil {
 
 std::unique_ptr<IZmStream> CreateFileStreamRead(const LYFile& file) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <mutex>
 
+namespace layoria {
+
 StringTables& StringTables::Instance() {
   static StringTables* tables = new StringTables();  // lives until the process ends
   return *tables;
@@ -87,3 +89,5 @@ WideString StringTables::Translate(const WideString& key, const std::string& loc
   if (found) *found = false;
   return key;
 }
+
+}  // namespace layoria

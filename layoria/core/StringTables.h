@@ -21,6 +21,8 @@
 #include "host/core/WideString.h"
 #include "host/core/ZmTypes.h"
 
+namespace layoria {
+
 class StringTables {
  public:
   static constexpr const char* kFallbackLocale = "en_US";
@@ -54,3 +56,5 @@ class StringTables {
   // locale -> key -> the texts given for it, by owner, the last given last.
   std::unordered_map<std::string, std::unordered_map<WideString, std::vector<std::pair<PluginID, WideString>>>> fTables;
 };
+
+}  // namespace layoria

@@ -8,6 +8,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/core/SubjectRegistry.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_IMPL(Subject, kSubjectImpl);
 
 Subject::Subject(IZmUnknown* boss) : CZmUnknown<ISubject>(boss) {}
@@ -114,3 +116,5 @@ void Subject::ForgetObserversOf(const IZmUnknown* observerBoss) {
     }
   }
 }
+
+}  // namespace layoria

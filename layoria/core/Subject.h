@@ -8,6 +8,8 @@
 #include "host/core/CZmUnknown.h"
 #include "host/core/ISubject.h"
 
+namespace layoria {
+
 class Subject final : public CZmUnknown<ISubject> {
 public:
   // One attachment of an observer; shared with broadcasts and the lazy
@@ -47,3 +49,5 @@ private:
   std::vector<std::shared_ptr<Attachment>> fAttachments;  // in attach order
   bool fMuted = false;
 };
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 #include "host/core/LazyNotificationData.h"
 #include "layoria/core/Subject.h"
 
+namespace layoria {
+
 struct SubjectBookkeeping {
   struct LazyEntry {
     Subject* fSubject = nullptr;
@@ -24,3 +26,5 @@ struct SubjectBookkeeping {
   int fHolds = 0;
   bool fFlushing = false;
 };
+
+}  // namespace layoria

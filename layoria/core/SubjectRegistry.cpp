@@ -7,6 +7,8 @@
 #include "layoria/core/RunContext.h"
 #include "layoria/core/SubjectBookkeeping.h"
 
+namespace layoria {
+
 namespace {
 using LazyEntry = SubjectBookkeeping::LazyEntry;
 
@@ -139,3 +141,5 @@ void SubjectRegistry::ReleaseLazyNotifications() {
   if (state.fHolds > 0) --state.fHolds;
   FlushIfIdle(state);
 }
+
+}  // namespace layoria

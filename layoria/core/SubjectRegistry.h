@@ -12,6 +12,8 @@
 
 class IZmUnknown;
 
+namespace layoria {
+
 namespace SubjectRegistry {
 // Forgets every attachment of the observers of |boss| on every subject.
 // Called by the object model when a boss dies (through BossLifecycle);
@@ -35,3 +37,5 @@ void EndBroadcast();
 void QueueLazyNotification(Subject* subject, const std::shared_ptr<Subject::Attachment>& attachment,
                            ChangeID change);
 }  // namespace SubjectRegistry
+
+}  // namespace layoria

@@ -1,5 +1,7 @@
 #include "layoria/core/UnstoredDirty.h"
 
+namespace layoria {
+
 namespace UnstoredDirty {
 namespace {
 Listener gListener = nullptr;
@@ -11,3 +13,5 @@ void Note(const IZmUnknown* boss, const IZmUnknown* impl) {
   if (gListener) gListener(boss, impl);
 }
 }  // namespace UnstoredDirty
+
+}  // namespace layoria

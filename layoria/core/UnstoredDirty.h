@@ -5,6 +5,8 @@
 
 #include "host/core/IZmUnknown.h"
 
+namespace layoria {
+
 namespace UnstoredDirty {
 using Listener = void (*)(const IZmUnknown* boss, const IZmUnknown* impl);
 // One listener at a time; null removes it.
@@ -12,3 +14,5 @@ void SetListener(Listener listener);
 // Called by PreDirty for a boss outside every database.
 void Note(const IZmUnknown* boss, const IZmUnknown* impl);
 }  // namespace UnstoredDirty
+
+}  // namespace layoria

@@ -3,6 +3,8 @@
 #include "host/core/LocaleSetting.h"
 #include "layoria/core/StringTables.h"
 
+using namespace layoria;
+
 ZmString::ZmString(const char* keyOrText, TranslationFlag flag)
     : WideString(keyOrText), fTranslatable(flag == kTranslate) {}
 ZmString::ZmString(const std::string& keyOrText, TranslationFlag flag)

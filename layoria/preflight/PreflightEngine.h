@@ -30,12 +30,15 @@
 #include "host/preflight/PreflightResultRecord.h"
 #include "layoria/doc/FontManager.h"
 
-class DataBase;
 class IPreflightBookOptions;
 class IPreflightOptions;
 class IPreflightProfile;
 class IPreflightProfileList;
 class IPreflightResults;
+
+namespace layoria {
+class DataBase;
+}  // namespace layoria
 
 namespace layoria::doc {
 struct Book;

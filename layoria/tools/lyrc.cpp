@@ -12,6 +12,8 @@
 
 #include "layoria/core/ResourceFile.h"
 
+namespace layoria::tools {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,7 +69,7 @@ std::vector<fs::path> SourcesIn(const fs::path& source) {
 }
 }  // namespace
 
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
   std::string output;
   std::vector<std::string> headers;
   std::vector<std::string> sources;
@@ -130,3 +132,7 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace layoria::tools
+
+int main(int argc, char** argv) { return layoria::tools::Main(argc, argv); }

@@ -3,6 +3,8 @@
 #include "host/core/IZmStream.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(AbstractTip, kTipImpl);
 
 AbstractTip::AbstractTip(IZmUnknown* boss) : CZmUnknown<ITip>(boss) {}

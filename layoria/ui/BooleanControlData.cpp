@@ -5,6 +5,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetHelpers.h"
 
+namespace layoria {
+
 namespace {
 class BooleanControlData final : public CZmUnknown<IBooleanControlData> {
 public:
@@ -26,3 +28,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_PERSIST_IMPL(BooleanControlData, kBooleanControlDataImpl);
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/PressTracker.h"
 
+namespace layoria {
+
 namespace {
 class ButtonEventHandler final : public PressTracker {
 public:
@@ -21,3 +23,5 @@ protected:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(ButtonEventHandler, kButtonEventHandlerImpl);
+
+}  // namespace layoria

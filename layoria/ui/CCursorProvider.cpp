@@ -4,6 +4,8 @@
 #include "host/ui/UIIDs.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_IMPL(CCursorProvider, kCursorProviderImpl);
 
 CCursorProvider::CCursorProvider(IZmUnknown* boss) : CZmUnknown<ICursorProvider>(boss) {}

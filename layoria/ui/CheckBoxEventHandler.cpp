@@ -11,6 +11,8 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/ui/PressTracker.h"
 
+namespace layoria {
+
 namespace {
 class CheckBoxEventHandler : public PressTracker {
 public:
@@ -50,3 +52,5 @@ protected:
 
 LAYORIA_REGISTER_IMPL(CheckBoxEventHandler, kCheckBoxEventHandlerImpl);
 LAYORIA_REGISTER_IMPL(RadioButtonEventHandler, kRadioButtonEventHandlerImpl);
+
+}  // namespace layoria

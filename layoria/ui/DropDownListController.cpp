@@ -8,6 +8,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetHelpers.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_PERSIST_IMPL(DropDownListController, kDropDownListControllerImpl);
 
 DropDownListController::DropDownListController(IZmUnknown* boss) : CZmUnknown<IDropDownListController>(boss) {}
@@ -93,3 +95,5 @@ void DropDownListController::ItemsCleared() {
   fSelected = kNoSelection;
   fDisabled.clear();
 }
+
+}  // namespace layoria

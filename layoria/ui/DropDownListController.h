@@ -10,6 +10,8 @@
 
 class IZmStream;
 
+namespace layoria {
+
 class DropDownListController final : public CZmUnknown<IDropDownListController> {
 public:
   explicit DropDownListController(IZmUnknown* boss);
@@ -36,3 +38,5 @@ private:
   int32 fSelected = kNoSelection;
   std::vector<int32> fDisabled;  // indices of disabled items
 };
+
+}  // namespace layoria

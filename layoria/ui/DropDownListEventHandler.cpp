@@ -14,6 +14,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/Window.h"
 
+using namespace layoria;
+
 namespace {
 class DropDownListEventHandler final : public LMControlEventHandler {
 public:

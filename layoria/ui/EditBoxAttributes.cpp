@@ -6,6 +6,8 @@
 #include "host/ui/IEditBoxAttributes.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 class EditBoxAttributes : public CZmUnknown<IEditBoxAttributes> {
 public:
@@ -34,3 +36,5 @@ public:
 
 LAYORIA_REGISTER_PERSIST_IMPL(EditBoxAttributes, kEditBoxAttributesImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(MultiLineEditBoxAttributes, kMultiLineEditBoxAttributesImpl);
+
+}  // namespace layoria

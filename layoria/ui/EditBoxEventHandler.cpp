@@ -17,6 +17,8 @@
 #include "layoria/ui/UIRuntime.h"
 #include "layoria/ui/WidgetHelpers.h"
 
+namespace layoria {
+
 namespace {
 class EditBoxEventHandler final : public LMControlEventHandler {
 public:
@@ -206,3 +208,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(EditBoxEventHandler, kEditBoxEventHandlerImpl);
+
+}  // namespace layoria

@@ -11,6 +11,8 @@
 #include "host/ui/ITextControlData.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 WideString Number(ZmReal value, IEditBoxLimits::ValueKind kind, int32 decimals) {
   if (kind == IEditBoxLimits::kInteger) return WideString::FromNumber(ToInt32(value));
@@ -110,3 +112,5 @@ public:
 
 LAYORIA_REGISTER_PERSIST_IMPL(EditBoxLimits, kIntEditBoxLimitsImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(RealEditBoxLimits, kRealEditBoxLimitsImpl);
+
+}  // namespace layoria

@@ -6,6 +6,8 @@
 #include "host/ui/WindowUtils.h"
 #include "layoria/ui/Window.h"
 
+using namespace layoria;
+
 namespace {
 Window* WindowOfHandler(const IZmUnknown* handler) {
   InterfacePtr<IWindow> window(WindowUtils::QueryWindowOf(handler));

@@ -8,6 +8,8 @@
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/IWindow.h"
 
+namespace layoria {
+
 namespace {
 void CollectFocusable(IControlView* view, std::vector<InterfacePtr<IEventHandler>>& out) {
   if (!view->IsVisible() || !view->IsEnabled()) return;
@@ -32,3 +34,5 @@ bool FocusTraversal::MoveFocus(IWindow* window, IControlView* root, bool backwar
   window->SetKeyFocus(focusable[next].get());
   return true;
 }
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "layoria/core/RunList.h"
 #include "layoria/core/SubjectRegistry.h"
 
+using namespace layoria;
+
 namespace {
 // The tasks installed while the run goes on.
 using IdleTaskList = RunList<IdleTask>;

@@ -9,6 +9,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMCheckBoxView, kCheckBoxViewImpl);
 
 LMCheckBoxView::LMCheckBoxView(IZmUnknown* boss) : LMControlView(boss) {}

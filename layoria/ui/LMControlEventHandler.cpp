@@ -5,6 +5,8 @@
 #include "host/ui/WidgetUtils.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_IMPL(LMControlEventHandler, kControlEventHandlerImpl);
 
 LMControlEventHandler::LMControlEventHandler(IZmUnknown* boss) : CZmUnknown<IEventHandler>(boss) {}

@@ -9,6 +9,8 @@
 #include "layoria/ui/Window.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMControlView, kControlViewImpl);
 
 LMControlView::LMControlView(IZmUnknown* boss) : CZmUnknown<IControlView>(boss) {}

@@ -14,6 +14,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMDropDownListView, kDropDownListViewImpl);
 
 // The open list as the window's overlay.

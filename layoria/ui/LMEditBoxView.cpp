@@ -10,6 +10,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMEditBoxView, kEditBoxViewImpl);
 
 LMEditBoxView::LMEditBoxView(IZmUnknown* boss) : LMControlView(boss) {}

@@ -7,6 +7,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMGroupPanelView, kGroupPanelViewImpl);
 
 LMGroupPanelView::LMGroupPanelView(IZmUnknown* boss) : LMPanelView(boss) {}

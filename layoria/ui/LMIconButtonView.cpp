@@ -6,6 +6,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMIconButtonView, kIconButtonViewImpl);
 
 LMIconButtonView::LMIconButtonView(IZmUnknown* boss) : LMControlView(boss) {}

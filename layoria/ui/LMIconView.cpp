@@ -4,6 +4,8 @@
 #include "host/ui/PNGIcon.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMIconView, kIconViewImpl);
 
 LMIconView::LMIconView(IZmUnknown* boss) : LMControlView(boss) {}

@@ -4,6 +4,8 @@
 #include "host/ui/IPanelControlData.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMPanelView, kPanelViewImpl);
 
 LMPanelView::LMPanelView(IZmUnknown* boss) : LMControlView(boss) {}

@@ -5,6 +5,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMPanelWithBorderView, kPanelWithBorderViewImpl);
 
 LMPanelWithBorderView::LMPanelWithBorderView(IZmUnknown* boss) : LMPanelView(boss) {}

@@ -6,6 +6,8 @@
 #include "host/ui/IPageRangeData.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 bool IsDigit(UTF32TextChar c) { return c >= U'0' && c <= U'9'; }
 
@@ -61,3 +63,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_PERSIST_IMPL(PageRangeData, kPageRangeDataImpl);
+
+}  // namespace layoria

@@ -9,6 +9,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/Window.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_IMPL(PanelControlData, kPanelControlDataImpl);
 
 namespace {
@@ -104,3 +106,5 @@ bool PanelControlData::RemoveAndDeleteWidget(int32 index, bool invalidate) {
 void PanelControlData::RemoveAllWidgets(bool invalidate) {
   while (Length() > 0) RemoveAndDeleteWidget(Length() - 1, invalidate);
 }
+
+}  // namespace layoria

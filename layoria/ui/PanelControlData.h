@@ -8,6 +8,8 @@
 #include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
 
+namespace layoria {
+
 class PanelControlData final : public CZmUnknown<IPanelControlData> {
 public:
   explicit PanelControlData(IZmUnknown* boss);
@@ -27,3 +29,5 @@ public:
 private:
   std::vector<InterfacePtr<IControlView>> fChildren;
 };
+
+}  // namespace layoria

@@ -2,6 +2,8 @@
 
 #include "host/ui/IControlView.h"
 
+namespace layoria {
+
 PressTracker::PressTracker(IZmUnknown* boss) : LMControlEventHandler(boss) {}
 
 bool PressTracker::LButtonDn(IEvent* e) {
@@ -24,3 +26,5 @@ bool PressTracker::LButtonUp(IEvent* e) {
   if (wasDown && view->HitTest(ViewPoint(e))) Pressed();
   return true;
 }
+
+}  // namespace layoria

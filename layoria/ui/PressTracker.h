@@ -7,6 +7,8 @@
 
 #include "host/ui/LMControlEventHandler.h"
 
+namespace layoria {
+
 class PressTracker : public LMControlEventHandler {
 public:
   explicit PressTracker(IZmUnknown* boss);
@@ -20,3 +22,5 @@ protected:
   // The button came up over the control it went down on.
   virtual void Pressed() = 0;
 };
+
+}  // namespace layoria

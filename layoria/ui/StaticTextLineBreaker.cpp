@@ -4,6 +4,8 @@
 #include "host/ui/TextUtils.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_IMPL(StaticTextLineBreaker, kStaticTextLineBreakerImpl);
 
 namespace {

@@ -9,6 +9,8 @@
 #include "layoria/ui/DropDownListController.h"
 #include "layoria/ui/WidgetHelpers.h"
 
+namespace layoria {
+
 namespace {
 class StringListControlData final : public CZmUnknown<IStringListControlData> {
 public:
@@ -89,3 +91,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_PERSIST_IMPL(StringListControlData, kStringListControlDataImpl);
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetHelpers.h"
 
+namespace layoria {
+
 namespace {
 class TextControlData final : public CZmUnknown<ITextControlData> {
 public:
@@ -26,3 +28,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_PERSIST_IMPL(TextControlData, kTextControlDataImpl);
+
+}  // namespace layoria

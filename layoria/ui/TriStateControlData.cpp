@@ -7,6 +7,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetHelpers.h"
 
+namespace layoria {
+
 namespace {
 class TriStateControlData final : public CZmUnknown<ITriStateControlData> {
 public:
@@ -48,3 +50,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_PERSIST_IMPL(TriStateControlData, kTriStateControlDataImpl);
+
+}  // namespace layoria

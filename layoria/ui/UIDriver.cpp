@@ -26,6 +26,8 @@
 #include "layoria/ui/WindowList.h"
 #include "layoria/ui/graphics/RecordingGraphicsPort.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_IMPL(UIDriver, kUIDriverImpl);
 
 namespace {
@@ -109,13 +111,6 @@ UIDriver::~UIDriver() = default;
 UIDriver* UIDriver::Instance() {
   InterfacePtr<IUIDriver> driver(UIRuntime::GetDriverBoss(), IID_IUIDRIVER);
   return dynamic_cast<UIDriver*>(driver.get());
-}
-
-IUIDriver* QueryUIDriver() {
-  UIDriver* driver = UIDriver::Instance();
-  if (!driver) return nullptr;
-  driver->AddRef();
-  return driver;
 }
 
 bool UIDriver::Fail(const std::string& why) {
@@ -368,4 +363,13 @@ bool UIDriver::TakePicture(const std::string& pngPath) {
 bool UIDriver::RunNextInput() {
   if (!fSource) return Fail("no input is waiting");
   return fSource->RunNextStep();
+}
+
+}  // namespace layoria
+
+IUIDriver* QueryUIDriver() {
+  layoria::UIDriver* driver = layoria::UIDriver::Instance();
+  if (!driver) return nullptr;
+  driver->AddRef();
+  return driver;
 }

@@ -7,6 +7,8 @@
 #include "host/core/CZmUnknown.h"
 #include "host/ui/IUIDriver.h"
 
+namespace layoria {
+
 class Window;
 
 class UIDriver final : public CZmUnknown<IUIDriver> {
@@ -57,3 +59,5 @@ private:
   std::string fFailure;
   UIInputSource* fSource = nullptr;
 };
+
+}  // namespace layoria

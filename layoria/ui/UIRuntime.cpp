@@ -5,6 +5,8 @@
 #include "host/ui/WindowUtils.h"
 #include "layoria/core/RunContext.h"
 
+namespace layoria {
+
 LAYORIA_RUN_REGISTRY(UIRuntime, RunRank::kUserInterface);
 
 namespace {
@@ -45,3 +47,5 @@ void UIRuntime::Close() {
   driver.reset();
   fMessage = ZmString();
 }
+
+}  // namespace layoria

@@ -12,6 +12,8 @@
 
 class IControlView;
 
+namespace layoria {
+
 class UIRuntime final : public RunRegistry {
 public:
   // An edit box refused its text with |message| (translated). The message is
@@ -36,3 +38,5 @@ private:
   ValidationReporter fReporter;
   InterfacePtr<IZmUnknown> fDriverBoss;
 };
+
+}  // namespace layoria

@@ -12,6 +12,8 @@
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/WindowList.h"
 
+namespace layoria {
+
 namespace {
 struct ParseFailure {
   std::string fText;
@@ -520,3 +522,5 @@ bool UIScript::Execute(const Step& step) {
                                                            {"unfocused", "focused"}};
   return Fail(step, "the widget is " + kOpposite.at(property));
 }
+
+}  // namespace layoria

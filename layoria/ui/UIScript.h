@@ -15,6 +15,8 @@
 #include "host/core/ZmTypes.h"
 #include "host/ui/IUIDriver.h"
 
+namespace layoria {
+
 struct UIScriptContext {
   PluginID fPlugin = 0;     // whose views "open" makes unless the step names one
   std::string fBaseFolder;  // relative picture paths are taken from here
@@ -59,3 +61,5 @@ private:
   int32 fPassed = 0;
   std::map<std::string, WidgetID> fNames;
 };
+
+}  // namespace layoria

@@ -8,6 +8,8 @@
 #include "host/ui/IStringData.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 class BoolData final : public CZmUnknown<IBoolData> {
 public:
@@ -70,3 +72,5 @@ LAYORIA_REGISTER_PERSIST_IMPL(BoolData, kBoolDataImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(IntData, kIntDataImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(StringData, kStringDataImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(ClassIDData, kClassIDDataImpl);
+
+}  // namespace layoria

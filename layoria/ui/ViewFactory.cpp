@@ -12,6 +12,8 @@
 #include "layoria/core/ResourceManager.h"
 #include "layoria/ui/WidgetResource.h"
 
+namespace layoria {
+
 using nlohmann::json;
 
 namespace {
@@ -119,20 +121,6 @@ InterfacePtr<IControlView> ViewFactory::CreateView(PluginID owner, RsrcID id, co
   return CreateView(*widget, owner, origin.str(), error);
 }
 
-IZmUnknown* CreateObject(const RsrcSpec& spec, InterfaceID iid, IDataBase*) {
-  if (spec.fKind != kViewRsrcType) {
-    ZmAssertFail("CreateObject: only 'VIEW' resources make objects");
-    return nullptr;
-  }
-  std::string error;
-  InterfacePtr<IControlView> view = ViewFactory::CreateView(spec.fPluginID, spec.fRsrcID, spec.fLocale, &error);
-  if (!view) {
-    ZmAssertFail("CreateObject: " + error);
-    return nullptr;
-  }
-  return view->QueryInterface(iid);
-}
-
 bool ViewFactory::LoadResourceFile(const std::string& path, PluginID* owner, std::string* error) {
   Application* application = Application::Current();
   if (!application) {
@@ -156,4 +144,21 @@ bool ViewFactory::LoadResourceFile(const std::string& path, PluginID* owner, std
   if (!application->GetResources().Apply(id, *file, path, error)) return false;
   if (owner) *owner = id;
   return true;
+}
+
+}  // namespace layoria
+
+IZmUnknown* CreateObject(const RsrcSpec& spec, InterfaceID iid, IDataBase*) {
+  if (spec.fKind != kViewRsrcType) {
+    ZmAssertFail("CreateObject: only 'VIEW' resources make objects");
+    return nullptr;
+  }
+  std::string error;
+  InterfacePtr<IControlView> view =
+      layoria::ViewFactory::CreateView(spec.fPluginID, spec.fRsrcID, spec.fLocale, &error);
+  if (!view) {
+    ZmAssertFail("CreateObject: " + error);
+    return nullptr;
+  }
+  return view->QueryInterface(iid);
 }

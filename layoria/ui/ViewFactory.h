@@ -9,6 +9,8 @@
 #include "host/core/InterfacePtr.h"
 #include "host/ui/IControlView.h"
 
+namespace layoria {
+
 namespace ViewFactory {
 // Makes the tree |widget| (a view resource's "widget") of |owner|'s
 // resources. Null with |error| ("ORIGIN: /children/1/frame: ...") when it
@@ -29,3 +31,5 @@ constexpr PluginID kLooseResourcesOwner = 0xFFFF0001u;
 // with |error| naming the file and the place.
 bool LoadResourceFile(const std::string& path, PluginID* owner, std::string* error);
 }  // namespace ViewFactory
+
+}  // namespace layoria

@@ -3,6 +3,8 @@
 #include "host/ui/DrawStringUtils.h"
 #include "host/ui/IGraphicsPort.h"
 
+namespace layoria {
+
 RGBColor WidgetDrawing::Color(InterfaceColorID id) {
   RGBColor color;
   InterfaceColors::GetInterfaceColor(id, color);
@@ -84,3 +86,5 @@ void WidgetDrawing::DrawText(IGraphicsPort* port, const WideString& text, const 
   const WideString shown = DrawStringUtils::EllipsizeString(text, rect.Width(), font, kEllipsizeEnd);
   DrawStringUtils::DrawStringInRect(port, shown, rect, font, color, justification);
 }
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 
 class IGraphicsPort;
 
+namespace layoria {
+
 namespace WidgetDrawing {
 RGBColor Color(InterfaceColorID id);
 // The theme colour |theme|, else the interface colour |fallback|.
@@ -31,3 +33,5 @@ void EllipsePath(IGraphicsPort* port, const ZmRect& rect);
 void DrawText(IGraphicsPort* port, const WideString& text, const ZmRect& rect, const InterfaceFontInfo& font,
               const RGBColor& color, ZmJustification justification);
 }  // namespace WidgetDrawing
+
+}  // namespace layoria

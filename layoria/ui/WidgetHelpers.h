@@ -5,6 +5,8 @@
 #include "host/core/InterfacePtr.h"
 #include "host/ui/IControlView.h"
 
+namespace layoria {
+
 namespace WidgetHelpers {
 // Broadcasts |change| on |protocol| on the subject of |part|'s boss.
 inline void Broadcast(const IZmUnknown* part, ChangeID change, ProtocolID protocol, void* changedBy = nullptr) {
@@ -17,3 +19,5 @@ inline void InvalidateWidget(const IZmUnknown* part) {
   if (view) view->Invalidate();
 }
 }  // namespace WidgetHelpers
+
+}  // namespace layoria

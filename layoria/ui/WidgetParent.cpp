@@ -4,6 +4,8 @@
 #include "host/ui/IWidgetParent.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 class WidgetParent final : public CZmUnknown<IWidgetParent> {
 public:
@@ -26,3 +28,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(WidgetParent, kWidgetParentImpl);
+
+}  // namespace layoria

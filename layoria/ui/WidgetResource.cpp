@@ -12,6 +12,8 @@
 #include "layoria/core/Application.h"
 #include "layoria/core/ClassRegistry.h"
 
+namespace layoria {
+
 using nlohmann::json;
 
 namespace {
@@ -453,3 +455,5 @@ std::optional<std::vector<uint8_t>> WidgetResource::StreamFor(const json& widget
   }
   return out.TakeBuffer();
 }
+
+}  // namespace layoria

@@ -19,6 +19,8 @@
 
 #include "host/core/ZmTypes.h"
 
+namespace layoria {
+
 class ClassRegistry;
 
 namespace WidgetResource {
@@ -42,3 +44,5 @@ bool HasHostFields(InterfaceID iid);
 std::optional<std::vector<uint8_t>> StreamFor(const nlohmann::json& widget, InterfaceID iid, PluginID owner);
 
 }  // namespace WidgetResource
+
+}  // namespace layoria

@@ -14,6 +14,8 @@
 #include "layoria/ui/WindowList.h"
 #include "layoria/ui/graphics/CairoGraphicsPort.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_IMPL(Window, kWindowImpl);
 
 namespace {
@@ -294,3 +296,5 @@ bool Window::DispatchEvent(IEvent& e) {
   IControlView* target = WidgetUtils::FindWidgetAt(GetBoss(), e.GetWindowPosition());
   return Bubble(target ? static_cast<const IZmUnknown*>(target) : GetBoss(), e);
 }
+
+}  // namespace layoria

@@ -12,6 +12,8 @@
 #include "host/ui/IEventHandler.h"
 #include "host/ui/IWindow.h"
 
+namespace layoria {
+
 class CairoGraphicsPort;
 
 class Window final : public CZmUnknown<IWindow> {
@@ -82,3 +84,5 @@ private:
   bool fDirtyAll = true;
   ZmPoint fMouse;
 };
+
+}  // namespace layoria

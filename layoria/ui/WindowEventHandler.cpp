@@ -10,6 +10,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/FocusTraversal.h"
 
+namespace layoria {
+
 namespace {
 class WindowEventHandler final : public LMControlEventHandler {
 public:
@@ -24,3 +26,5 @@ public:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(WindowEventHandler, kWindowEventHandlerImpl);
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "host/core/DebugAssert.h"
 #include "layoria/core/RunContext.h"
 
+namespace layoria {
+
 LAYORIA_RUN_REGISTRY(WindowList, RunRank::kUserInterface);
 
 namespace {
@@ -64,3 +66,5 @@ void WindowList::UpdateAll() {
   for (const auto& window : windows)
     if (window->NeedsUpdate()) window->Update();
 }
+
+}  // namespace layoria

@@ -9,6 +9,8 @@
 #include "host/ui/IWindow.h"
 #include "layoria/core/RunRegistry.h"
 
+namespace layoria {
+
 class WindowList final : public RunRegistry {
 public:
   static void Add(IWindow* window);  // at the front
@@ -25,3 +27,5 @@ private:
 
   std::vector<InterfacePtr<IWindow>> fWindows;
 };
+
+}  // namespace layoria

@@ -8,6 +8,8 @@
 #include "host/ui/IWindow.h"
 #include "layoria/ui/WindowList.h"
 
+using namespace layoria;
+
 IWindow* WindowUtils::CreateWindowForView(IControlView* content, const ZmString& title, ClassID windowClass) {
   InterfacePtr<IWindow> window(static_cast<IWindow*>(::CreateObject(windowClass ? windowClass : kWindowBoss, IID_IWINDOW)));
   if (!window) return nullptr;

@@ -5,6 +5,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+namespace layoria {
+
 namespace {
 class WindowView final : public LMPanelView {
 public:
@@ -18,3 +20,5 @@ protected:
 }  // namespace
 
 LAYORIA_REGISTER_PERSIST_IMPL(WindowView, kWindowViewImpl);
+
+}  // namespace layoria

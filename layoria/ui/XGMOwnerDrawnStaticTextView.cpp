@@ -4,6 +4,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(XGMOwnerDrawnStaticTextView, kStaticTextViewImpl);
 
 XGMOwnerDrawnStaticTextView::XGMOwnerDrawnStaticTextView(IZmUnknown* boss) : LMControlView(boss) {}

@@ -92,13 +92,13 @@ protected:
     ASSERT_TRUE(fModel.GetClasses().Define(
         {kDerivedBoss, "kDerivedBoss", kBaseBoss, {{IID_INAME, kOtherNameImpl}}, {}, 0}, nullptr));
   }
-  ObjectModel fModel;
+  layoria::ObjectModel fModel;
 };
 
 TEST_F(BossTest, PartsShareOneCountAndDieWithTheLastRelease) {
   InterfacePtr<ICounter> counter(static_cast<ICounter*>(fModel.CreateObject(kBaseBoss, IID_ICOUNTER)));
   ASSERT_TRUE(counter);
-  Boss* boss = Boss::From(counter.get());
+  layoria::Boss* boss = layoria::Boss::From(counter.get());
   ASSERT_NE(boss, nullptr);
   EXPECT_EQ(boss->GetRefCount(), 1);
   {
@@ -118,7 +118,7 @@ TEST_F(BossTest, AbsentInterfaceGivesNullAndLeavesTheCount) {
   InterfacePtr<ICounter> counter(static_cast<ICounter*>(fModel.CreateObject(kBaseBoss, IID_ICOUNTER)));
   InterfacePtr<IExtra> extra(counter);
   EXPECT_FALSE(extra);
-  EXPECT_EQ(Boss::From(counter.get())->GetRefCount(), 1);
+  EXPECT_EQ(layoria::Boss::From(counter.get())->GetRefCount(), 1);
   // Creating with an interface the class lacks destroys the new boss at once.
   EXPECT_EQ(fModel.CreateObject(kBaseBoss, IID_IEXTRA), nullptr);
   EXPECT_EQ(std::count(gEvents.begin(), gEvents.end(), "counter gone"), 1);

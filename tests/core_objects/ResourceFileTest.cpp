@@ -35,10 +35,10 @@ TEST_F(ResourceFileTest, ValidFileGivesEveryKindOfResource) {
     "views": [{"id": 4100, "widget": {"class": 5, "children": []}},
               {"id": 4100, "locale": "he_IL", "widget": {"class": 6}}],
     "strings": {"en_US": {"kHello": "Hello"}, "he_IL": {"kHello": "שלום"}},
-    "icons": [{"id": 6100, "png": ")" + Base64::Encode(kPNG) + R"("}]
+    "icons": [{"id": 6100, "png": ")" + layoria::Base64::Encode(kPNG) + R"("}]
   })";
   std::string error;
-  auto file = ResourceFile::Load(Write("good.lyrsrc", text), &error);
+  auto file = layoria::ResourceFile::Load(Write("good.lyrsrc", text), &error);
   ASSERT_TRUE(file) << error;
   EXPECT_EQ(file->fPluginID, 0x9C01u);
   ASSERT_EQ(file->fClasses.size(), 2u);
@@ -49,8 +49,8 @@ TEST_F(ResourceFileTest, ValidFileGivesEveryKindOfResource) {
   ASSERT_EQ(file->fIcons.size(), 1u);
   EXPECT_EQ(file->fIcons[0].fPNG, kPNG);
 
-  ObjectModel model;
-  ResourceManager resources(model);
+  layoria::ObjectModel model;
+  layoria::ResourceManager resources(model);
   ASSERT_TRUE(resources.Apply(0x9C01, *file, "good", &error)) << error;
   EXPECT_TRUE(model.IsClassDerivedFrom(0x7202, 0x7201));
   EXPECT_EQ(model.GetClasses().ResolvedBindings(0x7202).size(), 2u) << "the add-in reaches the child";
@@ -60,7 +60,7 @@ TEST_F(ResourceFileTest, ValidFileGivesEveryKindOfResource) {
   EXPECT_EQ(*resources.FindIcon(0x9C01, 6100), kPNG);
 
   // A second file that defines a class again is refused whole.
-  ResourceFile clash;
+  layoria::ResourceFile clash;
   clash.fClasses.push_back({0x7201, "kAgain", 0, {}, {}, 0});
   clash.fViews.push_back({9999, "", nlohmann::json::object()});
   EXPECT_FALSE(resources.Apply(0x9C02, clash, "clash", &error));
@@ -79,7 +79,7 @@ class MalformedResourceFile : public ResourceFileTest, public ::testing::WithPar
 TEST_P(MalformedResourceFile, IsRefusedWithThePlace) {
   std::string path = Write("bad.lyrsrc", GetParam().fText);
   std::string error;
-  EXPECT_FALSE(ResourceFile::Load(path, &error));
+  EXPECT_FALSE(layoria::ResourceFile::Load(path, &error));
   EXPECT_EQ(error.rfind(path + ": ", 0), 0u) << error;
   EXPECT_NE(error.find(GetParam().fExpected), std::string::npos) << error;
 }
@@ -120,19 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ResourceFileTest, MissingFileIsNamed) {
   std::string error;
-  EXPECT_FALSE(ResourceFile::Load((fFolder / "none.lyrsrc").string(), &error));
+  EXPECT_FALSE(layoria::ResourceFile::Load((fFolder / "none.lyrsrc").string(), &error));
   EXPECT_NE(error.find("none.lyrsrc: cannot be read"), std::string::npos);
 }
 
 TEST(Base64Test, RoundTripsEveryLength) {
   std::string bytes;
   for (int n = 0; n < 260; ++n) {
-    EXPECT_EQ(Base64::Decode(Base64::Encode(bytes)), bytes) << n;
+    EXPECT_EQ(layoria::Base64::Decode(layoria::Base64::Encode(bytes)), bytes) << n;
     bytes += static_cast<char>(n * 37);
   }
-  EXPECT_EQ(Base64::Encode("Man"), "TWFu");
-  EXPECT_FALSE(Base64::Decode("TWF"));
-  EXPECT_FALSE(Base64::Decode("T=Fu"));
+  EXPECT_EQ(layoria::Base64::Encode("Man"), "TWFu");
+  EXPECT_FALSE(layoria::Base64::Decode("TWF"));
+  EXPECT_FALSE(layoria::Base64::Decode("T=Fu"));
 }
 
 TEST_F(ResourceFileTest, CompilerResolvesNamesFromHeadersAndEmbedsIconFiles) {
@@ -152,7 +152,7 @@ TEST_F(ResourceFileTest, CompilerResolvesNamesFromHeadersAndEmbedsIconFiles) {
                         (fFolder / "src/IDs.h").string() + " " + (fFolder / "src/res").string();
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   std::string error;
-  auto file = ResourceFile::Load(out, &error);
+  auto file = layoria::ResourceFile::Load(out, &error);
   ASSERT_TRUE(file) << error;
   EXPECT_EQ(file->fClasses.at(0).fID, 0x20B10u);
   EXPECT_EQ(file->fViews.at(0).fWidget["id"], 0x20B6D);

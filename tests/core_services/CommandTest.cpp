@@ -15,7 +15,7 @@ class CommandTest : public CoreServicesTest {
 protected:
   void SetUp() override {
     CoreServicesTest::SetUp();
-    fDB = std::make_unique<DataBase>(WideString("doc"));
+    fDB = std::make_unique<layoria::DataBase>(WideString("doc"));
     fFirst = fDB->NewUID(kValueBoss);
     fSecond = fDB->NewUID(kValueBoss);
     ASSERT_NE(fFirst, kInvalidUID);
@@ -33,7 +33,7 @@ protected:
     return items;
   }
 
-  std::unique_ptr<DataBase> fDB;
+  std::unique_ptr<layoria::DataBase> fDB;
   UID fFirst = kInvalidUID;
   UID fSecond = kInvalidUID;
 };
@@ -233,7 +233,7 @@ TEST_F(CommandTest, UndoWaitsForTheOpenSequenceAndHistoryDiesWithItsDataBase) {
   EXPECT_EQ(ValueOf(fDB.get(), fSecond), 3);
 
   fDB.reset();  // the history goes with the database; nothing dangles
-  DataBase other(WideString("other"));
+  layoria::DataBase other(WideString("other"));
   EXPECT_FALSE(Processor()->CanUndo(&other));
 }
 

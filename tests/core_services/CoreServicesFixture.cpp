@@ -82,9 +82,9 @@ ErrorCode SetTwiceCmd::Do() {
 namespace {
 constexpr PluginID kTestOwner = 0x7000;
 
-void Define(ObjectModel& model, ClassID id, const char* name, std::vector<InterfaceBinding> bindings,
+void Define(layoria::ObjectModel& model, ClassID id, const char* name, std::vector<layoria::InterfaceBinding> bindings,
             std::vector<ServiceID> services = {}, ClassID parent = kInvalidClass) {
-  ClassDefinition definition;
+  layoria::ClassDefinition definition;
   definition.fID = id;
   definition.fName = name;
   definition.fParent = parent;
@@ -100,13 +100,13 @@ void CoreServicesTest::SetUp() {
   DebugAssertions::Clear();
   DebugAssertions::SetPrinting(false);
   ErrorUtils::ZmSetGlobalErrorCode(kSuccess);
-  fContext = std::make_unique<RunContext>();
-  fModel = std::make_unique<ObjectModel>();
-  ObjectModel::SetCurrent(fModel.get());
-  for (const HostImplementations::Record& record : HostImplementations::All()) {
+  fContext = std::make_unique<layoria::RunContext>();
+  fModel = std::make_unique<layoria::ObjectModel>();
+  layoria::ObjectModel::SetCurrent(fModel.get());
+  for (const layoria::HostImplementations::Record& record : layoria::HostImplementations::All()) {
     const ImplementationFactory& f = record.fFactory;
-    fModel->InstallImplementationFactory(kLayoriaHostPluginID, f.fImplementationID, f.fCreate, f.fDestroy, f.fSize,
-                                         f.fPersist, nullptr, nullptr);
+    fModel->InstallImplementationFactory(layoria::kLayoriaHostPluginID, f.fImplementationID, f.fCreate, f.fDestroy,
+                                         f.fSize, f.fPersist, nullptr, nullptr);
   }
   testsupport::Install<LoggingObserver>(*fModel, kTestOwner, kLoggingObserverImpl);
   testsupport::Install<SecondObserver>(*fModel, kTestOwner, kSecondObserverImpl);
@@ -119,8 +119,10 @@ void CoreServicesTest::SetUp() {
   testsupport::Install<TestUtils>(*fModel, kTestOwner, kTestUtilsImpl);
 
   Define(*fModel, kObserverBoss, "kObserverBoss",
-         {{IID_ISUBJECT, kSubjectImpl}, {IID_IOBSERVER, kLoggingObserverImpl}, {IID_ISECONDOBSERVER, kSecondObserverImpl}});
-  Define(*fModel, kValueBoss, "kValueBoss", {{IID_ISUBJECT, kSubjectImpl}, {IID_ITESTVALUE, kTestValueImpl}});
+         {{IID_ISUBJECT, layoria::kSubjectImpl},
+          {IID_IOBSERVER, kLoggingObserverImpl},
+          {IID_ISECONDOBSERVER, kSecondObserverImpl}});
+  Define(*fModel, kValueBoss, "kValueBoss", {{IID_ISUBJECT, layoria::kSubjectImpl}, {IID_ITESTVALUE, kTestValueImpl}});
   Define(*fModel, kSetValueCmdBoss, "kSetValueCmdBoss", {{IID_ICOMMAND, kSetValueCmdImpl}});
   Define(*fModel, kNewValueCmdBoss, "kNewValueCmdBoss", {{IID_ICOMMAND, kNewValueCmdImpl}});
   Define(*fModel, kDeleteValueCmdBoss, "kDeleteValueCmdBoss", {{IID_ICOMMAND, kDeleteValueCmdImpl}});
@@ -128,13 +130,13 @@ void CoreServicesTest::SetUp() {
   Define(*fModel, kProviderBossA, "kProviderBossA", {{IID_ISERVICEPROVIDER, kTestProviderImpl}}, {kTestServiceA});
   Define(*fModel, kProviderBossB, "kProviderBossB", {{IID_ISERVICEPROVIDER, kTestProviderImpl}},
          {kTestServiceA, kTestServiceB});
-  Define(*fModel, kProviderWithoutInterface, "kProviderWithoutInterface", {{IID_ISUBJECT, kSubjectImpl}});
+  Define(*fModel, kProviderWithoutInterface, "kProviderWithoutInterface", {{IID_ISUBJECT, layoria::kSubjectImpl}});
   fModel->GetClasses().AddIn({kUtilsBoss, {{IID_ITESTUTILS, kTestUtilsImpl}}, kTestOwner});
 }
 
 void CoreServicesTest::TearDown() {
   fContext->GetServices().Clear();
-  ObjectModel::SetCurrent(nullptr);
+  layoria::ObjectModel::SetCurrent(nullptr);
   fModel.reset();
   fContext.reset();
   ErrorUtils::ZmSetGlobalErrorCode(kSuccess);

@@ -147,8 +147,8 @@ protected:
   ErrorCode SetValues(const UIDList& items, int32 value, ErrorCode failAfterChange = kSuccess);
   static int32 ValueOf(IDataBase* db, UID uid);
 
-  std::unique_ptr<RunContext> fContext;  // the core services run in it
-  std::unique_ptr<ObjectModel> fModel;
+  std::unique_ptr<layoria::RunContext> fContext;  // the core services run in it
+  std::unique_ptr<layoria::ObjectModel> fModel;
 };
 
 }  // namespace coretest

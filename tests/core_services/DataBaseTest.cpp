@@ -15,7 +15,7 @@ namespace {
 class DataBaseTest : public CoreServicesTest {};
 
 TEST_F(DataBaseTest, BossesLiveInTheDataBaseUnderTheirUIDs) {
-  DataBase db(WideString("doc"));
+  layoria::DataBase db(WideString("doc"));
   EXPECT_EQ(db.GetName(), WideString("doc"));
   UID first = db.NewUID(kValueBoss);
   UID second = db.NewUID(kValueBoss);
@@ -54,7 +54,7 @@ TEST_F(DataBaseTest, BossesLiveInTheDataBaseUnderTheirUIDs) {
 }
 
 TEST_F(DataBaseTest, PreDirtyOutsideACommandOnlyMarksTheDataBaseModified) {
-  DataBase db(WideString("doc"));
+  layoria::DataBase db(WideString("doc"));
   UID uid = db.NewUID(kValueBoss);
   db.SetModified(false);
   InterfacePtr<ITestValue>(db.InstantiateAs<ITestValue>(uid))->Set(4);
@@ -66,9 +66,9 @@ TEST_F(DataBaseTest, PreDirtyOutsideACommandOnlyMarksTheDataBaseModified) {
 }
 
 TEST(UIDListTest, EditsKeepOrderAndRefuseWhatDoesNotBelong) {
-  DataBase mine(WideString("mine")), theirs(WideString("theirs"));
-  DataBase* db = &mine;
-  DataBase* other = &theirs;
+  layoria::DataBase mine(WideString("mine")), theirs(WideString("theirs"));
+  layoria::DataBase* db = &mine;
+  layoria::DataBase* other = &theirs;
   DebugAssertions::SetPrinting(false);
   DebugAssertions::Clear();
 

@@ -81,7 +81,7 @@ TEST_F(ObserverTest, AMutedSubjectBroadcastsNothingRegularOrLazy) {
   fSubject->Mute(true);
   EXPECT_TRUE(fSubject->IsMuted());
   fSubject->Change(1, kProtocol);
-  SubjectRegistry::FlushLazyNotifications();
+  layoria::SubjectRegistry::FlushLazyNotifications();
   EXPECT_THAT(Log(), IsEmpty());
   fSubject->Mute(false);
   fSubject->Change(2, kProtocol);
@@ -101,11 +101,11 @@ TEST_F(ObserverTest, LazyObserversGetOneLazyUpdateAfterTheOutermostChange) {
     fSubject->Change(11, kProtocol);
     fSubject->Change(12, kProtocol);
     fSubject->Change(11, kProtocol);
-    EXPECT_TRUE(SubjectRegistry::HasPendingLazyNotifications()) << "not queued, or delivered too early";
+    EXPECT_TRUE(layoria::SubjectRegistry::HasPendingLazyNotifications()) << "not queued, or delivered too early";
   };
   fSubject->Change(10, kOtherProtocol);
   EXPECT_THAT(Log(), ElementsAre("nester:Update:10:29698", "lazy:Lazy:29697:11,12,"));
-  EXPECT_FALSE(SubjectRegistry::HasPendingLazyNotifications());
+  EXPECT_FALSE(layoria::SubjectRegistry::HasPendingLazyNotifications());
   fSubject->DetachObserver(Observer(nester), kOtherProtocol);
   fSubject->DetachLazyObserver(Observer(lazy), kProtocol);
 }
@@ -167,7 +167,7 @@ TEST_F(ObserverTest, AnObserverWhoseBossDiesIsForgotten) {
   // The survivor drops the last reference to a later observer's boss.
   ObserverOf(survivor.get())->fOnUpdate = [&] { dies = nullptr; };
   fSubject->Change(1, kProtocol);
-  SubjectRegistry::FlushLazyNotifications();
+  layoria::SubjectRegistry::FlushLazyNotifications();
   EXPECT_THAT(Log(), ElementsAre("survivor:Update:1:29697"));
   EXPECT_EQ(fSubject->CountObservers(kProtocol), 1);
   fSubject->DetachObserver(Observer(survivor), kProtocol);
@@ -183,7 +183,7 @@ TEST_F(ObserverTest, QueuedLazyUpdatesOfASubjectThatDiesAreDropped) {
     fSubjectBoss = nullptr;  // the subject dies with a notification queued
   }
   EXPECT_THAT(Log(), IsEmpty());
-  EXPECT_FALSE(SubjectRegistry::HasPendingLazyNotifications());
+  EXPECT_FALSE(layoria::SubjectRegistry::HasPendingLazyNotifications());
 }
 
 TEST_F(ObserverTest, AnObserverMayReleaseTheSubjectInsideUpdate) {
@@ -204,7 +204,7 @@ TEST_F(ObserverTest, LazyUpdatesThatKeepCausingEachOtherAreCutOff) {
   fSubject->AttachLazyObserver(Observer(echo), kProtocol);
   ObserverOf(echo.get())->fOnLazyUpdate = [&] { fSubject->Change(1, kProtocol); };
   fSubject->Change(1, kProtocol);
-  EXPECT_FALSE(SubjectRegistry::HasPendingLazyNotifications());
+  EXPECT_FALSE(layoria::SubjectRegistry::HasPendingLazyNotifications());
   EXPECT_EQ(Log().size(), 100u);
   EXPECT_EQ(DebugAssertions::Recorded().size(), 1u);
   fSubject->DetachLazyObserver(Observer(echo), kProtocol);

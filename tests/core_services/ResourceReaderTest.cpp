@@ -22,7 +22,7 @@ struct ReadCase {
 };
 
 // The fallbacks are values no case reads.
-std::string Read(const ResourceReader& reader, Kind kind) {
+std::string Read(const layoria::ResourceReader& reader, Kind kind) {
   switch (kind) {
     case Kind::kID: return std::to_string(reader.ID("value", 7));
     case Kind::kString: return reader.String("value", "fallback");
@@ -40,7 +40,7 @@ TEST_P(ResourceReaderTest, ReadsTheValueOrReportsWhereItIsMalformed) {
   DebugAssertions::SetPrinting(false);
   DebugAssertions::Clear();
   const nlohmann::json resource = nlohmann::json::parse(c.fResource);
-  const ResourceReader reader(resource, "res.lyrsrc: view 9");
+  const layoria::ResourceReader reader(resource, "res.lyrsrc: view 9");
   EXPECT_EQ(Read(reader, c.fKind), c.fRead);
   if (!c.fReport.empty()) {
     ASSERT_EQ(DebugAssertions::Count(), 1u);
@@ -103,8 +103,8 @@ TEST(ResourceReaderPlaces, ElementsOfListsAndOddNamesHaveTheirPathsInTheReport) 
   DebugAssertions::Clear();
   const nlohmann::json menu = nlohmann::json::parse(
       R"({"children": [{"widgetID": "0x10"}, {"widgetID": "0xQ"}, 3], "a/b~c": "x"})");
-  const ResourceReader reader(menu, "plugin.lyrsrc: view 2100");
-  const std::vector<ResourceReader> items = reader.Array("children");
+  const layoria::ResourceReader reader(menu, "plugin.lyrsrc: view 2100");
+  const std::vector<layoria::ResourceReader> items = reader.Array("children");
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].ID("widgetID"), 0x10u);
   EXPECT_EQ(items[1].ID("widgetID", 1), 1u);

@@ -19,10 +19,10 @@ std::vector<std::string>& Log() {
 }
 
 template <int kRank>
-class Logging : public RunRegistry {
+class Logging : public layoria::RunRegistry {
 public:
   ~Logging() override { Log().push_back(Name() + " goes"); }
-  void AddResources(PluginID owner, const ResourceFile&, const std::string& origin) override {
+  void AddResources(PluginID owner, const layoria::ResourceFile&, const std::string& origin) override {
     Log().push_back(Name() + " takes " + origin + " of " + std::to_string(owner));
     ++fFiles;
   }
@@ -31,37 +31,37 @@ public:
   static std::string Name() { return "rank " + std::to_string(kRank); }
   int fFiles = 0;
 };
-using Documents = Logging<static_cast<int>(RunRank::kDocuments)>;
-using Interface = Logging<static_cast<int>(RunRank::kUserInterface)>;
+using Documents = Logging<static_cast<int>(layoria::RunRank::kDocuments)>;
+using Interface = Logging<static_cast<int>(layoria::RunRank::kUserInterface)>;
 
 // Declared in the reverse of their ranks: the context orders them.
-LAYORIA_RUN_REGISTRY(Documents, RunRank::kDocuments);
-LAYORIA_RUN_REGISTRY(Interface, RunRank::kUserInterface);
+LAYORIA_RUN_REGISTRY(Documents, layoria::RunRank::kDocuments);
+LAYORIA_RUN_REGISTRY(Interface, layoria::RunRank::kUserInterface);
 
 TEST(RunContextTest, RegistriesLiveForOneRunAndGoInTheReverseOrderOfTheirRanks) {
   DebugAssertions::SetPrinting(false);
   Log().clear();
-  EXPECT_EQ(RunContext::Find<Interface>(), nullptr) << "no run, no registries";
+  EXPECT_EQ(layoria::RunContext::Find<Interface>(), nullptr) << "no run, no registries";
   {
-    RunContext context;
-    EXPECT_EQ(RunContext::Current(), &context);
-    ASSERT_NE(RunContext::Find<Interface>(), nullptr);
-    ASSERT_NE(RunContext::Find<Documents>(), nullptr);
-    context.AddResources(7, ResourceFile(), "a.lyrsrc");
+    layoria::RunContext context;
+    EXPECT_EQ(layoria::RunContext::Current(), &context);
+    ASSERT_NE(layoria::RunContext::Find<Interface>(), nullptr);
+    ASSERT_NE(layoria::RunContext::Find<Documents>(), nullptr);
+    context.AddResources(7, layoria::ResourceFile(), "a.lyrsrc");
     context.RemoveOwner(7);
     context.Close();
-    EXPECT_EQ(RunContext::Find<Interface>()->fFiles, 1);
+    EXPECT_EQ(layoria::RunContext::Find<Interface>()->fFiles, 1);
   }
-  EXPECT_EQ(RunContext::Current(), nullptr);
-  EXPECT_EQ(RunContext::Find<Interface>(), nullptr);
+  EXPECT_EQ(layoria::RunContext::Current(), nullptr);
+  EXPECT_EQ(layoria::RunContext::Find<Interface>(), nullptr);
   const std::string interface = Interface::Name(), documents = Documents::Name();
   EXPECT_EQ(Log(), (std::vector<std::string>{interface + " takes a.lyrsrc of 7", documents + " takes a.lyrsrc of 7",
                                              interface + " forgets 7", documents + " forgets 7", documents + " closes",
                                              interface + " closes", documents + " goes", interface + " goes"}));
 
   // The next run starts with registries of its own.
-  RunContext next;
-  EXPECT_EQ(RunContext::Find<Interface>()->fFiles, 0);
+  layoria::RunContext next;
+  EXPECT_EQ(layoria::RunContext::Find<Interface>()->fFiles, 0);
 }
 
 }  // namespace

@@ -15,13 +15,13 @@ namespace {
 
 class ServiceTest : public CoreServicesTest {
 protected:
-  ServiceRegistry& Registry() { return fContext->GetServices(); }
+  layoria::ServiceRegistry& Registry() { return fContext->GetServices(); }
 };
 
 TEST_F(ServiceTest, ProvidersAreFoundByServiceIDInRegistrationOrder) {
   Registry().RegisterServicesOf(fModel->GetClasses());  // what the resource files named
-  ServiceRegistry::RegisterServiceProvider(kTestServiceB, kProviderWithoutInterface);
-  ServiceRegistry::RegisterServiceProvider(kTestServiceA, kProviderBossA);  // again: ignored
+  layoria::ServiceRegistry::RegisterServiceProvider(kTestServiceB, kProviderWithoutInterface);
+  layoria::ServiceRegistry::RegisterServiceProvider(kTestServiceA, kProviderBossA);  // again: ignored
 
   EXPECT_EQ(Registry().GetServiceProviderCount(kTestServiceA), 2);
   EXPECT_EQ(Registry().GetServiceProviderCount(kTestServiceB), 2);
@@ -62,7 +62,7 @@ TEST_F(ServiceTest, TheSessionsRegistryAndUtilsReachTheSameServices) {
   EXPECT_FALSE(static_cast<bool>(Utils<ITestUtils>())) << "no session, no utilities";
   testsupport::TempFolder folder;
   std::string error;
-  InterfacePtr<ISession> session(Session::Create({folder.String()}, &error));
+  InterfacePtr<ISession> session(layoria::Session::Create({folder.String()}, &error));
   ASSERT_TRUE(session) << error;
 
   InterfacePtr<IServiceRegistry> registry(session->QueryServiceRegistry());

@@ -21,14 +21,14 @@ class SessionTest : public CoreServicesTest {
 protected:
   InterfacePtr<ISession> Start() {
     std::string error;
-    InterfacePtr<ISession> session(Session::Create({fFolder.String()}, &error));
+    InterfacePtr<ISession> session(layoria::Session::Create({fFolder.String()}, &error));
     EXPECT_TRUE(session) << error;
     return session;
   }
   InterfacePtr<IPreferences> PreferencesOf(const InterfacePtr<ISession>& session) {
     return InterfacePtr<IPreferences>(session->QueryPreferences());
   }
-  std::string PreferencesPath() const { return (fFolder / Preferences::kFileName).string(); }
+  std::string PreferencesPath() const { return (fFolder / layoria::Preferences::kFileName).string(); }
 
   testsupport::TempFolder fFolder;
 };
@@ -42,7 +42,7 @@ TEST_F(SessionTest, TheSessionIsTheExecutionContextWhileItRuns) {
     EXPECT_EQ(session->GetStateFolder(), fFolder.String());
 
     std::string error;
-    EXPECT_EQ(Session::Create({fFolder.String()}, &error), nullptr) << "only one session at a time";
+    EXPECT_EQ(layoria::Session::Create({fFolder.String()}, &error), nullptr) << "only one session at a time";
     EXPECT_FALSE(error.empty());
 
     InterfacePtr<IApplication> application(session->QueryApplication());
@@ -66,8 +66,8 @@ TEST_F(SessionTest, TheSessionIsTheExecutionContextWhileItRuns) {
 
 TEST_F(SessionTest, AStateFolderThatCannotBeMadeStopsTheStart) {
   std::string error;
-  ASSERT_TRUE(StateFolder::WriteFileAtomically((fFolder / "taken").string(), "a file", &error));
-  EXPECT_EQ(Session::Create({(fFolder / "taken").string()}, &error), nullptr);
+  ASSERT_TRUE(layoria::StateFolder::WriteFileAtomically((fFolder / "taken").string(), "a file", &error));
+  EXPECT_EQ(layoria::Session::Create({(fFolder / "taken").string()}, &error), nullptr);
   EXPECT_NE(error.find("taken"), std::string::npos) << error;
   EXPECT_EQ(GetExecutionContextSession(), nullptr);
 }
@@ -130,14 +130,14 @@ TEST_F(SessionTest, ABadPreferencesFileIsKeptAsideAndNamedInTheWarning) {
   };
   for (const Case& c : cases) {
     std::string error;
-    ASSERT_TRUE(StateFolder::WriteFileAtomically(PreferencesPath(), c.fText, &error));
+    ASSERT_TRUE(layoria::StateFolder::WriteFileAtomically(PreferencesPath(), c.fText, &error));
     InterfacePtr<ISession> session = Start();
-    auto* impl = dynamic_cast<Session*>(session.get());
+    auto* impl = dynamic_cast<layoria::Session*>(session.get());
     ASSERT_EQ(impl->GetWarnings().size(), 1u) << c.fText;
     EXPECT_NE(impl->GetWarnings()[0].find(PreferencesPath()), std::string::npos) << impl->GetWarnings()[0];
     EXPECT_NE(impl->GetWarnings()[0].find(c.fPlace), std::string::npos) << impl->GetWarnings()[0];
     std::string kept;
-    ASSERT_TRUE(StateFolder::ReadFile(PreferencesPath() + ".bad", &kept, &error));
+    ASSERT_TRUE(layoria::StateFolder::ReadFile(PreferencesPath() + ".bad", &kept, &error));
     EXPECT_EQ(kept, c.fText) << "nothing of the user's file is lost";
 
     InterfacePtr<IPreferences> prefs = PreferencesOf(session);

@@ -53,7 +53,7 @@ TEST(StateFolderTest, ResolveTakesTheSessionArgumentThenXdgThenHome) {
   for (const Case& c : cases) {
     ScopedEnv xdg("XDG_CONFIG_HOME", c.fXdg);
     ScopedEnv home("HOME", c.fHome);
-    EXPECT_EQ(StateFolder::Resolve(c.fArgument), c.fExpected) << "argument '" << c.fArgument << "'";
+    EXPECT_EQ(layoria::StateFolder::Resolve(c.fArgument), c.fExpected) << "argument '" << c.fArgument << "'";
   }
 }
 
@@ -61,17 +61,17 @@ TEST(StateFolderTest, EnsureMakesMissingFoldersAndRefusesAFile) {
   testsupport::TempFolder temporary;
   std::string error;
   std::string nested = (temporary / "a/b/c").string();
-  EXPECT_TRUE(StateFolder::Ensure(nested, &error)) << error;
+  EXPECT_TRUE(layoria::StateFolder::Ensure(nested, &error)) << error;
   EXPECT_TRUE(std::filesystem::is_directory(nested));
-  ASSERT_TRUE(StateFolder::WriteFileAtomically((temporary / "file").string(), "x", &error));
-  EXPECT_FALSE(StateFolder::Ensure((temporary / "file").string(), &error));
+  ASSERT_TRUE(layoria::StateFolder::WriteFileAtomically((temporary / "file").string(), "x", &error));
+  EXPECT_FALSE(layoria::StateFolder::Ensure((temporary / "file").string(), &error));
   EXPECT_NE(error.find((temporary / "file").string()), std::string::npos) << error;
-  EXPECT_FALSE(StateFolder::Ensure("", &error));
+  EXPECT_FALSE(layoria::StateFolder::Ensure("", &error));
 }
 
 std::string Read(const std::string& path) {
   std::string bytes, error;
-  EXPECT_TRUE(StateFolder::ReadFile(path, &bytes, &error)) << error;
+  EXPECT_TRUE(layoria::StateFolder::ReadFile(path, &bytes, &error)) << error;
   return bytes;
 }
 
@@ -85,17 +85,17 @@ TEST(StateFolderTest, WritesReplaceTheFileWhole) {
   testsupport::TempFolder temporary;
   std::string path = (temporary / "state.json").string();
   std::string error;
-  ASSERT_TRUE(StateFolder::WriteFileAtomically(path, "first", &error)) << error;
+  ASSERT_TRUE(layoria::StateFolder::WriteFileAtomically(path, "first", &error)) << error;
   EXPECT_EQ(Read(path), "first");
-  ASSERT_TRUE(StateFolder::WriteFileAtomically(path, "second, longer", &error)) << error;
+  ASSERT_TRUE(layoria::StateFolder::WriteFileAtomically(path, "second, longer", &error)) << error;
   EXPECT_EQ(Read(path), "second, longer");
-  ASSERT_TRUE(StateFolder::WriteFileAtomically(path, "", &error)) << error;
+  ASSERT_TRUE(layoria::StateFolder::WriteFileAtomically(path, "", &error)) << error;
   EXPECT_EQ(Read(path), "");
   EXPECT_EQ(CountEntries(temporary.String()), 1) << "no temporary file is left";
 
   bool missing = false;
   std::string bytes;
-  EXPECT_FALSE(StateFolder::ReadFile((temporary / "none").string(), &bytes, &error, &missing));
+  EXPECT_FALSE(layoria::StateFolder::ReadFile((temporary / "none").string(), &bytes, &error, &missing));
   EXPECT_TRUE(missing);
 }
 
@@ -103,7 +103,7 @@ TEST(StateFolderTest, AFailedWriteLeavesTheOldFileIntact) {
   testsupport::TempFolder temporary;
   std::string path = (temporary / "state.json").string();
   std::string error;
-  ASSERT_TRUE(StateFolder::WriteFileAtomically(path, "old contents", &error));
+  ASSERT_TRUE(layoria::StateFolder::WriteFileAtomically(path, "old contents", &error));
 
   // Files may grow to 100 bytes only: the write of the new contents fails
   // half way (even for root, whom permissions do not stop).
@@ -113,7 +113,7 @@ TEST(StateFolderTest, AFailedWriteLeavesTheOldFileIntact) {
   small.rlim_cur = 100;
   auto oldHandler = ::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool written = StateFolder::WriteFileAtomically(path, std::string(4096, 'n'), &error);
+  bool written = layoria::StateFolder::WriteFileAtomically(path, std::string(4096, 'n'), &error);
   ::setrlimit(RLIMIT_FSIZE, &saved);
   ::signal(SIGXFSZ, oldHandler);
 
@@ -124,7 +124,7 @@ TEST(StateFolderTest, AFailedWriteLeavesTheOldFileIntact) {
 
   // A folder that does not exist.
   std::string lost = (temporary / "missing/state.json").string();
-  EXPECT_FALSE(StateFolder::WriteFileAtomically(lost, "x", &error));
+  EXPECT_FALSE(layoria::StateFolder::WriteFileAtomically(lost, "x", &error));
   EXPECT_NE(error.find(lost), std::string::npos) << error;
 }
 

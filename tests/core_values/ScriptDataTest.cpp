@@ -196,16 +196,16 @@ TEST(ScriptDataTest, JsonRoundTrip) {
                                ScriptData(std::numeric_limits<double>::infinity())};
   for (const ScriptData& v : values) {
     SCOPED_TRACE(v.Describe());
-    const nlohmann::json json = ScriptDataJson::ToJson(v);
+    const nlohmann::json json = layoria::ScriptDataJson::ToJson(v);
     ScriptData back;
     std::string error;
-    ASSERT_TRUE(ScriptDataJson::FromJson(nlohmann::json::parse(json.dump()), &back, &error)) << error;
+    ASSERT_TRUE(layoria::ScriptDataJson::FromJson(nlohmann::json::parse(json.dump()), &back, &error)) << error;
     EXPECT_EQ(back, v);
   }
   ScriptData nan;
-  ASSERT_TRUE(ScriptDataJson::FromJson(ScriptDataJson::ToJson(ScriptData(std::nan(""))), &nan));
+  ASSERT_TRUE(layoria::ScriptDataJson::FromJson(layoria::ScriptDataJson::ToJson(ScriptData(std::nan(""))), &nan));
   EXPECT_TRUE(std::isnan(nan.GetReal()));
-  EXPECT_EQ(ScriptDataJson::ToJson(ScriptData(int16{5})).dump(), R"({"type":"int16","value":5})");
+  EXPECT_EQ(layoria::ScriptDataJson::ToJson(ScriptData(int16{5})).dump(), R"({"type":"int16","value":5})");
 }
 
 TEST(ScriptDataTest, JsonRefusesBadInput) {
@@ -226,7 +226,7 @@ TEST(ScriptDataTest, JsonRefusesBadInput) {
     SCOPED_TRACE(text);
     ScriptData out(int32{7});
     std::string error;
-    EXPECT_FALSE(ScriptDataJson::FromJson(nlohmann::json::parse(text), &out, &error));
+    EXPECT_FALSE(layoria::ScriptDataJson::FromJson(nlohmann::json::parse(text), &out, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(out, ScriptData(int32{7}));  // untouched
   }

@@ -50,7 +50,7 @@ struct Everything {
 };
 
 Everything Sample() {
-  StringTables::Instance().AddEntry("en_US", "kStreamTestKey", "Translated text");
+  layoria::StringTables::Instance().AddEntry("en_US", "kStreamTestKey", "Translated text");
   Everything e;
   e.fBool = true;
   e.fInt16 = -12345;

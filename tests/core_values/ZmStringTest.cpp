@@ -10,18 +10,18 @@ namespace {
 class ZmStringTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StringTables::Instance().Clear();
-    StringTables::Instance().AddTable("en_US", {{"kProfileNameBlank", "The profile name is blank."},
+    layoria::StringTables::Instance().Clear();
+    layoria::StringTables::Instance().AddTable("en_US", {{"kProfileNameBlank", "The profile name is blank."},
                                                 {"kOnlyEnglish", "English only"},
                                                 {"kCantEditBasicProfile", "You cannot edit ^1. Duplicate it?"},
                                                 {"kTwoParams", "From ^1 to ^2"},
                                                 {"kSwapped", "^2 before ^1"}});
-    StringTables::Instance().AddTable("he_IL",
+    layoria::StringTables::Instance().AddTable("he_IL",
                                       {{"kProfileNameBlank", "שם הפרופיל ריק."}, {"kTwoParams", "מ-^1 עד ^2"}});
     LocaleSetting::SetLocale("en_US");
   }
   void TearDown() override {
-    StringTables::Instance().Clear();
+    layoria::StringTables::Instance().Clear();
     LocaleSetting::SetLocale("en_US");
   }
 };
@@ -57,7 +57,7 @@ TEST_F(ZmStringTest, TranslatesWithFallback) {
 }
 
 TEST_F(ZmStringTest, TranslateRunsOnce) {
-  StringTables::Instance().AddEntry("en_US", "The profile name is blank.", "again");
+  layoria::StringTables::Instance().AddEntry("en_US", "The profile name is blank.", "again");
   ZmString s("kProfileNameBlank");
   s.Translate();
   s.Translate();
@@ -188,13 +188,13 @@ TEST_F(ZmStringTest, NumbersAndCounting) {
 }
 
 TEST_F(ZmStringTest, LaterTablesReplaceEntries) {
-  StringTables::Instance().AddTable("en_US", {{"kOnlyEnglish", "Replaced"}});
+  layoria::StringTables::Instance().AddTable("en_US", {{"kOnlyEnglish", "Replaced"}});
   EXPECT_EQ(ZmString::Translated(WideString("kOnlyEnglish")).GetUTF8String(), "Replaced");
   EXPECT_EQ(ZmString::Translated(WideString("kProfileNameBlank")).GetUTF8String(), "The profile name is blank.");
-  EXPECT_TRUE(StringTables::Instance().HasLocale("he_IL"));
-  EXPECT_EQ(StringTables::Instance().GetLocales(), (std::vector<std::string>{"en_US", "he_IL"}));
+  EXPECT_TRUE(layoria::StringTables::Instance().HasLocale("he_IL"));
+  EXPECT_EQ(layoria::StringTables::Instance().GetLocales(), (std::vector<std::string>{"en_US", "he_IL"}));
   bool found = true;
-  StringTables::Instance().Translate(WideString("kNope"), "he_IL", &found);
+  layoria::StringTables::Instance().Translate(WideString("kNope"), "he_IL", &found);
   EXPECT_FALSE(found);
 }
 

@@ -26,7 +26,7 @@ std::vector<std::string>& Log() {
 }
 
 // Logs what it hears of documents and when it stops.
-class LoggingEngine final : public HostEngine, private doc::DocumentListener {
+class LoggingEngine final : public layoria::HostEngine, private doc::DocumentListener {
 public:
   explicit LoggingEngine(std::string name) : fName(std::move(name)) {
     Add(this);
@@ -50,11 +50,11 @@ class EngineOrderTest : public testsupport::HostTest {
 protected:
   void TearDown() override {
     HostTest::TearDown();
-    for (const std::string& name : fAdded) HostEngines::Remove(name);
+    for (const std::string& name : fAdded) layoria::HostEngines::Remove(name);
   }
 
   void AddEngine(const std::string& name, int32 order) {
-    HostEngines::Add({name, order, [name](std::string*) { return std::make_unique<LoggingEngine>(name); }});
+    layoria::HostEngines::Add({name, order, [name](std::string*) { return std::make_unique<LoggingEngine>(name); }});
     fAdded.push_back(name);
   }
   static IDataBase* OpenNewDocument() {
@@ -80,7 +80,7 @@ TEST_F(EngineOrderTest, EnginesStartInOrderAndStopInReverseOnceTheDocumentsAreCl
 }
 
 TEST_F(EngineOrderTest, AnEngineThatCannotStartStopsTheStartAndLeavesNothingBehind) {
-  HostEngines::Add({"broken", 10, [](std::string* error) -> std::unique_ptr<HostEngine> {
+  layoria::HostEngines::Add({"broken", 10, [](std::string* error) -> std::unique_ptr<layoria::HostEngine> {
                       *error = "it has no fuel";
                       return nullptr;
                     }});
@@ -88,16 +88,16 @@ TEST_F(EngineOrderTest, AnEngineThatCannotStartStopsTheStartAndLeavesNothingBehi
   AddEngine("first", 5);
   StopHost();
   Log().clear();
-  ApplicationOptions options;
+  layoria::ApplicationOptions options;
   options.fStateFolder = StateFolder().string();
   options.fLoadDefaultPlugIns = false;
   std::string error;
-  EXPECT_EQ(Application::Start(options, &error), nullptr);
+  EXPECT_EQ(layoria::Application::Start(options, &error), nullptr);
   EXPECT_EQ(error, "the broken engine cannot start: it has no fuel");
   EXPECT_EQ(Log(), (std::vector<std::string>{"first starts", "first stops"}));
-  EXPECT_EQ(RunContext::Current(), nullptr);
+  EXPECT_EQ(layoria::RunContext::Current(), nullptr);
 
-  HostEngines::Remove("broken");
+  layoria::HostEngines::Remove("broken");
   StartHost();
 }
 

@@ -45,7 +45,7 @@ std::size_t PagesInFile(const std::filesystem::path& file) { return DocumentFile
 
 bool HasTemporaryFiles(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (AtomicWrite::IsTemporaryName(entry.path().filename().string())) return true;
+    if (layoria::AtomicWrite::IsTemporaryName(entry.path().filename().string())) return true;
   return false;
 }
 

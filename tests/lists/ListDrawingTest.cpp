@@ -29,23 +29,25 @@ RGBColor Theme(ThemeColorID id) {
   return color;
 }
 
-const DrawingOp* FindText(const RecordingGraphicsPort& port, const std::string& text) {
-  for (const DrawingOp& op : port.GetOps())
-    if (op.fKind == DrawingOp::Kind::kText && op.fText == WideString(text)) return &op;
+const layoria::DrawingOp* FindText(const layoria::RecordingGraphicsPort& port, const std::string& text) {
+  for (const layoria::DrawingOp& op : port.GetOps())
+    if (op.fKind == layoria::DrawingOp::Kind::kText && op.fText == WideString(text)) return &op;
   return nullptr;
 }
 
 // The clip a cell's text was drawn in: the last clip before it.
-ZmRect CellClipOf(const RecordingGraphicsPort& port, const std::string& text) {
+ZmRect CellClipOf(const layoria::RecordingGraphicsPort& port, const std::string& text) {
   ZmRect clip;
-  for (const DrawingOp& op : port.GetOps()) {
-    if (op.fKind == DrawingOp::Kind::kClip) clip = op.fBounds;
-    if (op.fKind == DrawingOp::Kind::kText && op.fText == WideString(text)) return clip;
+  for (const layoria::DrawingOp& op : port.GetOps()) {
+    if (op.fKind == layoria::DrawingOp::Kind::kClip) clip = op.fBounds;
+    if (op.fKind == layoria::DrawingOp::Kind::kText && op.fText == WideString(text)) return clip;
   }
   return ZmRect();
 }
 
-std::vector<DrawingOp> Strokes(const RecordingGraphicsPort& port) { return port.GetOps(DrawingOp::Kind::kStroke); }
+std::vector<layoria::DrawingOp> Strokes(const layoria::RecordingGraphicsPort& port) {
+  return port.GetOps(layoria::DrawingOp::Kind::kStroke);
+}
 
 void ExpectRect(const ZmRect& r, ZmReal left, ZmReal top, ZmReal right, ZmReal bottom) {
   EXPECT_DOUBLE_EQ(r.Left(), left);
@@ -58,7 +60,7 @@ class ListDrawingTest : public ListTest {};
 
 TEST_F(ListDrawingTest, TheLastColumnTakesTheRestOfTheListsWidth) {
   OpenList(ListSpec().Widths({100, 80}).Size(300, 100).Rows(5));
-  const RecordingGraphicsPort port = Record(kListViewWID);
+  const layoria::RecordingGraphicsPort port = Record(kListViewWID);
   ExpectRect(CellClipOf(port, "r2c1"), 100, 28, 300, 42);
   ExpectRect(CellClipOf(port, "r0c0"), 0, 0, 100, 14);
   ExpectRect(CellClipOf(port, "r4c0"), 0, 56, 100, 70);
@@ -67,7 +69,7 @@ TEST_F(ListDrawingTest, TheLastColumnTakesTheRestOfTheListsWidth) {
 TEST_F(ListDrawingTest, ColumnsWiderThanTheListKeepTheirWidths) {
   OpenList(ListSpec().Widths({200, 150, 90}).Size(300, 100).Rows(2).HorizontalBar(true));
   Panorama()->ScrollBy(ZmPoint(200, 0));
-  const RecordingGraphicsPort port = Record(kListViewWID);
+  const layoria::RecordingGraphicsPort port = Record(kListViewWID);
   ExpectRect(CellClipOf(port, "r1c2"), 350, 14, 440, 28);
   ExpectRect(CellClipOf(port, "r1c1"), 200, 14, 350, 28);
 }
@@ -93,8 +95,8 @@ TEST_F(ListDrawingTest, ACellDrawsInTheColoursOfItsState) {
     TableCell& cell = Table()->GetCell(1, 2);
     cell.fSelected = look.fSelected;
     cell.fEnabled = look.fEnabled;
-    const RecordingGraphicsPort port = Record(kListViewWID);
-    const DrawingOp* text = FindText(port, "r2c1");
+    const layoria::RecordingGraphicsPort port = Record(kListViewWID);
+    const layoria::DrawingOp* text = FindText(port, "r2c1");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->GetColor(), Interface(look.fText));
     // LTR: at the inset from the cell's left; the baseline half the row and
@@ -102,7 +104,7 @@ TEST_F(ListDrawingTest, ACellDrawsInTheColoursOfItsState) {
     EXPECT_DOUBLE_EQ(text->fX, 105.0);
     EXPECT_DOUBLE_EQ(text->fY, 28 + 7 + 5);
     int32 selectionFills = 0;
-    for (const DrawingOp& fill : port.GetOps(DrawingOp::Kind::kFill)) {
+    for (const layoria::DrawingOp& fill : port.GetOps(layoria::DrawingOp::Kind::kFill)) {
       if (fill.GetColor() != Interface(kInterfaceSelectionBackground)) continue;
       ++selectionFills;
       ExpectRect(fill.fBounds, 100, 28, 300, 42);
@@ -114,7 +116,7 @@ TEST_F(ListDrawingTest, ACellDrawsInTheColoursOfItsState) {
 TEST_F(ListDrawingTest, LongTextIsShortenedToItsCell) {
   OpenList(ListSpec().Rows(1));
   Table()->GetCell(0, 0).fText = ZmString("Adobe Garamond Premier Pro Semibold Italic", ZmString::kNoTranslate);
-  const RecordingGraphicsPort port = Record(kListViewWID);
+  const layoria::RecordingGraphicsPort port = Record(kListViewWID);
   const std::vector<WideString> texts = port.GetTexts();
   const auto shortened = std::find_if(texts.begin(), texts.end(), [](const WideString& t) {
     return !t.empty() && t.GetUTF16().back() == DrawStringUtils::kEllipsis;
@@ -132,7 +134,7 @@ TEST_F(ListDrawingTest, KeysInCellsAreTranslatedWhenDrawn) {
 
 TEST_F(ListDrawingTest, EveryRowHasASeparatorUnderIt) {
   OpenList(ListSpec().Size(300, 100).Rows(4));
-  const std::vector<DrawingOp> strokes = Strokes(Record(kListViewWID));
+  const std::vector<layoria::DrawingOp> strokes = Strokes(Record(kListViewWID));
   ASSERT_EQ(strokes.size(), 4u);
   for (size_t r = 0; r < strokes.size(); ++r) {
     SCOPED_TRACE(r);
@@ -144,10 +146,10 @@ TEST_F(ListDrawingTest, EveryRowHasASeparatorUnderIt) {
 
 TEST_F(ListDrawingTest, AnEmptyTableDrawsOnlyTheBackground) {
   OpenList(ListSpec().Rows(0));
-  const RecordingGraphicsPort port = Record(kListViewWID);
-  const std::vector<DrawingOp> paints = port.GetPaints();
+  const layoria::RecordingGraphicsPort port = Record(kListViewWID);
+  const std::vector<layoria::DrawingOp> paints = port.GetPaints();
   ASSERT_EQ(paints.size(), 1u);
-  EXPECT_EQ(paints[0].fKind, DrawingOp::Kind::kFill);
+  EXPECT_EQ(paints[0].fKind, layoria::DrawingOp::Kind::kFill);
   EXPECT_EQ(paints[0].GetColor(), Interface(kInterfacePaletteBackground));
   ExpectRect(paints[0].fBounds, 0, 0, 300, 100);
 }
@@ -161,23 +163,23 @@ TEST_F(ListDrawingTest, AHiddenListDrawsNothing) {
 TEST_F(ListDrawingTest, OnlyTheRowsInViewAreDrawnAndTheyFollowTheScrollPosition) {
   OpenList(ListSpec().Widths({100, 80}).Size(300, 100).Rows(1000));
   Panorama()->ScrollTo_neg(ZmPoint(0, -140));  // row 10 at the top
-  const RecordingGraphicsPort port = Record(kListViewWID);
+  const layoria::RecordingGraphicsPort port = Record(kListViewWID);
   std::vector<std::string> texts;
   for (const WideString& t : port.GetTexts()) texts.push_back(t.GetUTF8String());
   // Rows 10 to 17 show (the eighth only in part); each cell's text once.
   EXPECT_EQ(texts.size(), 16u);
   EXPECT_EQ(texts.front(), "r10c0");
   EXPECT_EQ(texts.back(), "r17c1");
-  const DrawingOp* top = FindText(port, "r10c0");
+  const layoria::DrawingOp* top = FindText(port, "r10c0");
   ASSERT_TRUE(top);
   EXPECT_DOUBLE_EQ(top->fDeviceBounds.Top() + DrawStringUtils::GetFontAscent(top->fFont), 12.0);
 }
 
 TEST_F(ListDrawingTest, AColumnOfNoWidthShowsNothingAndMovesNothing) {
   OpenList(ListSpec().Widths({100, 0, 80}).Rows(3));
-  const RecordingGraphicsPort port = Record(kListViewWID);
+  const layoria::RecordingGraphicsPort port = Record(kListViewWID);
   EXPECT_FALSE(FindText(port, "r1c1"));
-  const DrawingOp* next = FindText(port, "r1c2");
+  const layoria::DrawingOp* next = FindText(port, "r1c2");
   ASSERT_TRUE(next);
   EXPECT_DOUBLE_EQ(next->fX, 105.0);
   EXPECT_DOUBLE_EQ(Panorama()->GetBounds().Width(), 180.0);
@@ -185,12 +187,12 @@ TEST_F(ListDrawingTest, AColumnOfNoWidthShowsNothingAndMovesNothing) {
 
 TEST_F(ListDrawingTest, TheTitlesStartAtTheInsetByTheirJustification) {
   OpenList(ListSpec().Widths({100, 80, 60}).TitleJustifications({kJustifyLeft, kJustifyCenter, kJustifyRight}));
-  const RecordingGraphicsPort port = Record(kTitleWID);
+  const layoria::RecordingGraphicsPort port = Record(kTitleWID);
   const InterfaceFontInfo bold = InterfaceFonts::GetFont(kDialogWindowBoldFont);
   auto width = [&](const char* t) { return DrawStringUtils::GetStringWidth(WideString(t), bold); };
-  const DrawingOp* left = FindText(port, "Title 0");
-  const DrawingOp* centre = FindText(port, "Title 1");
-  const DrawingOp* right = FindText(port, "Title 2");
+  const layoria::DrawingOp* left = FindText(port, "Title 0");
+  const layoria::DrawingOp* centre = FindText(port, "Title 1");
+  const layoria::DrawingOp* right = FindText(port, "Title 2");
   ASSERT_TRUE(left && centre && right);
   EXPECT_DOUBLE_EQ(left->fX, 5.0);
   EXPECT_NEAR(centre->fX, 105 + (80 - width("Title 1")) * 0.5, 1e-9);
@@ -199,10 +201,10 @@ TEST_F(ListDrawingTest, TheTitlesStartAtTheInsetByTheirJustification) {
   EXPECT_EQ(left->GetColor(), Interface(kInterfaceText));
   EXPECT_EQ(left->fFont.GetFontID(), kDialogWindowBoldFont);
 
-  const std::vector<DrawingOp> fills = port.GetOps(DrawingOp::Kind::kFill);
+  const std::vector<layoria::DrawingOp> fills = port.GetOps(layoria::DrawingOp::Kind::kFill);
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills[0].GetColor(), Interface(kInterfacePaletteBackground));
-  const std::vector<DrawingOp> lines = Strokes(port);
+  const std::vector<layoria::DrawingOp> lines = Strokes(port);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].GetColor(), Interface(kInterfaceFrame));
   ExpectRect(lines[0].fBounds, -0.5, 19, 299, 19);
@@ -214,16 +216,16 @@ TEST_F(ListDrawingTest, TheTitlesStartAtTheInsetByTheirJustification) {
 TEST_F(ListDrawingTest, RightToLeftAlignsCellTextsRightAndMirrorsNothingElse) {
   StartHost("he_IL");
   OpenList(ListSpec().Widths({100, 80}).Size(300, 100).Rows(3));
-  const RecordingGraphicsPort port = Record(kListViewWID);
-  const DrawingOp* text = FindText(port, "r2c1");
+  const layoria::RecordingGraphicsPort port = Record(kListViewWID);
+  const layoria::DrawingOp* text = FindText(port, "r2c1");
   ASSERT_TRUE(text);
   EXPECT_NEAR(text->fX + text->fTextWidth, 300 - 5, 1e-9);
   ExpectRect(CellClipOf(port, "r2c1"), 100, 28, 300, 42);
-  const DrawingOp* first = FindText(port, "r0c0");
+  const layoria::DrawingOp* first = FindText(port, "r0c0");
   ASSERT_TRUE(first);
   EXPECT_NEAR(first->fX + first->fTextWidth, 100 - 5, 1e-9);
   // The separators reach a step further.
-  for (const DrawingOp& stroke : Strokes(port)) EXPECT_DOUBLE_EQ(stroke.fBounds.Right(), 315.0);
+  for (const layoria::DrawingOp& stroke : Strokes(port)) EXPECT_DOUBLE_EQ(stroke.fBounds.Right(), 315.0);
   // The titles stay left-based.
   EXPECT_DOUBLE_EQ(FindText(Record(kTitleWID), "Title 1")->fX, 105.0);
 }
@@ -232,7 +234,7 @@ TEST_F(ListDrawingTest, TheBorderedPanelDrawsItsBottomLeftAndRightEdges) {
   OpenJSON(R"({"class": )" + std::to_string(kGenericPanelWidgetBoss) +
            R"(, "widgetID": 1, "frame": [0, 0, 120, 80], "children": [{"class": )" +
            std::to_string(kS4SPPanelWithBorderWidgetBoss) + R"(, "widgetID": 2, "frame": [10, 10, 110, 70]}]})");
-  const std::vector<DrawingOp> strokes = Strokes(Record(2));
+  const std::vector<layoria::DrawingOp> strokes = Strokes(Record(2));
   ASSERT_EQ(strokes.size(), 2u);
   // Bottom right, bottom left, top left; then top right, bottom right.
   ASSERT_EQ(strokes[0].fPath.size(), 3u);
@@ -281,7 +283,7 @@ TEST_F(ListDrawingTest, MissingPartsAreReported) {
     SCOPED_TRACE(c.fName);
     DebugAssertions::Clear();
     OpenJSON("{\"class\": " + panel + ", \"widgetID\": 1, \"frame\": [0, 0, 200, 100], \"children\": " + c.fWidget + "}");
-    const RecordingGraphicsPort port = Record(c.fDrawn);
+    const layoria::RecordingGraphicsPort port = Record(c.fDrawn);
     EXPECT_TRUE(DebugAssertions::WasRaised(c.fAssertion));
   }
   // A list view on its own has no content to scroll.

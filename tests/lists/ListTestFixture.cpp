@@ -52,7 +52,7 @@ void ListTest::HostStopping() {
 InterfacePtr<IControlView> ListTest::OpenJSON(const std::string& widgetJSON) {
   std::string error;
   InterfacePtr<IControlView> root =
-      ViewFactory::CreateView(nlohmann::json::parse(widgetJSON), kListTestsPluginID, "list test", &error);
+      layoria::ViewFactory::CreateView(nlohmann::json::parse(widgetJSON), kListTestsPluginID, "list test", &error);
   EXPECT_TRUE(root) << error;
   if (!root) return root;
   InterfacePtr<IWindow> window(WindowUtils::CreateWindowForView(root.get(), ZmString("List", ZmString::kNoTranslate)));
@@ -174,14 +174,14 @@ std::vector<std::string> ListTest::TakeLog() {
 }
 
 void ListTest::Persist(const IZmUnknown* widget, InterfaceID iid, IZmStream* stream) {
-  Boss* boss = Boss::From(widget);
-  const Boss::Part* part = boss ? boss->FindPartByInterface(iid) : nullptr;
+  layoria::Boss* boss = layoria::Boss::From(widget);
+  const layoria::Boss::Part* part = boss ? boss->FindPartByInterface(iid) : nullptr;
   ASSERT_TRUE(part && part->fPersist);
   part->fPersist(part->fObject, stream, part->fImplementation);
 }
 
-RecordingGraphicsPort ListTest::Record(WidgetID id) const {
-  RecordingGraphicsPort port;
+layoria::RecordingGraphicsPort ListTest::Record(WidgetID id) const {
+  layoria::RecordingGraphicsPort port;
   IControlView* widget = Widget(id);
   {
     GraphicsContext context(&port, widget->GetLocalFrame());

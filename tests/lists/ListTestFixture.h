@@ -116,7 +116,7 @@ protected:
   static void Persist(const IZmUnknown* widget, InterfaceID iid, IZmStream* stream);
 
   // Draws widget |id| on a recording port.
-  RecordingGraphicsPort Record(WidgetID id) const;
+  layoria::RecordingGraphicsPort Record(WidgetID id) const;
 
   std::vector<InterfacePtr<IZmUnknown>> fObservers;
   std::vector<InterfacePtr<IWindow>> fWindows;

@@ -51,15 +51,15 @@ TEST(PlugInLoad, TheHostInstallsEveryRecordOnce) {
   std::size_t records = 0;
   for (ImplementationFactoryRecord* record = gImplementationFactoryList; record; record = record->fNext) ++records;
 
-  ApplicationOptions options;
+  layoria::ApplicationOptions options;
   const testsupport::TempFolder state("plugin-load");
   options.fStateFolder = state.String();
   std::string error;
   DebugAssertions::Clear();
-  auto application = Application::Start(options, &error);
+  auto application = layoria::Application::Start(options, &error);
   ASSERT_TRUE(application) << error;
   EXPECT_TRUE(application->GetPlugInErrors().empty()) << application->GetPlugInErrors().front();
-  const LoadedPlugIn* plugIn = application->GetPlugIns().Find(0x9C01);
+  const layoria::LoadedPlugIn* plugIn = application->GetPlugIns().Find(0x9C01);
   ASSERT_NE(plugIn, nullptr);
   EXPECT_EQ(plugIn->fName, "Prelumen");
   EXPECT_EQ(static_cast<std::size_t>(plugIn->fImplementations), records);
@@ -71,15 +71,15 @@ TEST(PlugInLoad, TheHostInstallsEveryRecordOnce) {
 }
 
 TEST(PlugInLoad, HostStartsAgainAfterStopping) {
-  ApplicationOptions options;
+  layoria::ApplicationOptions options;
   const testsupport::TempFolder state("plugin-restart");
   options.fStateFolder = state.String();
   for (int round = 0; round < 2; ++round) {
     std::string error;
-    auto application = Application::Start(options, &error);
+    auto application = layoria::Application::Start(options, &error);
     ASSERT_TRUE(application) << error;
     EXPECT_NE(application->GetPlugIns().Find(0x9C01), nullptr);
-    EXPECT_EQ(Application::Start(options, &error), nullptr) << "only one host runs at a time";
+    EXPECT_EQ(layoria::Application::Start(options, &error), nullptr) << "only one host runs at a time";
   }
 }
 
@@ -119,13 +119,13 @@ TEST(LayoriaCommand, PlugInsNamesThePlugInAndBadUsageExitsTwo) {
 
 namespace {
 TEST(HostResources, TheHostsStringTablesTranslateInBothLocales) {
-  ApplicationOptions options;
+  layoria::ApplicationOptions options;
   const testsupport::TempFolder state("host-strings");
   options.fStateFolder = state.String();
   for (const auto& [locale, expected] : {std::pair{"en_US", "Cancel"}, std::pair{"he_IL", "ביטול"}}) {
     options.fLocale = locale;
     std::string error;
-    auto application = Application::Start(options, &error);
+    auto application = layoria::Application::Start(options, &error);
     ASSERT_TRUE(application) << error;
     ZmString text("kCancel");
     text.Translate();
@@ -134,7 +134,7 @@ TEST(HostResources, TheHostsStringTablesTranslateInBothLocales) {
   }
   options.fLocale = "xx";
   std::string error;
-  EXPECT_FALSE(Application::Start(options, &error));
+  EXPECT_FALSE(layoria::Application::Start(options, &error));
   EXPECT_NE(error.find("unknown locale xx"), std::string::npos) << error;
   LocaleSetting::SetLocale("en_US");
 }

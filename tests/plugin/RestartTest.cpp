@@ -50,7 +50,7 @@ protected:
   void SetUp() override {
     HostTest::SetUp();
     std::string error;
-    auto file = ResourceFile::Load(PlugInLoader::ResourcePathFor(kLibrary), &error);
+    auto file = layoria::ResourceFile::Load(layoria::PlugInLoader::ResourcePathFor(kLibrary), &error);
     ASSERT_TRUE(file) << error;
     fPlugInFile = std::move(*file);
     ASSERT_FALSE(fPlugInFile.fClasses.empty());
@@ -64,11 +64,11 @@ protected:
       StartHost();
     } else {
       StopHost();
-      ApplicationOptions options;
+      layoria::ApplicationOptions options;
       options.fStateFolder = StateFolder().string();
       options.fLoadDefaultPlugIns = false;
       std::string error;
-      fApplication = Application::Start(options, &error);
+      fApplication = layoria::Application::Start(options, &error);
       ASSERT_TRUE(fApplication) << error;
     }
     ASSERT_EQ(fApplication->GetPlugIns().Find(kPrelumen) != nullptr, withPlugIn);
@@ -98,21 +98,21 @@ protected:
     EXPECT_EQ(DebugAssertions::Count(), 0u) << DebugAssertions::Recorded().front().fText;
     EXPECT_FALSE(actions->HasMenu(ActionUtils::PanelMenuName(kPreflightUIPanelWID)));
 
-    const ObjectModel& model = fApplication->GetObjectModel();
-    for (const ClassDefinition& definition : fPlugInFile.fClasses)
+    const layoria::ObjectModel& model = fApplication->GetObjectModel();
+    for (const layoria::ClassDefinition& definition : fPlugInFile.fClasses)
       EXPECT_FALSE(model.IsClassDefined(definition.fID)) << definition.fName;
-    const ResourceManager& resources = fApplication->GetResources();
-    for (const ViewResource& view : fPlugInFile.fViews)
+    const layoria::ResourceManager& resources = fApplication->GetResources();
+    for (const layoria::ViewResource& view : fPlugInFile.fViews)
       EXPECT_EQ(resources.FindView(kPrelumen, view.fID, view.fLocale.empty() ? "en_US" : view.fLocale), nullptr)
           << "view " << view.fID;
-    for (const IconResource& icon : fPlugInFile.fIcons)
-      EXPECT_FALSE(IconRegistry::Get().HasIcon(kPrelumen, icon.fID)) << "icon " << icon.fID;
+    for (const layoria::IconResource& icon : fPlugInFile.fIcons)
+      EXPECT_FALSE(layoria::IconRegistry::Get().HasIcon(kPrelumen, icon.fID)) << "icon " << icon.fID;
     int checked = 0;
     for (const auto& [locale, table] : fPlugInFile.fStrings)
       for (const auto& [key, text] : table) {
         if (key.rfind("kPreflightUI", 0) != 0) continue;  // the plug-in's own keys
         ++checked;
-        EXPECT_FALSE(StringTables::Instance().Lookup(locale, WideString(key))) << key << " in " << locale;
+        EXPECT_FALSE(layoria::StringTables::Instance().Lookup(locale, WideString(key))) << key << " in " << locale;
       }
     EXPECT_GT(checked, 0);
   }
@@ -127,17 +127,18 @@ protected:
     for (const WideString& menu : actions->GetMenuNames())
       holdings.fMenus[menu.GetUTF8String()] = actions->GetMenuItems(menu).size();
     holdings.fClasses = fApplication->GetObjectModel().GetClasses().AllClasses().size();
-    for (const std::string& locale : StringTables::Instance().GetLocales())
-      holdings.fStrings[locale] = StringTables::Instance().CountEntries(locale);
-    for (const ClassDefinition& definition : fPlugInFile.fClasses)
+    for (const std::string& locale : layoria::StringTables::Instance().GetLocales())
+      holdings.fStrings[locale] = layoria::StringTables::Instance().CountEntries(locale);
+    for (const layoria::ClassDefinition& definition : fPlugInFile.fClasses)
       for (ServiceID service : definition.fServices)
-        holdings.fServiceProviders += static_cast<std::size_t>(ServiceRegistry::Current()->GetServiceProviderCount(service));
+        holdings.fServiceProviders +=
+            static_cast<std::size_t>(layoria::ServiceRegistry::Current()->GetServiceProviderCount(service));
     holdings.fIdleTasks = IdleTasks::Count();
     holdings.fDocumentListeners = layoria::doc::DocumentListener::Count();
     return holdings;
   }
 
-  ResourceFile fPlugInFile;
+  layoria::ResourceFile fPlugInFile;
 };
 
 TEST_F(RestartTest, AHostStartedWithoutThePlugInAfterOneWithItHasNothingOfThePlugIn) {
@@ -170,8 +171,8 @@ TEST_F(RestartTest, EveryRunWithThePlugInHoldsTheSameOnce) {
   }
   // And the host's own strings leave with the last run.
   StopHost();
-  EXPECT_FALSE(StringTables::Instance().Lookup("en_US", WideString("kCancel")));
-  EXPECT_EQ(RunContext::Current(), nullptr);
+  EXPECT_FALSE(layoria::StringTables::Instance().Lookup("en_US", WideString("kCancel")));
+  EXPECT_EQ(layoria::RunContext::Current(), nullptr);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ protected:
     return errors;
   }
 
-  DataBase fBookDB{WideString("Catalog")};
+  layoria::DataBase fBookDB{WideString("Catalog")};
   doc::Book fBook;
   OpenDocument* fOpenB = nullptr;
 };
@@ -152,7 +152,7 @@ TEST_F(BookPreflightTest, BookOptionsAreStoredWithTheBook) {
   // The book opened again reads them back.
   doc::Book again = fBook;
   Engine().CloseBook(&fBookDB);
-  DataBase db(WideString("Catalog again"));
+  layoria::DataBase db(WideString("Catalog again"));
   Engine().OpenBook(&db, &again);
   InterfacePtr<IPreflightBookOptions> reread(Manager()->QueryBookOptions(&db));
   ASSERT_TRUE(reread);

@@ -22,7 +22,7 @@ ZmString Text(const char* text) { return ZmString(text, ZmString::kNoTranslate);
 TEST_F(CommandsTest, RefusedCommandsReportTheirErrorAndChangeNothing) {
   ASSERT_EQ(PreflightCmdUtils::CreateProfile(Text("Print"), ZmString()), kSuccess);
   OpenDocument& document = Open(ProblemDocument());
-  DataBase stranger(WideString("not a document"));
+  layoria::DataBase stranger(WideString("not a document"));
   InterfacePtr<IPreflightProfile> builtIn(AppProfile(kDefaultProfileNameKey));
   const UIDRef builtInRef = GetUIDRef(builtIn.get());
   InterfacePtr<IPreflightOptions> options(CreateObject2<IPreflightOptions>(kPreflightOptionsBoss));

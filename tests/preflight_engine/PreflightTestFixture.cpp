@@ -88,7 +88,7 @@ std::vector<std::string> PreflightEngineTest::AppProfileNames() const {
 
 OpenDocument& PreflightEngineTest::Open(doc::Document model, bool isNew) {
   auto document = std::make_unique<OpenDocument>();
-  document->fDataBase = std::make_unique<DataBase>(WideString(model.name));
+  document->fDataBase = std::make_unique<layoria::DataBase>(WideString(model.name));
   document->fModel = std::make_unique<doc::Document>(std::move(model));
   document->fKey = fEngine->OpenDocument(document->DB(), document->fModel.get(), isNew);
   fDocuments.push_back(std::move(document));

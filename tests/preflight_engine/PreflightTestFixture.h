@@ -55,7 +55,7 @@ private:
 };
 
 struct OpenDocument {
-  std::unique_ptr<DataBase> fDataBase;
+  std::unique_ptr<layoria::DataBase> fDataBase;
   std::unique_ptr<doc::Document> fModel;
   uint32 fKey = 0;
   IDataBase* DB() const { return fDataBase.get(); }

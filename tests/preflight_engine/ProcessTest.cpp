@@ -179,7 +179,7 @@ TEST_F(ProcessTest, TheProcessManagerFindsProcessesByClassAndKey) {
   EXPECT_NE(ProcessOf(second)->GetProcessID(), process->GetProcessID());
 
   // What is not a document's process counts as none.
-  DataBase stranger(WideString("not a document"));
+  layoria::DataBase stranger(WideString("not a document"));
   EXPECT_EQ(processes->GetDocumentProcessKey(&stranger), 0u);
   EXPECT_FALSE(InterfacePtr<IPreflightProcess>(processes->QueryProcess(kPreflightResultsBoss, key)));
   EXPECT_FALSE(InterfacePtr<IPreflightProcess>(processes->QueryProcess(kPreflightDocumentProcessBoss, 0)));

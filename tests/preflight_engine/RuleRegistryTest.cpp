@@ -63,11 +63,11 @@ TEST_F(RuleRegistryTest, RuleInfoAndRulesMadeInADatabase) {
   EXPECT_EQ(registry->QueryRuleInfo(WideString("LYPF_Nothing")), nullptr);
   EXPECT_EQ(registry->GetRuleClass(WideString("LYPF_Nothing")), kInvalidClass);
 
-  DataBase db(WideString("dialog"));
+  layoria::DataBase db(WideString("dialog"));
   const UID uid = registry->CreateRule(WideString("LYPF_MissingModifiedGraphics"), &db, kPreflightRuleOn);
   ASSERT_NE(uid, kInvalidUID);
   EXPECT_EQ(db.GetClass(uid), kMissingModifiedGraphicsRuleBoss);
-  EXPECT_TRUE(ObjectModel::Current()->IsClassDerivedFrom(db.GetClass(uid), kPreflightRuleBoss));
+  EXPECT_TRUE(layoria::ObjectModel::Current()->IsClassDerivedFrom(db.GetClass(uid), kPreflightRuleBoss));
   InterfacePtr<IPreflightRuleInfo> rule(static_cast<IPreflightRuleInfo*>(db.Instantiate(uid, IID_IPREFLIGHTRULEINFO)));
   ASSERT_TRUE(rule);
   EXPECT_TRUE(rule->IsOn());

@@ -306,7 +306,8 @@ protected:
       if (text.empty() || !text.IsTranslatable()) return;
       const std::string utf8 = text.GetUTF8String();
       if (text.IsKey()) {
-        EXPECT_TRUE(StringTables::Instance().Lookup(StringTables::kFallbackLocale, text)) << where << ": " << utf8;
+        EXPECT_TRUE(layoria::StringTables::Instance().Lookup(layoria::StringTables::kFallbackLocale, text))
+            << where << ": " << utf8;
       } else {
         EXPECT_EQ(utf8.find('^'), std::string::npos) << where << ": " << utf8;
         EXPECT_FALSE(utf8.size() > 1 && utf8[0] == 'k' && std::isupper(static_cast<unsigned char>(utf8[1])))

@@ -142,7 +142,7 @@ TEST_F(RuleDataTest, EveryTextIsInBothLocalesWithTheSamePlaceholders) {
   for (const char* label : {"ignore_black_overprint", "max_scale", "check_non_proportional"}) keys.push_back(label);
   for (const std::string& key : keys)
     for (const char* locale : {"en_US", "he_IL"})
-      EXPECT_TRUE(StringTables::Instance().Lookup(locale, WideString(key))) << key << " in " << locale;
+      EXPECT_TRUE(layoria::StringTables::Instance().Lookup(locale, WideString(key))) << key << " in " << locale;
 }
 
 }  // namespace

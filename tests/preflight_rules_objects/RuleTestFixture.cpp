@@ -59,7 +59,7 @@ InterfacePtr<IPreflightResults> RuleTest::Check(const std::string& ruleID, const
   Engine().FlushChanges();
 
   Open open;
-  open.fDataBase = std::make_unique<DataBase>(WideString(document.name));
+  open.fDataBase = std::make_unique<layoria::DataBase>(WideString(document.name));
   open.fModel = std::make_unique<doc::Document>(std::move(document));
   Engine().OpenDocument(open.fDataBase.get(), open.fModel.get(), false);
   IDataBase* db = open.fDataBase.get();

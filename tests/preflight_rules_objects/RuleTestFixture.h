@@ -55,7 +55,7 @@ protected:
 
 private:
   struct Open {
-    std::unique_ptr<DataBase> fDataBase;
+    std::unique_ptr<layoria::DataBase> fDataBase;
     std::unique_ptr<doc::Document> fModel;
   };
   std::vector<Open> fOpen;

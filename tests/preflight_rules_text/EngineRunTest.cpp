@@ -28,7 +28,7 @@ TEST_F(RuleTest, TheBuiltInProfileReportsTextThatWouldPrintWrong) {
   model.settings.conditionIndicators = doc::ConditionIndicatorMode::ShowAndPrint;
   AddRunTo(model, 2, "<No Title>").captionVariable = doc::CaptionVariable{"Title", false};
   AddRunTo(model, 2, " see ??").crossReference = doc::CrossReference{"Gone", doc::CrossReferenceState::Unresolved};
-  DataBase db(WideString(model.name));
+  layoria::DataBase db(WideString(model.name));
   fEngine->OpenDocument(&db, &model);
   fEngine->RunUntilSettled();
   InterfacePtr<IPreflightManager> manager(QueryPreflightManager());

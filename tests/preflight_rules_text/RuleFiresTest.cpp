@@ -87,7 +87,7 @@ TEST_F(RuleTest, EveryRuleIsQuietOnTheCleanDocumentAndFiresOnItsFault) {
 // What the engine's translation does for a key, in one locale alone.
 bool Translates(const std::string& locale, const ZmString& text) {
   return !text.IsTranslatable() || text.empty() ||
-         StringTables::Instance().Lookup(locale, text).has_value();
+         layoria::StringTables::Instance().Lookup(locale, text).has_value();
 }
 
 TEST_F(RuleTest, RuleTextsAreTranslatedInEnglishAndHebrew) {

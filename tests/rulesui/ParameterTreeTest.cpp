@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(NativeRules, RuleParameters, ::testing::ValuesIn(Expect
 TEST_F(RuleUITest, EveryNativeRuleClassIsCovered) {
   std::set<ClassID> covered;
   for (const ExpectedRuleUI& rule : ExpectedRuleUIs()) EXPECT_TRUE(covered.insert(rule.fClass).second) << rule.fName;
-  const ClassRegistry& classes = fApplication->GetObjectModel().GetClasses();
+  const layoria::ClassRegistry& classes = fApplication->GetObjectModel().GetClasses();
   int32 nativeClasses = 0;
   for (ClassID cls : classes.AllClasses()) {
     if (cls == kPreflightRuleBoss || !classes.IsDerivedFrom(cls, kPreflightRuleBoss)) continue;

@@ -12,7 +12,7 @@ namespace rulesuitest {
 void RuleUITest::SetUp() {
   HostTest::SetUp();
   if (HasFatalFailure()) return;
-  fDataBase = std::make_unique<DataBase>(WideString("rule UI tests"));
+  fDataBase = std::make_unique<layoria::DataBase>(WideString("rule UI tests"));
   DebugAssertions::Clear();
 }
 
@@ -51,7 +51,7 @@ RuleObject RuleUITest::CreateObjectOfClass(ClassID cls) {
 
 ClassID RuleUITest::DefineTestClass(const std::string& name,
                                     const std::vector<std::pair<InterfaceID, ImplementationID>>& bindings) {
-  ClassDefinition definition;
+  layoria::ClassDefinition definition;
   definition.fID = fNextTestClass++;
   definition.fName = name;
   for (const auto& [iid, impl] : bindings) definition.fInterfaces.push_back({iid, impl});
@@ -61,7 +61,7 @@ ClassID RuleUITest::DefineTestClass(const std::string& name,
 }
 
 bool RuleUITest::HasTranslation(const std::string& locale, const std::string& key) {
-  return StringTables::Instance().Lookup(locale, WideString(key)).has_value();
+  return layoria::StringTables::Instance().Lookup(locale, WideString(key)).has_value();
 }
 
 }  // namespace rulesuitest

@@ -42,7 +42,7 @@ protected:
   // Whether the string table of |locale| itself has |key| (no fallback).
   static bool HasTranslation(const std::string& locale, const std::string& key);
 
-  std::unique_ptr<DataBase> fDataBase;
+  std::unique_ptr<layoria::DataBase> fDataBase;
   ClassID fNextTestClass = 0x7D00;
 };
 

@@ -112,7 +112,7 @@ TEST_F(Samples, TheBookChecksBothChapters) {
   ASSERT_EQ(book.documents.size(), 2u);
   std::vector<LYFile> files;
   for (const doc::BookEntry& entry : book.documents) files.emplace_back(entry.Resolve(book.Folder()));
-  DataBase db(WideString(book.name));
+  layoria::DataBase db(WideString(book.name));
   PreflightEngine::Current()->OpenBook(&db, &book);
   InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
   InterfacePtr<IPreflightBookOptions> options(manager->QueryDefaultBookOptions());

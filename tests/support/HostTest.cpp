@@ -34,13 +34,13 @@ void HostTest::TearDown() {
 
 void HostTest::StartHost(const std::string& locale) {
   StopHost();
-  ApplicationOptions options;
+  layoria::ApplicationOptions options;
   options.fStateFolder = fStatePath.string();
   options.fLoadDefaultPlugIns = false;
   if (fSettings.fWithPlugIn) options.fPlugInFolders = {PRELUMEN_PLUGINS_DIR};
   options.fLocale = locale.empty() ? fSettings.fLocale : locale;
   std::string error;
-  fApplication = Application::Start(options, &error);
+  fApplication = layoria::Application::Start(options, &error);
   ASSERT_TRUE(fApplication) << error;
   if (fSettings.fWithPlugIn) {
     ASSERT_TRUE(fApplication->GetPlugInErrors().empty()) << fApplication->GetPlugInErrors().front();

@@ -59,11 +59,11 @@ protected:
   // Called before every stop: let go of what belongs to the session.
   virtual void HostStopping() {}
 
-  Application& App() { return *fApplication; }
+  layoria::Application& App() { return *fApplication; }
   const std::filesystem::path& StateFolder() const { return fStatePath; }
 
   TempFolder fFolder{"layoria-files"};  // the test's own files
-  std::unique_ptr<Application> fApplication;
+  std::unique_ptr<layoria::Application> fApplication;
 };
 
 }  // namespace testsupport

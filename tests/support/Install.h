@@ -16,11 +16,12 @@ template <class T>
 constexpr bool kIsPersistent = requires(T* impl, IZmStream* stream) { impl->ReadWrite(stream, ImplementationID{}); };
 
 template <class T>
-void Install(ObjectModel& model, PluginID owner, ImplementationID id) {
+void Install(layoria::ObjectModel& model, PluginID owner, ImplementationID id) {
   ImplPersistFn persist = nullptr;
-  if constexpr (kIsPersistent<T>) persist = &HostImplementations::Persist<T>;
-  model.InstallImplementationFactory(owner, id, &HostImplementations::Create<T>, &HostImplementations::Destroy<T>,
-                                     &HostImplementations::Size<T>, persist, nullptr, nullptr);
+  if constexpr (kIsPersistent<T>) persist = &layoria::HostImplementations::Persist<T>;
+  model.InstallImplementationFactory(owner, id, &layoria::HostImplementations::Create<T>,
+                                     &layoria::HostImplementations::Destroy<T>, &layoria::HostImplementations::Size<T>,
+                                     persist, nullptr, nullptr);
 }
 
 }  // namespace testsupport

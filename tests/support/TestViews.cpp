@@ -15,7 +15,7 @@ std::string CompiledViews(const std::string& testFolder) {
 ::testing::AssertionResult LoadViews(const std::string& testFolder, PluginID owner) {
   PluginID loaded = 0;
   std::string error;
-  if (!ViewFactory::LoadResourceFile(CompiledViews(testFolder), &loaded, &error))
+  if (!layoria::ViewFactory::LoadResourceFile(CompiledViews(testFolder), &loaded, &error))
     return ::testing::AssertionFailure() << error;
   if (loaded != owner)
     return ::testing::AssertionFailure() << CompiledViews(testFolder) << " holds the views of plug-in 0x" << std::hex
@@ -25,7 +25,7 @@ std::string CompiledViews(const std::string& testFolder) {
 
 InterfacePtr<IWindow> OpenView(PluginID plugin, RsrcID view, const std::string& title, const std::string& locale) {
   std::string error;
-  InterfacePtr<IControlView> content = ViewFactory::CreateView(plugin, view, locale, &error);
+  InterfacePtr<IControlView> content = layoria::ViewFactory::CreateView(plugin, view, locale, &error);
   EXPECT_TRUE(content) << error;
   InterfacePtr<IWindow> window(
       WindowUtils::CreateWindowForView(content.get(), ZmString(title.c_str(), ZmString::kNoTranslate)));

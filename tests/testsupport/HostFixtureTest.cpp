@@ -59,7 +59,7 @@ protected:
 
 TEST_F(PlugInHostFixture, LoadsThePlugInOfTheBuildInTheLocaleGiven) {
   ASSERT_TRUE(HostRuns());
-  const LoadedPlugIn* plugIn = App().GetPlugIns().Find(kPrelumenPluginID);
+  const layoria::LoadedPlugIn* plugIn = App().GetPlugIns().Find(kPrelumenPluginID);
   ASSERT_NE(plugIn, nullptr);
   EXPECT_EQ(fs::path(plugIn->fLibraryPath).parent_path(), fs::path(PRELUMEN_PLUGINS_DIR));
   EXPECT_TRUE(LocaleSetting::IsRightToLeft());

@@ -35,7 +35,7 @@ static_assert(testsupport::kIsPersistent<StoredValue>);
 
 TEST(Install, PersistentExactlyWhenTheClassReadsAndWritesItself) {
   constexpr PluginID kOwner = 0x7C00;
-  ObjectModel model;
+  layoria::ObjectModel model;
   testsupport::Install<PlainValue>(model, kOwner, 0x7C21);
   testsupport::Install<StoredValue>(model, kOwner, 0x7C22);
   EXPECT_EQ(model.CountImplementations(kOwner), 2);

@@ -215,7 +215,7 @@ void DialogsTest::SetUp() {
 }
 
 void DialogsTest::HostStarted() {
-  ObjectModel& model = App().GetObjectModel();
+  layoria::ObjectModel& model = App().GetObjectModel();
   testsupport::Install<TestNameController>(model, kTestPluginID, 0x7D81);
   testsupport::Install<TestConfirmingObserver>(model, kTestPluginID, 0x7D82);
   testsupport::Install<TestPanelController>(model, kTestPluginID, 0x7D83);
@@ -231,7 +231,7 @@ void DialogsTest::HostStarted() {
   testsupport::Install<TestCountingObserver>(model, kTestPluginID, 0x7D8D);
   testsupport::Install<TestRetiredComponent>(model, kTestPluginID, 0x7D8E);
   ViewsTest::HostStarted();
-  ServiceRegistry::Current()->RegisterServicesOf(model.GetClasses());
+  layoria::ServiceRegistry::Current()->RegisterServicesOf(model.GetClasses());
   fDialogs.reset(DialogDriverUtils::QueryDialogDriver());
   ASSERT_TRUE(fDialogs);
 }

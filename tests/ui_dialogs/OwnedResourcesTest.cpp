@@ -42,8 +42,8 @@ protected:
   // One owner's file: a panel, a menu, a dialog view, two classes (one a
   // service provider), an add-in to a host class, strings (one of them
   // overriding the host's) and an icon.
-  ResourceFile OwnedFile() const {
-    ResourceFile file;
+  layoria::ResourceFile OwnedFile() const {
+    layoria::ResourceFile file;
     nlohmann::json menu = nlohmann::json::parse(R"({"frame": [0, 0, 0, 0], "stringData": "Main:Owned",
         "children": [{"widgetID": "0x7E01", "classID": "0x7E09", "text": "Owned"}]})");
     menu["class"] = kMenuDefinitionBoss;
@@ -54,32 +54,32 @@ protected:
                                              {"text", "Owned"}, {"translate", false}}});
     file.fClasses.push_back({kOwnedBoss, "kOwnedBoss", kInvalidClass, {}, {}, 0});
     file.fClasses.push_back({kOwnedProviderBoss, "kOwnedProviderBoss", kInvalidClass, {}, {kOwnedService}, 0});
-    file.fAddIns.push_back({kApplicationBoss, {{IID_IOWNEDADDIN, kSubjectImpl}}, 0});
+    file.fAddIns.push_back({kApplicationBoss, {{IID_IOWNEDADDIN, layoria::kSubjectImpl}}, 0});
     file.fStrings["en_US"] = {{"kOwnedText", "Owned"}, {"kCancel", "Owned cancel"}};
-    const std::string* png = fApplication->GetResources().FindIcon(kLayoriaHostPluginID, 259);
+    const std::string* png = fApplication->GetResources().FindIcon(layoria::kLayoriaHostPluginID, 259);
     EXPECT_TRUE(png);
     if (png) file.fIcons.push_back({kIcon, *png});
     return file;
   }
 
-  bool Apply(PluginID owner, const ResourceFile& file) {
+  bool Apply(PluginID owner, const layoria::ResourceFile& file) {
     std::string error;
     const bool applied = fApplication->GetResources().Apply(owner, file, "owned.lyrsrc", &error);
     EXPECT_TRUE(applied) << error;
-    ServiceRegistry::Current()->RegisterServicesOf(fApplication->GetObjectModel().GetClasses());
+    layoria::ServiceRegistry::Current()->RegisterServicesOf(fApplication->GetObjectModel().GetClasses());
     return applied;
   }
 };
 
 bool Translates(const char* key, const char* text) {
-  return StringTables::Instance().Translate(WideString(key), "en_US") == WideString(text);
+  return layoria::StringTables::Instance().Translate(WideString(key), "en_US") == WideString(text);
 }
 
 TEST_F(OwnedResourcesTest, RemovingTheOwnerTakesAllItBroughtAndNothingElse) {
   const std::size_t classesBefore = fApplication->GetObjectModel().GetClasses().AllClasses().size();
   const std::size_t bindingsBefore = fApplication->GetObjectModel().GetClasses().ResolvedBindings(kApplicationBoss).size();
   ASSERT_TRUE(Apply(kOwner, OwnedFile()));
-  ResourceFile other;
+  layoria::ResourceFile other;
   other.fStrings["en_US"] = {{"kOtherText", "Other"}};
   ASSERT_TRUE(Apply(kOtherOwner, other));
 
@@ -90,43 +90,43 @@ TEST_F(OwnedResourcesTest, RemovingTheOwnerTakesAllItBroughtAndNothingElse) {
   InterfacePtr<IDialog> dialog(dialogs->CreateNewDialog(RsrcSpec::View(kOwner, kDialogView), IDialog::kModeless));
   ASSERT_TRUE(dialog);
   dialog->Open();
-  ObjectModel& model = fApplication->GetObjectModel();
-  ServiceRegistry& services = *ServiceRegistry::Current();
+  layoria::ObjectModel& model = fApplication->GetObjectModel();
+  layoria::ServiceRegistry& services = *layoria::ServiceRegistry::Current();
   // Everything is there while the owner is.
   EXPECT_TRUE(panels->IsPanelRegistered(kOwnedPanel));
   ASSERT_EQ(actions->GetMenuItems(kOwnedMenu).size(), 1u);
   EXPECT_EQ(actions->GetMenuItems(kOwnedMenu)[0].fAction, 0x7E01u);
-  EXPECT_EQ(OpenDialogs::All().size(), 1u);
+  EXPECT_EQ(layoria::OpenDialogs::All().size(), 1u);
   EXPECT_TRUE(model.IsClassDefined(kOwnedBoss));
   EXPECT_EQ(model.GetClasses().ResolvedBindings(kApplicationBoss).size(), bindingsBefore + 1);
   EXPECT_EQ(services.GetServiceProviderCount(kOwnedService), 1);
   EXPECT_TRUE(Translates("kOwnedText", "Owned"));
   EXPECT_TRUE(Translates("kCancel", "Owned cancel")) << "the later file's text wins";
-  EXPECT_TRUE(IconRegistry::Get().HasIcon(kOwner, kIcon));
+  EXPECT_TRUE(layoria::IconRegistry::Get().HasIcon(kOwner, kIcon));
 
   fApplication->GetResources().RemoveOwner(kOwner);
   EXPECT_FALSE(panels->IsPanelRegistered(kOwnedPanel));
   EXPECT_FALSE(actions->HasMenu(kOwnedMenu));
   EXPECT_FALSE(dialog->IsOpen()) << "its open dialogs close";
-  EXPECT_TRUE(OpenDialogs::All().empty());
+  EXPECT_TRUE(layoria::OpenDialogs::All().empty());
   EXPECT_EQ(fApplication->GetResources().FindView(kOwner, kDialogView, "en_US"), nullptr);
   EXPECT_FALSE(model.IsClassDefined(kOwnedBoss));
   EXPECT_FALSE(model.IsClassDefined(kOwnedProviderBoss));
   EXPECT_EQ(model.GetClasses().AllClasses().size(), classesBefore);
   EXPECT_EQ(model.GetClasses().ResolvedBindings(kApplicationBoss).size(), bindingsBefore);
   EXPECT_EQ(services.GetServiceProviderCount(kOwnedService), 0);
-  EXPECT_FALSE(StringTables::Instance().Lookup("en_US", WideString("kOwnedText")));
+  EXPECT_FALSE(layoria::StringTables::Instance().Lookup("en_US", WideString("kOwnedText")));
   EXPECT_TRUE(Translates("kCancel", "Cancel")) << "the host's text shows again";
-  EXPECT_FALSE(IconRegistry::Get().HasIcon(kOwner, kIcon));
+  EXPECT_FALSE(layoria::IconRegistry::Get().HasIcon(kOwner, kIcon));
   // The other owner keeps what it brought, and the host its own.
   EXPECT_TRUE(Translates("kOtherText", "Other"));
-  EXPECT_TRUE(IconRegistry::Get().HasIcon(0, 259));
+  EXPECT_TRUE(layoria::IconRegistry::Get().HasIcon(0, 259));
   EXPECT_TRUE(fApplication->GetResources().HasOwner(kOtherOwner));
   EXPECT_FALSE(fApplication->GetResources().HasOwner(kOwner));
 }
 
 TEST_F(OwnedResourcesTest, MalformedIDsOfPanelsAndMenusAreReportedWithTheirPlace) {
-  ResourceFile file = OwnedFile();
+  layoria::ResourceFile file = OwnedFile();
   file.fViews[0].fWidget["widgetID"] = "seven";
   file.fViews[1].fWidget["children"][0]["widgetID"] = "0xZZ";
   DebugAssertions::Clear();

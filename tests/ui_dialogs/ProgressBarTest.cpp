@@ -17,7 +17,7 @@ namespace {
 using ProgressBarTest = DialogsTest;
 
 TEST_F(ProgressBarTest, TheBarIsFilledToTheFractionDone) {
-  ProgressWindowDisplay display;
+  layoria::ProgressWindowDisplay display;
   ProgressDisplay* previous = ProgressDisplays::SetDisplay(&display);
   for (int32 position : {1, 3, 4}) {
     SCOPED_TRACE(position);
@@ -30,13 +30,13 @@ TEST_F(ProgressBarTest, TheBarIsFilledToTheFractionDone) {
 
     IWindow* window = display.GetWindow();
     ASSERT_TRUE(window);
-    RecordingGraphicsPort port;
+    layoria::RecordingGraphicsPort port;
     window->DrawWindow(&port);
     ZmRect box = view->GetBBox();
     box.MoveRel(window->GetBorderWidth(), window->GetBorderWidth() + window->GetTitleBarHeight());
     const ZmReal filled = (box.Width() - 2.0) * position / 4.0;
     bool found = false;
-    for (const DrawingOp& op : port.GetOps(DrawingOp::Kind::kFill))
+    for (const layoria::DrawingOp& op : port.GetOps(layoria::DrawingOp::Kind::kFill))
       found = found || (std::abs(op.fDeviceBounds.Left() - (box.Left() + 1.0)) < 0.5 &&
                         std::abs(op.fDeviceBounds.Width() - filled) < 0.5);
     EXPECT_TRUE(found) << "a fill " << filled << " wide from the bar's left";

@@ -58,7 +58,7 @@ TEST_F(ProgressTest, ABarIsRecordedWithItsRangeAndItsPositionsClamped) {
 }
 
 TEST_F(ProgressTest, TheWindowDisplayShowsTheBarWhileItRuns) {
-  ProgressWindowDisplay display;
+  layoria::ProgressWindowDisplay display;
   ProgressDisplay* previous = ProgressDisplays::SetDisplay(&display);
   {
     RangeProgressBar bar(ZmString("Packaging", ZmString::kNoTranslate), 0, 4);
@@ -73,10 +73,10 @@ TEST_F(ProgressTest, TheWindowDisplayShowsTheBarWhileItRuns) {
   ProgressDisplays::SetDisplay(previous);
 }
 
-std::string Drawn(TerminalProgress::Mode mode) {
+std::string Drawn(layoria::app::TerminalProgress::Mode mode) {
   std::FILE* out = std::tmpfile();
   {
-    TerminalProgress display(mode, out, 10);
+    layoria::app::TerminalProgress display(mode, out, 10);
     RangeProgressBar bar(ZmString("Preflighting book", ZmString::kNoTranslate), 0, 4);
     bar.SetPosition(1, WideString("Chapter 1"));
     bar.SetPosition(1, WideString("Chapter 1"));  // nothing new: not drawn again
@@ -90,9 +90,9 @@ std::string Drawn(TerminalProgress::Mode mode) {
 }
 
 TEST_F(ProgressTest, TheTerminalBarDrawsOnlyWhenAskedOrOnATerminal) {
-  EXPECT_EQ(Drawn(TerminalProgress::kNever), "");
-  EXPECT_EQ(Drawn(TerminalProgress::kWhenTerminal), "");  // a file is not a terminal
-  EXPECT_EQ(Drawn(TerminalProgress::kAlways),
+  EXPECT_EQ(Drawn(layoria::app::TerminalProgress::kNever), "");
+  EXPECT_EQ(Drawn(layoria::app::TerminalProgress::kWhenTerminal), "");  // a file is not a terminal
+  EXPECT_EQ(Drawn(layoria::app::TerminalProgress::kAlways),
             "\rPreflighting book [..........]   0%"
             "\rPreflighting book [##........]  25% Chapter 1"
             "\rPreflighting book [#####.....]  50% Ch 2     "

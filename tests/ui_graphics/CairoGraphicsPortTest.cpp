@@ -22,14 +22,14 @@ constexpr uint32 kWhite = 0xFFFFFFFF;
 
 class CairoGraphicsPortTest : public ::testing::Test {
 protected:
-  void TearDown() override { IconRegistry::Get().RemovePlugin(kPlugin); }
-  static void White(CairoGraphicsPort& port) {
+  void TearDown() override { layoria::IconRegistry::Get().RemovePlugin(kPlugin); }
+  static void White(layoria::CairoGraphicsPort& port) {
     port.setrgbcolor(1, 1, 1);
     port.rectfill(0, 0, port.GetPixelWidth(), port.GetPixelHeight());
   }
   // The box of pixels that differ from white, as (left, top, right, bottom)
   // with right and bottom exclusive; empty when there are none.
-  static ZmPixelRect InkBox(const CairoGraphicsPort& port, const ZmPixelRect& area) {
+  static ZmPixelRect InkBox(const layoria::CairoGraphicsPort& port, const ZmPixelRect& area) {
     ZmPixelRect box{area.fRight, area.fBottom, area.fLeft, area.fTop};
     for (int32 y = area.fTop; y < area.fBottom; ++y)
       for (int32 x = area.fLeft; x < area.fRight; ++x)
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(CairoGraphicsPortTest, WritesAPNGWithTheFilledRectangle) {
-  CairoGraphicsPort port(120, 80);
+  layoria::CairoGraphicsPort port(120, 80);
   White(port);
   port.setrgbcolor(1, 0, 0);
   port.rectfill(10, 10, 30, 20);
@@ -73,8 +73,8 @@ TEST_F(CairoGraphicsPortTest, WritesAPNGWithTheFilledRectangle) {
   EXPECT_EQ(be32(20), 80u);
 
   // Read back, the picture has the rectangle where it was drawn.
-  ASSERT_TRUE(IconRegistry::Get().AddIcon(kPlugin, 1, bytes, &error)) << error;
-  CairoGraphicsPort copy(120, 80);
+  ASSERT_TRUE(layoria::IconRegistry::Get().AddIcon(kPlugin, 1, bytes, &error)) << error;
+  layoria::CairoGraphicsPort copy(120, 80);
   copy.drawicon(kPlugin, 1, 0, 0, false);
   std::set<uint32> colours;
   for (int32 y = 0; y < 80; ++y)
@@ -84,7 +84,7 @@ TEST_F(CairoGraphicsPortTest, WritesAPNGWithTheFilledRectangle) {
 }
 
 TEST_F(CairoGraphicsPortTest, WritingIntoAMissingFolderFailsAndNamesTheFile) {
-  CairoGraphicsPort port(4, 4);
+  layoria::CairoGraphicsPort port(4, 4);
   const std::string file = (fFolder / "no such folder" / "picture.png").string();
   std::string error;
   EXPECT_FALSE(port.WritePNG(file, &error));
@@ -93,7 +93,7 @@ TEST_F(CairoGraphicsPortTest, WritingIntoAMissingFolderFailsAndNamesTheFile) {
 }
 
 TEST_F(CairoGraphicsPortTest, ClipTransformOpacityAndHairlines) {
-  CairoGraphicsPort port(60, 60);
+  layoria::CairoGraphicsPort port(60, 60);
   White(port);
   port.gsave();
   port.translate(10, 10);
@@ -125,7 +125,7 @@ TEST_F(CairoGraphicsPortTest, ClipTransformOpacityAndHairlines) {
 }
 
 TEST_F(CairoGraphicsPortTest, DeviceScaleMakesMorePixels) {
-  CairoGraphicsPort port(50, 40, 2.0);
+  layoria::CairoGraphicsPort port(50, 40, 2.0);
   EXPECT_EQ(port.GetPixelWidth(), 100);
   EXPECT_EQ(port.GetPixelHeight(), 80);
   White(port);
@@ -146,7 +146,7 @@ TEST_F(CairoGraphicsPortTest, TextInkMatchesTheMeasuredWidth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.font);
     const InterfaceFontInfo font = InterfaceFonts::GetFont(c.font);
-    CairoGraphicsPort port(200, 40);
+    layoria::CairoGraphicsPort port(200, 40);
     White(port);
     DrawStringUtils::DrawString(&port, c.text, 10, 25, font, RGBColor{0, 0, 0});
     const ZmPixelRect ink = InkBox(port, ZmPixelRect{0, 0, 200, 40});
@@ -163,8 +163,8 @@ TEST_F(CairoGraphicsPortTest, TextInkMatchesTheMeasuredWidth) {
 }
 
 TEST_F(CairoGraphicsPortTest, IconsDrawPlainDimmedAndMissing) {
-  ASSERT_TRUE(IconRegistry::Get().AddIcon(kPlugin, 6100, SolidPNG(8, 8, 0, 0, 1), nullptr));
-  CairoGraphicsPort port(80, 30);
+  ASSERT_TRUE(layoria::IconRegistry::Get().AddIcon(kPlugin, 6100, SolidPNG(8, 8, 0, 0, 1), nullptr));
+  layoria::CairoGraphicsPort port(80, 30);
   White(port);
   port.drawicon(kPlugin, 6100, 2, 2, false);
   port.drawicon(kPlugin, 6100, 20, 2, true);

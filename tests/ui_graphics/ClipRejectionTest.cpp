@@ -16,19 +16,19 @@ const RGBColor kBlack{0, 0, 0};
 
 InterfaceFontInfo Font() { return InterfaceFonts::GetFont(kDialogWindowFont); }
 
-void White(CairoGraphicsPort& port) {
+void White(layoria::CairoGraphicsPort& port) {
   port.setrgbcolor(1, 1, 1);
   port.rectfill(0, 0, port.GetPixelWidth(), port.GetPixelHeight());
 }
 
-int32 InkPixels(const CairoGraphicsPort& port, const ZmPixelRect& area) {
+int32 InkPixels(const layoria::CairoGraphicsPort& port, const ZmPixelRect& area) {
   int32 ink = 0;
   for (int32 y = area.fTop; y < area.fBottom; ++y)
     for (int32 x = area.fLeft; x < area.fRight; ++x) ink += port.GetPixel(x, y) != kWhite;
   return ink;
 }
 
-bool SamePixels(const CairoGraphicsPort& a, const CairoGraphicsPort& b) {
+bool SamePixels(const layoria::CairoGraphicsPort& a, const layoria::CairoGraphicsPort& b) {
   for (int32 y = 0; y < a.GetPixelHeight(); ++y)
     for (int32 x = 0; x < a.GetPixelWidth(); ++x)
       if (a.GetPixel(x, y) != b.GetPixel(x, y)) return false;
@@ -38,9 +38,9 @@ bool SamePixels(const CairoGraphicsPort& a, const CairoGraphicsPort& b) {
 // Shapes made while |draw| runs.
 template <class Draw>
 uint64 ShapesDuring(Draw draw) {
-  const uint64 before = TextShaper::Get().ShapeCount();
+  const uint64 before = layoria::TextShaper::Get().ShapeCount();
   draw();
-  return TextShaper::Get().ShapeCount() - before;
+  return layoria::TextShaper::Get().ShapeCount() - before;
 }
 
 class ClipRejectionTest : public ::testing::Test {
@@ -69,7 +69,7 @@ const TextPlacement kTextPlacements[] = {
 TEST_F(ClipRejectionTest, TextOutsideTheClipIsNeitherShapedNorDrawn) {
   for (const TextPlacement& c : kTextPlacements) {
     SCOPED_TRACE(c.fName);
-    CairoGraphicsPort port(200, 140);
+    layoria::CairoGraphicsPort port(200, 140);
     White(port);
     port.gsave();
     port.rectclip(40, 40, 120, 40);
@@ -85,7 +85,7 @@ TEST_F(ClipRejectionTest, TextOutsideTheClipIsNeitherShapedNorDrawn) {
 TEST_F(ClipRejectionTest, TextAfterTextOutsideTheClipStartsWhereThatTextEnds) {
   // The first word is shown where nothing can be painted and the second
   // after the grestore: it sits in the same pixels as when both are drawn.
-  auto draw = [](CairoGraphicsPort& port, bool clipFirst) {
+  auto draw = [](layoria::CairoGraphicsPort& port, bool clipFirst) {
     White(port);
     port.setrgbcolor(0, 0, 0);
     port.selectfont(Font());
@@ -97,9 +97,9 @@ TEST_F(ClipRejectionTest, TextAfterTextOutsideTheClipStartsWhereThatTextEnds) {
     port.grestore();
     port.show(WideString("links"));
   };
-  CairoGraphicsPort whole(200, 40);
+  layoria::CairoGraphicsPort whole(200, 40);
   draw(whole, false);
-  CairoGraphicsPort clipped(200, 40);
+  layoria::CairoGraphicsPort clipped(200, 40);
   uint64 shapes = ShapesDuring([&] { draw(clipped, true); });
   EXPECT_EQ(shapes, 2u);  // the second word, and the first only to measure it
   const int32 start = static_cast<int32>(4 + DrawStringUtils::GetStringWidth(WideString("Missing "), Font())) + 1;
@@ -110,7 +110,7 @@ TEST_F(ClipRejectionTest, TextAfterTextOutsideTheClipStartsWhereThatTextEnds) {
 }
 
 TEST_F(ClipRejectionTest, ALineFromTheEndOfClippedTextStartsThere) {
-  CairoGraphicsPort port(200, 40);
+  layoria::CairoGraphicsPort port(200, 40);
   White(port);
   const ZmReal width = DrawStringUtils::GetStringWidth(WideString("Fonts"), Font());
   port.gsave();
@@ -132,7 +132,7 @@ TEST_F(ClipRejectionTest, ALineFromTheEndOfClippedTextStartsThere) {
 // Painting through an empty clip leaves the picture as it was; after the
 // grestore that ends it everything paints again.
 TEST_F(ClipRejectionTest, AClipThatLeavesNothingPaintsNothingUntilItsGrestore) {
-  CairoGraphicsPort port(100, 60);
+  layoria::CairoGraphicsPort port(100, 60);
   White(port);
   port.gsave();
   port.rectclip(10, 10, 20, 20);
@@ -157,22 +157,22 @@ TEST_F(ClipRejectionTest, AClipThatLeavesNothingPaintsNothingUntilItsGrestore) {
 TEST_F(ClipRejectionTest, GrestoreUndoesTranslateScaleAndClip) {
   struct Case {
     const char* fName;
-    void (*fChange)(CairoGraphicsPort&);
+    void (*fChange)(layoria::CairoGraphicsPort&);
   };
   const Case cases[] = {
-      {"translate", [](CairoGraphicsPort& p) { p.translate(30, 20); }},
-      {"scale", [](CairoGraphicsPort& p) { p.scale(3, 3); }},
-      {"clip", [](CairoGraphicsPort& p) { p.rectclip(80, 50, 10, 10); }},
-      {"clip by a path", [](CairoGraphicsPort& p) {
+      {"translate", [](layoria::CairoGraphicsPort& p) { p.translate(30, 20); }},
+      {"scale", [](layoria::CairoGraphicsPort& p) { p.scale(3, 3); }},
+      {"clip", [](layoria::CairoGraphicsPort& p) { p.rectclip(80, 50, 10, 10); }},
+      {"clip by a path", [](layoria::CairoGraphicsPort& p) {
          p.newpath();
          p.rectpath(80, 50, 10, 10);
          p.clip();
        }},
-      {"nothing", [](CairoGraphicsPort&) {}},
+      {"nothing", [](layoria::CairoGraphicsPort&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fName);
-    CairoGraphicsPort port(100, 60);
+    layoria::CairoGraphicsPort port(100, 60);
     White(port);
     port.gsave();
     port.gsave();
@@ -192,25 +192,25 @@ TEST_F(ClipRejectionTest, GrestoreUndoesTranslateScaleAndClip) {
 // skipping is generous enough never to lose ink that reaches in.
 struct PaintCase {
   const char* fName;
-  void (*fPaint)(CairoGraphicsPort&);
+  void (*fPaint)(layoria::CairoGraphicsPort&);
   bool fShows;
 };
 const PaintCase kPaintCases[] = {
-    {"a thin line above", [](CairoGraphicsPort& p) {
+    {"a thin line above", [](layoria::CairoGraphicsPort& p) {
        p.setlinewidth(0);
        p.newpath();
        p.moveto(0, 10);
        p.lineto(100, 10);
        p.stroke();
      }, false},
-    {"a wide line whose centre is above", [](CairoGraphicsPort& p) {
+    {"a wide line whose centre is above", [](layoria::CairoGraphicsPort& p) {
        p.setlinewidth(8);
        p.newpath();
        p.moveto(0, 38);
        p.lineto(100, 38);
        p.stroke();
      }, true},
-    {"a mitred corner that reaches in", [](CairoGraphicsPort& p) {
+    {"a mitred corner that reaches in", [](layoria::CairoGraphicsPort& p) {
        p.setlinewidth(3);
        p.newpath();
        p.moveto(20, 20);
@@ -218,23 +218,23 @@ const PaintCase kPaintCases[] = {
        p.lineto(30, 20);
        p.stroke();
      }, true},
-    {"a fill below", [](CairoGraphicsPort& p) {
+    {"a fill below", [](layoria::CairoGraphicsPort& p) {
        p.newpath();
        p.rectpath(0, 70, 100, 10);
        p.fill();
      }, false},
-    {"a curve that bulges in", [](CairoGraphicsPort& p) {
+    {"a curve that bulges in", [](layoria::CairoGraphicsPort& p) {
        p.newpath();
        p.moveto(0, 30);
        p.curveto(30, 70, 60, 70, 90, 30);
        p.closepath();
        p.fill();
      }, true},
-    {"a frame below", [](CairoGraphicsPort& p) {
+    {"a frame below", [](layoria::CairoGraphicsPort& p) {
        p.setlinewidth(1);
        p.rectstroke(10, 64, 80, 20);
      }, false},
-    {"a frame through the clip", [](CairoGraphicsPort& p) {
+    {"a frame through the clip", [](layoria::CairoGraphicsPort& p) {
        p.setlinewidth(1);
        p.rectstroke(10, 45, 80, 40);
      }, true},
@@ -243,7 +243,7 @@ const PaintCase kPaintCases[] = {
 TEST_F(ClipRejectionTest, PaintingOutsideTheClipIsSkippedAndInkThatReachesInIsNot) {
   for (const PaintCase& c : kPaintCases) {
     SCOPED_TRACE(c.fName);
-    CairoGraphicsPort port(100, 90);
+    layoria::CairoGraphicsPort port(100, 90);
     White(port);
     port.gsave();
     port.rectclip(0, 40, 100, 20);
@@ -256,7 +256,7 @@ TEST_F(ClipRejectionTest, PaintingOutsideTheClipIsSkippedAndInkThatReachesInIsNo
 }
 
 TEST_F(ClipRejectionTest, ClipBoundsAreInTheCurrentUserCoordinates) {
-  CairoGraphicsPort port(200, 100, 2.0);  // 400 x 200 pixels
+  layoria::CairoGraphicsPort port(200, 100, 2.0);  // 400 x 200 pixels
   const ZmRect whole = port.GetClipBounds();
   EXPECT_DOUBLE_EQ(whole.Right(), 200.0);
   EXPECT_DOUBLE_EQ(whole.Bottom(), 100.0);
@@ -273,7 +273,7 @@ TEST_F(ClipRejectionTest, ClipBoundsAreInTheCurrentUserCoordinates) {
   port.grestore();
   EXPECT_DOUBLE_EQ(port.GetClipBounds().Right(), 200.0);
 
-  RecordingGraphicsPort recording;
+  layoria::RecordingGraphicsPort recording;
   EXPECT_GT(recording.GetClipBounds().Width(), 1e20);
   recording.translate(5, 5);
   recording.rectclip(0, 0, 10, 10);
@@ -306,7 +306,7 @@ const HelperCase kHelpers[] = {
 TEST_F(ClipRejectionTest, StringHelpersMeasureNothingOutsideTheClip) {
   for (const HelperCase& c : kHelpers) {
     SCOPED_TRACE(c.fName);
-    CairoGraphicsPort port(200, 200);
+    layoria::CairoGraphicsPort port(200, 200);
     White(port);
     port.gsave();
     port.rectclip(0, 50, 200, 30);
@@ -315,7 +315,7 @@ TEST_F(ClipRejectionTest, StringHelpersMeasureNothingOutsideTheClip) {
     EXPECT_GT(ShapesDuring([&] { c.fDraw(&port, 70); }), 0u);
     port.grestore();
 
-    CairoGraphicsPort unclipped(200, 200);
+    layoria::CairoGraphicsPort unclipped(200, 200);
     White(unclipped);
     c.fDraw(&unclipped, 70);
     EXPECT_TRUE(SamePixels(port, unclipped));

@@ -27,9 +27,9 @@ TEST(DrawString, JustificationInARectangle) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.justification);
-    RecordingGraphicsPort port;
+    layoria::RecordingGraphicsPort port;
     DrawStringUtils::DrawStringInRect(&port, text, rect, font, RGBColor{0, 0, 65535}, c.justification);
-    const std::vector<DrawingOp> texts = port.GetOps(DrawingOp::Kind::kText);
+    const std::vector<layoria::DrawingOp> texts = port.GetOps(layoria::DrawingOp::Kind::kText);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_DOUBLE_EQ(texts[0].fX, c.x);
     EXPECT_DOUBLE_EQ(texts[0].fY, baseline);
@@ -40,7 +40,7 @@ TEST(DrawString, JustificationInARectangle) {
 
 TEST(DrawString, LeavesThePortAsItWas) {
   AssertionScope assertions;
-  RecordingGraphicsPort port;
+  layoria::RecordingGraphicsPort port;
   port.setrgbcolor(1, 0, 0);
   port.selectfont(InterfaceFonts::GetFont(kPaletteSmallFont));
   DrawStringUtils::DrawString(&port, "Bold", 5, 15, InterfaceFonts::GetFont(kDialogWindowBoldFont),
@@ -48,10 +48,10 @@ TEST(DrawString, LeavesThePortAsItWas) {
   DrawStringUtils::DrawString(&port, WideString(), 5, 15, InterfaceFonts::GetDefaultFont(), RGBColor{0, 0, 0});
   DrawStringUtils::DrawString(nullptr, "nowhere", 5, 15, InterfaceFonts::GetDefaultFont(), RGBColor{0, 0, 0});
   port.rectfill(0, 0, 1, 1);
-  const std::vector<DrawingOp> texts = port.GetOps(DrawingOp::Kind::kText);
+  const std::vector<layoria::DrawingOp> texts = port.GetOps(layoria::DrawingOp::Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_EQ(texts[0].fFont.GetFontID(), kDialogWindowBoldFont);
-  const DrawingOp fill = port.GetOps(DrawingOp::Kind::kFill).at(0);
+  const layoria::DrawingOp fill = port.GetOps(layoria::DrawingOp::Kind::kFill).at(0);
   EXPECT_EQ(fill.GetColor(), (RGBColor{65535, 0, 0}));
   EXPECT_EQ(fill.fFont.GetFontID(), kPaletteSmallFont);
   EXPECT_TRUE(DebugAssertions::Recorded().empty());

@@ -9,11 +9,11 @@
 
 namespace {
 
-using Kind = DrawingOp::Kind;
+using Kind = layoria::DrawingOp::Kind;
 
 TEST(GraphicsContext, ViewsDrawInTheirOwnCoordinatesInsideTheirFrame) {
   AssertionScope assertions;
-  RecordingGraphicsPort port;
+  layoria::RecordingGraphicsPort port;
   {
     GraphicsContext panel(&port, ZmRect(100, 50, 300, 250));
     EXPECT_EQ(panel.GetViewBounds(), ZmRect(0, 0, 200, 200));
@@ -29,7 +29,7 @@ TEST(GraphicsContext, ViewsDrawInTheirOwnCoordinatesInsideTheirFrame) {
   }
   EXPECT_EQ(port.GetSaveDepth(), 0);
 
-  const std::vector<DrawingOp> fills = port.GetOps(Kind::kFill);
+  const std::vector<layoria::DrawingOp> fills = port.GetOps(Kind::kFill);
   ASSERT_EQ(fills.size(), 3u);
   EXPECT_EQ(fills[0].fDeviceBounds, ZmRect(100, 50, 300, 250));
   EXPECT_EQ(fills[0].fClip, ZmRect(100, 50, 300, 250));
@@ -43,7 +43,7 @@ TEST(GraphicsContext, ViewsDrawInTheirOwnCoordinatesInsideTheirFrame) {
 
 TEST(GraphicsContext, UnbalancedDrawingIsTidiedUp) {
   AssertionScope assertions;
-  RecordingGraphicsPort port;
+  layoria::RecordingGraphicsPort port;
   port.setrgbcolor(0, 1, 0);
   {
     GraphicsContext view(&port, ZmRect(10, 10, 20, 20));
@@ -54,7 +54,7 @@ TEST(GraphicsContext, UnbalancedDrawingIsTidiedUp) {
   EXPECT_EQ(port.GetSaveDepth(), 0);
   EXPECT_TRUE(DebugAssertions::WasRaised("A view's drawing left gsave and grestore unbalanced"));
   port.rectfill(0, 0, 1, 1);
-  const DrawingOp fill = port.GetOps(Kind::kFill).at(0);
+  const layoria::DrawingOp fill = port.GetOps(Kind::kFill).at(0);
   EXPECT_EQ(fill.GetColor(), (RGBColor{0, 65535, 0}));
   EXPECT_FALSE(fill.fClipped);
   EXPECT_EQ(fill.fDeviceBounds, ZmRect(0, 0, 1, 1));

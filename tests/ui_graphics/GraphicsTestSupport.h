@@ -23,7 +23,7 @@ public:
 
 // A PNG picture of one colour, made with the raster port itself.
 inline std::string SolidPNG(int32 width, int32 height, double red, double green, double blue) {
-  CairoGraphicsPort port(width, height);
+  layoria::CairoGraphicsPort port(width, height);
   port.setrgbcolor(red, green, blue);
   port.rectfill(0, 0, width, height);
   return port.EncodePNG();

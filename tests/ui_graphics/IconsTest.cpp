@@ -13,8 +13,8 @@ constexpr PluginID kPlugin = 0x9C01;
 class IconsTest : public ::testing::Test {
 protected:
   void TearDown() override {
-    IconRegistry::Get().RemovePlugin(kPlugin);
-    IconRegistry::Get().RemovePlugin(kHostIconsPluginID);
+    layoria::IconRegistry::Get().RemovePlugin(kPlugin);
+    layoria::IconRegistry::Get().RemovePlugin(kHostIconsPluginID);
   }
   AssertionScope fAssertions;
 };
@@ -34,15 +34,15 @@ TEST_F(IconsTest, BadPicturesAreRefusedWithAReason) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    EXPECT_FALSE(IconRegistry::Get().AddIcon(kPlugin, 6100, c.bytes, &error));
+    EXPECT_FALSE(layoria::IconRegistry::Get().AddIcon(kPlugin, 6100, c.bytes, &error));
     EXPECT_NE(error.find("icon 6100 of plug-in 0x9C01"), std::string::npos) << error;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
-    EXPECT_FALSE(IconRegistry::Get().HasIcon(kPlugin, 6100));
+    EXPECT_FALSE(layoria::IconRegistry::Get().HasIcon(kPlugin, 6100));
   }
 }
 
 TEST_F(IconsTest, IconsAreKeyedByPlugInAndID) {
-  IconRegistry& icons = IconRegistry::Get();
+  layoria::IconRegistry& icons = layoria::IconRegistry::Get();
   ASSERT_TRUE(icons.AddIcon(kPlugin, 260, SolidPNG(9, 7, 0, 0, 1), nullptr));
   ASSERT_TRUE(icons.AddIcon(kHostIconsPluginID, 260, SolidPNG(11, 11, 0, 0, 1), nullptr));
   int32 width = 0;
@@ -62,20 +62,20 @@ TEST_F(IconsTest, IconsAreKeyedByPlugInAndID) {
 }
 
 TEST_F(IconsTest, LoadedIconsDrawThroughThePort) {
-  ASSERT_TRUE(IconRegistry::Get().AddIcon(kPlugin, 9300, SolidPNG(7, 4, 0, 0, 0), nullptr));
+  ASSERT_TRUE(layoria::IconRegistry::Get().AddIcon(kPlugin, 9300, SolidPNG(7, 4, 0, 0, 0), nullptr));
   const std::unique_ptr<PNGIcon> arrow = PNGIcon::Load(kPlugin, 9300);
   EXPECT_TRUE(arrow->IsValid());
   EXPECT_EQ(arrow->GetWidth(), 7);
   EXPECT_EQ(arrow->GetHeight(), 4);
   const std::unique_ptr<PNGIcon> missing = PNGIcon::Load(kPlugin, 9301);
   EXPECT_FALSE(missing->IsValid());
-  EXPECT_EQ(missing->GetWidth(), IconRegistry::kPlaceholderSize);
+  EXPECT_EQ(missing->GetWidth(), layoria::IconRegistry::kPlaceholderSize);
   EXPECT_TRUE(DebugAssertions::Recorded().empty());  // only drawing asserts
 
-  RecordingGraphicsPort port;
+  layoria::RecordingGraphicsPort port;
   arrow->Draw(&port, 3, 4, true);
   missing->Draw(&port, 0, 0);
-  const std::vector<DrawingOp> ops = port.GetOps(DrawingOp::Kind::kIcon);
+  const std::vector<layoria::DrawingOp> ops = port.GetOps(layoria::DrawingOp::Kind::kIcon);
   ASSERT_EQ(ops.size(), 2u);
   EXPECT_EQ(ops[0].fIconID, 9300u);
   EXPECT_TRUE(ops[0].fDimmed);
@@ -99,12 +99,12 @@ TEST_F(IconsTest, CentredIconsMoveByWholePixels) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
-    ASSERT_TRUE(IconRegistry::Get().AddIcon(kPlugin, 1, SolidPNG(c.width, c.height, 0, 0, 0), nullptr));
+    ASSERT_TRUE(layoria::IconRegistry::Get().AddIcon(kPlugin, 1, SolidPNG(c.width, c.height, 0, 0, 0), nullptr));
     const std::unique_ptr<PNGIcon> icon = PNGIcon::Load(kPlugin, 1);
     EXPECT_EQ(icon->CenteredOrigin(c.center), c.origin);
-    RecordingGraphicsPort port;
+    layoria::RecordingGraphicsPort port;
     icon->DrawCentered(&port, c.center);
-    EXPECT_EQ(port.GetOps(DrawingOp::Kind::kIcon).at(0).fBounds.LeftTop(), c.origin);
+    EXPECT_EQ(port.GetOps(layoria::DrawingOp::Kind::kIcon).at(0).fBounds.LeftTop(), c.origin);
   }
 }
 

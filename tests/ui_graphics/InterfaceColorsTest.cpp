@@ -51,13 +51,13 @@ TEST(InterfaceColors, TextContrastsWithItsBackground) {
 
 TEST(InterfaceColors, ThemeAndPaletteCanBeUnavailable) {
   RGBColor c;
-  InterfaceColorTable::SetThemeAvailable(false);
+  layoria::InterfaceColorTable::SetThemeAvailable(false);
   EXPECT_FALSE(InterfaceColors::GetThemeColor(kThemeStaticTextBackground, c));
   EXPECT_TRUE(InterfaceColors::GetInterfaceColor(kInterfaceFieldBackground, c));
-  InterfaceColorTable::SetThemeAvailable(true);
-  InterfaceColorTable::SetInterfaceColorsAvailable(false);
+  layoria::InterfaceColorTable::SetThemeAvailable(true);
+  layoria::InterfaceColorTable::SetInterfaceColorsAvailable(false);
   EXPECT_FALSE(InterfaceColors::GetInterfaceColor(kInterfaceFrame, c));
-  InterfaceColorTable::SetInterfaceColorsAvailable(true);
+  layoria::InterfaceColorTable::SetInterfaceColorsAvailable(true);
   EXPECT_TRUE(InterfaceColors::GetThemeColor(kThemeStaticTextBackground, c));
   EXPECT_TRUE(InterfaceColors::GetInterfaceColor(kInterfaceFrame, c));
 }

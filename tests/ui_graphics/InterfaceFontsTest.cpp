@@ -31,7 +31,7 @@ TEST(InterfaceFonts, RegularAndBoldAreTheDejaVuFaces) {
     EXPECT_EQ(font.GetFontID(), c.id);
     EXPECT_EQ(font.IsBold(), c.bold);
     EXPECT_EQ(font.GetFontSize(), c.size);
-    const LoadedFace* face = FontLibrary::Get().FaceFor(font);
+    const layoria::LoadedFace* face = layoria::FontLibrary::Get().FaceFor(font);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(std::filesystem::path(face->fPath).filename(), c.file);
   }
@@ -95,7 +95,7 @@ TEST(InterfaceFonts, WidthGrowsWithTheSize) {
 }
 
 TEST(InterfaceFonts, CachedWidthsEqualShapedWidths) {
-  TextShaper& shaper = TextShaper::Get();
+  layoria::TextShaper& shaper = layoria::TextShaper::Get();
   shaper.ClearCache();
   const InterfaceFontInfo regular = InterfaceFonts::GetFont(kDialogWindowFont);
   const InterfaceFontInfo bold = InterfaceFonts::GetFont(kDialogWindowBoldFont);
@@ -109,16 +109,16 @@ TEST(InterfaceFonts, CachedWidthsEqualShapedWidths) {
   EXPECT_EQ(shaper.CacheHits(), 1u);
   EXPECT_EQ(shaper.CachedWidthCount(), 3u);
   const std::u16string text = u"Overset text";
-  EXPECT_EQ(shaper.Shape(FontLibrary::Get().FaceFor(regular), 11, text, TextDirection::kAuto).fWidth, first);
+  EXPECT_EQ(shaper.Shape(layoria::FontLibrary::Get().FaceFor(regular), 11, text, TextDirection::kAuto).fWidth, first);
 }
 
 TEST(InterfaceFonts, CacheStaysBounded) {
-  TextShaper& shaper = TextShaper::Get();
+  layoria::TextShaper& shaper = layoria::TextShaper::Get();
   shaper.ClearCache();
   const InterfaceFontInfo font = InterfaceFonts::GetFont(kDialogWindowFont);
-  const size_t count = TextShaper::kMaxCachedWidths + 10;
+  const size_t count = layoria::TextShaper::kMaxCachedWidths + 10;
   for (size_t i = 0; i < count; ++i) DrawStringUtils::GetStringWidth(WideString::FromNumber(static_cast<int32>(i)), font);
-  EXPECT_EQ(shaper.CachedWidthCount(), TextShaper::kMaxCachedWidths);
+  EXPECT_EQ(shaper.CachedWidthCount(), layoria::TextShaper::kMaxCachedWidths);
   // The most recent entries survive, the oldest went first.
   const uint64 hits = shaper.CacheHits();
   DrawStringUtils::GetStringWidth(WideString::FromNumber(static_cast<int32>(count - 1)), font);

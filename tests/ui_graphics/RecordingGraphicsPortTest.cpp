@@ -9,17 +9,19 @@
 
 namespace {
 
-using Kind = DrawingOp::Kind;
+using Kind = layoria::DrawingOp::Kind;
 
 constexpr PluginID kPlugin = 0x9C01;
 
 class RecordingGraphicsPortTest : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(IconRegistry::Get().AddIcon(kPlugin, 6110, SolidPNG(12, 10, 0, 1, 0), nullptr)); }
-  void TearDown() override { IconRegistry::Get().RemovePlugin(kPlugin); }
+ void SetUp() override {
+   ASSERT_TRUE(layoria::IconRegistry::Get().AddIcon(kPlugin, 6110, SolidPNG(12, 10, 0, 1, 0), nullptr));
+ }
+  void TearDown() override { layoria::IconRegistry::Get().RemovePlugin(kPlugin); }
 
   AssertionScope fAssertions;
-  RecordingGraphicsPort fPort;
+  layoria::RecordingGraphicsPort fPort;
 };
 
 TEST_F(RecordingGraphicsPortTest, RecordsASmallDrawingInOrder) {
@@ -39,26 +41,26 @@ TEST_F(RecordingGraphicsPortTest, RecordsASmallDrawingInOrder) {
   fPort.grestore();
 
   std::vector<Kind> kinds;
-  for (const DrawingOp& op : fPort.GetOps()) kinds.push_back(op.fKind);
+  for (const layoria::DrawingOp& op : fPort.GetOps()) kinds.push_back(op.fKind);
   EXPECT_EQ(kinds, (std::vector<Kind>{Kind::kSave, Kind::kSetColor, Kind::kFill, Kind::kSetLineWidth, Kind::kStroke,
                                       Kind::kSelectFont, Kind::kText, Kind::kIcon, Kind::kRestore}))
       << fPort.Describe();
 
-  const std::vector<DrawingOp> paints = fPort.GetPaints();
+  const std::vector<layoria::DrawingOp> paints = fPort.GetPaints();
   ASSERT_EQ(paints.size(), 4u);
-  const DrawingOp& fill = paints[0];
+  const layoria::DrawingOp& fill = paints[0];
   EXPECT_TRUE(fill.fIsRectangle);
   EXPECT_EQ(fill.fBounds, ZmRect(10, 20, 40, 60));
   EXPECT_EQ(fill.GetColor(), (RGBColor{65535, 0, 0}));
 
-  const DrawingOp& line = paints[1];
+  const layoria::DrawingOp& line = paints[1];
   EXPECT_FALSE(line.fIsRectangle);
   ASSERT_EQ(line.fPath.size(), 2u);
-  EXPECT_EQ(line.fPath[0].fKind, PathSegment::Kind::kMove);
+  EXPECT_EQ(line.fPath[0].fKind, layoria::PathSegment::Kind::kMove);
   EXPECT_EQ(line.fPath[1].fPoints.at(0), ZmPoint(50, 5));
   EXPECT_EQ(line.fLineWidth, 2.0);
 
-  const DrawingOp& text = paints[2];
+  const layoria::DrawingOp& text = paints[2];
   EXPECT_EQ(text.fText, WideString("Errors"));
   EXPECT_EQ(text.fFont, bold);
   EXPECT_EQ(text.fX, 4.0);
@@ -66,7 +68,7 @@ TEST_F(RecordingGraphicsPortTest, RecordsASmallDrawingInOrder) {
   EXPECT_DOUBLE_EQ(text.fTextWidth, DrawStringUtils::GetStringWidth("Errors", bold));
   EXPECT_EQ(text.GetColor(), (RGBColor{65535, 0, 0}));
 
-  const DrawingOp& icon = paints[3];
+  const layoria::DrawingOp& icon = paints[3];
   EXPECT_EQ(icon.fPlugin, kPlugin);
   EXPECT_EQ(icon.fIconID, 6110u);
   EXPECT_TRUE(icon.fDimmed);
@@ -89,7 +91,7 @@ TEST_F(RecordingGraphicsPortTest, GrestoreBringsTheSavedStateBack) {
   fPort.grestore();
   fPort.rectfill(2, 2, 4, 4);
 
-  const std::vector<DrawingOp> fills = fPort.GetOps(Kind::kFill);
+  const std::vector<layoria::DrawingOp> fills = fPort.GetOps(Kind::kFill);
   ASSERT_EQ(fills.size(), 2u);
   EXPECT_EQ(fills[0].fDeviceBounds, ZmRect(102, 52, 106, 56));
   EXPECT_TRUE(fills[0].fClipped);
@@ -112,11 +114,11 @@ TEST_F(RecordingGraphicsPortTest, PathsKeepTheirSegments) {
   // Painting consumed the path: a stroke now has nothing.
   fPort.stroke();
 
-  const std::vector<DrawingOp>& ops = fPort.GetOps();
+  const std::vector<layoria::DrawingOp>& ops = fPort.GetOps();
   ASSERT_EQ(ops.size(), 3u);
-  using S = PathSegment::Kind;
+  using S = layoria::PathSegment::Kind;
   std::vector<S> segments;
-  for (const PathSegment& s : ops[0].fPath) segments.push_back(s.fKind);
+  for (const layoria::PathSegment& s : ops[0].fPath) segments.push_back(s.fKind);
   EXPECT_EQ(segments, (std::vector<S>{S::kMove, S::kCurve, S::kLine, S::kClose}));
   EXPECT_EQ(ops[0].fPath[1].fPoints.size(), 3u);
   EXPECT_EQ(ops[0].fBounds, ZmRect(0, 0, 20, 20));
@@ -133,7 +135,7 @@ TEST_F(RecordingGraphicsPortTest, TextMovesTheCurrentPoint) {
   fPort.moveto(10, 20);
   fPort.show("Bold: ");
   fPort.show("value");
-  const std::vector<DrawingOp> texts = fPort.GetOps(Kind::kText);
+  const std::vector<layoria::DrawingOp> texts = fPort.GetOps(Kind::kText);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_DOUBLE_EQ(texts[1].fX, 10.0 + DrawStringUtils::GetStringWidth("Bold: ", font));
   EXPECT_EQ(texts[1].fY, 20.0);
@@ -145,25 +147,25 @@ TEST_F(RecordingGraphicsPortTest, TextMovesTheCurrentPoint) {
 TEST_F(RecordingGraphicsPortTest, MisuseIsReportedAndDrawsNothing) {
   struct Case {
     const char* name;
-    void (*misuse)(RecordingGraphicsPort&);
+    void (*misuse)(layoria::RecordingGraphicsPort&);
     const char* assertion;
   };
   const Case cases[] = {
-      {"grestore without gsave", [](RecordingGraphicsPort& p) { p.grestore(); }, "grestore without gsave"},
-      {"show without a current point", [](RecordingGraphicsPort& p) { p.show("lost"); },
+      {"grestore without gsave", [](layoria::RecordingGraphicsPort& p) { p.grestore(); }, "grestore without gsave"},
+      {"show without a current point", [](layoria::RecordingGraphicsPort& p) { p.show("lost"); },
        "show without a current point"},
-      {"show after fill", [](RecordingGraphicsPort& p) {
+      {"show after fill", [](layoria::RecordingGraphicsPort& p) {
          p.rectpath(0, 0, 5, 5);
          p.fill();
          p.show("lost");
        },
        "show without a current point"},
-      {"scale by zero", [](RecordingGraphicsPort& p) { p.scale(0, 1); }, "scale by zero or not a number"},
+      {"scale by zero", [](layoria::RecordingGraphicsPort& p) { p.scale(0, 1); }, "scale by zero or not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DebugAssertions::Clear();
-    RecordingGraphicsPort port;
+    layoria::RecordingGraphicsPort port;
     c.misuse(port);
     EXPECT_TRUE(DebugAssertions::WasRaised(c.assertion));
     EXPECT_TRUE(port.GetOps(Kind::kText).empty());
@@ -175,7 +177,7 @@ TEST_F(RecordingGraphicsPortTest, MisuseIsReportedAndDrawsNothing) {
 
 TEST_F(RecordingGraphicsPortTest, MissingIconIsRecordedAsPlaceholderAndAsserted) {
   fPort.drawicon(kPlugin, 9300, 4, 4, false);
-  const std::vector<DrawingOp> icons = fPort.GetOps(Kind::kIcon);
+  const std::vector<layoria::DrawingOp> icons = fPort.GetOps(Kind::kIcon);
   ASSERT_EQ(icons.size(), 1u);
   EXPECT_FALSE(icons[0].fIconFound);
   EXPECT_EQ(icons[0].fBounds, ZmRect(4, 4, 20, 20));

@@ -12,12 +12,12 @@ namespace {
 const std::u16string kShalom = u"\u05e9\u05dc\u05d5\u05dd";  // "shalom"
 
 struct Shaping {
-  const LoadedFace* fFace = FontLibrary::Get().FaceFor(InterfaceFonts::GetDefaultFont());
-  ShapedText Shape(const std::u16string& text, TextDirection direction = TextDirection::kAuto) const {
-    return TextShaper::Get().Shape(fFace, 11, text, direction);
+  const layoria::LoadedFace* fFace = layoria::FontLibrary::Get().FaceFor(InterfaceFonts::GetDefaultFont());
+  layoria::ShapedText Shape(const std::u16string& text, TextDirection direction = TextDirection::kAuto) const {
+    return layoria::TextShaper::Get().Shape(fFace, 11, text, direction);
   }
   uint32 GlyphOf(char16_t c) const {
-    const ShapedText shaped = Shape(std::u16string(1, c), TextDirection::kLeftToRight);
+    const layoria::ShapedText shaped = Shape(std::u16string(1, c), TextDirection::kLeftToRight);
     return shaped.fGlyphs.empty() ? 0 : shaped.fGlyphs[0].fGlyph;
   }
 };
@@ -26,7 +26,7 @@ TEST(RightToLeftText, HebrewIsLaidOutFromTheRight) {
   Shaping s;
   for (TextDirection direction : {TextDirection::kAuto, TextDirection::kRightToLeft}) {
     SCOPED_TRACE(static_cast<int>(direction));
-    const ShapedText shaped = s.Shape(kShalom, direction);
+    const layoria::ShapedText shaped = s.Shape(kShalom, direction);
     ASSERT_EQ(shaped.fGlyphs.size(), 4u);
     EXPECT_TRUE(shaped.fHasRightToLeft);
     // The glyphs are in visual order: the last letter on the left, the first
@@ -43,13 +43,13 @@ TEST(RightToLeftText, MixedTextKeepsEachRunInItsOwnOrder) {
   // A left-to-right paragraph: "Page" on the left, the Hebrew word on the
   // right, its letters reversed.
   const std::u16string text = u"Page " + kShalom;
-  const ShapedText shaped = s.Shape(text);
+  const layoria::ShapedText shaped = s.Shape(text);
   ASSERT_EQ(shaped.fGlyphs.size(), 9u);
   EXPECT_EQ(shaped.fGlyphs[0].fGlyph, s.GlyphOf(u'P'));
   EXPECT_EQ(shaped.fGlyphs[5].fGlyph, s.GlyphOf(kShalom[3]));
   EXPECT_EQ(shaped.fGlyphs[8].fGlyph, s.GlyphOf(kShalom[0]));
   // Forced right to left, the Hebrew word comes first (on the left).
-  const ShapedText mirrored = s.Shape(text, TextDirection::kRightToLeft);
+  const layoria::ShapedText mirrored = s.Shape(text, TextDirection::kRightToLeft);
   ASSERT_EQ(mirrored.fGlyphs.size(), 9u);
   EXPECT_EQ(mirrored.fGlyphs[0].fGlyph, s.GlyphOf(kShalom[3]));
   EXPECT_EQ(mirrored.fGlyphs[8].fGlyph, s.GlyphOf(u'e'));
@@ -71,14 +71,14 @@ TEST(RightToLeftText, Draws) {
   const WideString hebrew(kShalom);
   const double width = DrawStringUtils::GetStringWidth(hebrew, font);
 
-  RecordingGraphicsPort recording;
+  layoria::RecordingGraphicsPort recording;
   DrawStringUtils::DrawString(&recording, hebrew, 10, 20, font, RGBColor{0, 0, 0});
-  const std::vector<DrawingOp> texts = recording.GetOps(DrawingOp::Kind::kText);
+  const std::vector<layoria::DrawingOp> texts = recording.GetOps(layoria::DrawingOp::Kind::kText);
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_TRUE(texts[0].fRightToLeft);
   EXPECT_DOUBLE_EQ(texts[0].fTextWidth, width);
 
-  CairoGraphicsPort raster(80, 30);
+  layoria::CairoGraphicsPort raster(80, 30);
   raster.setrgbcolor(1, 1, 1);
   raster.rectfill(0, 0, 80, 30);
   DrawStringUtils::DrawString(&raster, hebrew, 10, 20, font, RGBColor{0, 0, 0});

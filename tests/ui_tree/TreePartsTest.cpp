@@ -83,7 +83,7 @@ protected:
   }
   void HostStarted() override {
     TreeTest::HostStarted();
-    ObjectModel& model = App().GetObjectModel();
+    layoria::ObjectModel& model = App().GetObjectModel();
     testsupport::Install<DeepAdapter>(model, kTestPluginID, kDeepAdapterImpl);
     testsupport::Install<NotingWidgetMgr>(model, kTestPluginID, kNotingWidgetMgrImpl);
     testsupport::Install<PlainRowWidgetMgr>(model, kTestPluginID, kPlainRowWidgetMgrImpl);

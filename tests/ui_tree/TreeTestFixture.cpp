@@ -184,7 +184,7 @@ void TreeTest::SetUp() {
 }
 
 void TreeTest::HostStarted() {
-  ObjectModel& model = App().GetObjectModel();
+  layoria::ObjectModel& model = App().GetObjectModel();
   testsupport::Install<TestAdapter>(model, kTestPluginID, kTestAdapterImpl);
   testsupport::Install<TestWidgetMgr>(model, kTestPluginID, kTestWidgetMgrImpl);
   testsupport::Install<TestListController>(model, kTestPluginID, kTestListControllerImpl);

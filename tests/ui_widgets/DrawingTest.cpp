@@ -18,23 +18,23 @@ namespace {
 
 class DrawingTest : public UIWidgetsTest {};
 
-const DrawingOp* FindText(const RecordingGraphicsPort& port, const char* text) {
-  for (const DrawingOp& op : port.GetOps())
-    if (op.fKind == DrawingOp::Kind::kText && op.fText == WideString(text)) return &op;
+const layoria::DrawingOp* FindText(const layoria::RecordingGraphicsPort& port, const char* text) {
+  for (const layoria::DrawingOp& op : port.GetOps())
+    if (op.fKind == layoria::DrawingOp::Kind::kText && op.fText == WideString(text)) return &op;
   return nullptr;
 }
 
 // Strokes whose device bounds lie inside |box| (window picture coordinates).
-int CountStrokesIn(const RecordingGraphicsPort& port, const ZmRect& box) {
+int CountStrokesIn(const layoria::RecordingGraphicsPort& port, const ZmRect& box) {
   int count = 0;
-  for (const DrawingOp& op : port.GetOps(DrawingOp::Kind::kStroke))
+  for (const layoria::DrawingOp& op : port.GetOps(layoria::DrawingOp::Kind::kStroke))
     if (box.Contains(op.fDeviceBounds)) ++count;
   return count;
 }
 
 TEST_F(DrawingTest, TheDialogDrawsEveryTextWhereItsWidgetIs) {
   InterfacePtr<IWindow> window = Open(kDialogView);
-  RecordingGraphicsPort port;
+  layoria::RecordingGraphicsPort port;
   window->DrawWindow(&port);
   EXPECT_EQ(port.GetSaveDepth(), 0);
   const ZmPoint offset(window->GetBorderWidth(), window->GetBorderWidth() + window->GetTitleBarHeight());
@@ -45,7 +45,7 @@ TEST_F(DrawingTest, TheDialogDrawsEveryTextWhereItsWidgetIs) {
     EXPECT_NE(FindText(port, text), nullptr);
   }
   // The button's title is centred in the button.
-  const DrawingOp* ok = FindText(port, "OK");
+  const layoria::DrawingOp* ok = FindText(port, "OK");
   ASSERT_NE(ok, nullptr);
   ZmRect button = Widget(kOKButtonWidgetID)->GetBBox();
   button.MoveRel(offset.X(), offset.Y());
@@ -61,7 +61,7 @@ TEST_F(DrawingTest, TheDialogDrawsEveryTextWhereItsWidgetIs) {
   box.MoveRel(offset.X(), offset.Y());
   const int before = CountStrokesIn(port, box);
   InterfacePtr<ITriStateControlData>(Widget(kHiddenDataCheckWID), IID_ITRISTATECONTROLDATA)->Select();
-  RecordingGraphicsPort after;
+  layoria::RecordingGraphicsPort after;
   window->DrawWindow(&after);
   EXPECT_EQ(CountStrokesIn(after, box), before + 1);
 }
@@ -110,7 +110,7 @@ TEST_F(DrawingTest, TheDialogsPictureIsAWindowOfTheRightSize) {
   EXPECT_EQ(be32(20), 264u);  // 236 + the border and the title bar
 
   // The same picture, drawn again, shows each part in its colour.
-  CairoGraphicsPort picture(362, 264);
+  layoria::CairoGraphicsPort picture(362, 264);
   window->DrawWindow(&picture);
   const ZmPoint offset(1, 27);
   auto pixel = [&](const ZmPoint& at) { return picture.GetPixel(int32(at.X() + offset.X()), int32(at.Y() + offset.Y())) & 0xFFFFFF; };
@@ -128,10 +128,10 @@ TEST_F(DrawingTest, TheDialogsPictureIsAWindowOfTheRightSize) {
 
 TEST_F(DrawingTest, StaticMultiLineTextBreaksItsLinesToItsWidth) {
   InterfacePtr<IWindow> window = Open(kMultiLineView);
-  RecordingGraphicsPort port;
+  layoria::RecordingGraphicsPort port;
   window->DrawWindow(&port);
   std::vector<WideString> lines;
-  for (const DrawingOp& op : port.GetOps(DrawingOp::Kind::kText))
+  for (const layoria::DrawingOp& op : port.GetOps(layoria::DrawingOp::Kind::kText))
     if (op.fText != WideString("Widget test")) {
       lines.push_back(op.fText);
       EXPECT_LE(op.fTextWidth, 204 - 4 + 1e-8) << op.fText;

@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 class ScriptTest : public UIWidgetsTest {
 protected:
   bool RunText(const std::string& text, std::string* error) {
-    auto script = UIScript::Parse(text, "test.lyscript", error);
+    auto script = layoria::UIScript::Parse(text, "test.lyscript", error);
     if (!script) return false;
-    UIScriptContext context{kTestPluginID, OutputFolder()};
+    layoria::UIScriptContext context{kTestPluginID, OutputFolder()};
     return script->Run(context, error);
   }
 
@@ -60,11 +60,11 @@ TEST_F(ScriptTest, ScriptsAreCheckedWholeBeforeAnythingRuns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     std::string error;
-    EXPECT_FALSE(UIScript::Parse(c.text, "test.lyscript", &error));
+    EXPECT_FALSE(layoria::UIScript::Parse(c.text, "test.lyscript", &error));
     EXPECT_EQ(error, c.error);
   }
   std::string error;
-  auto script = UIScript::Parse("open 100 # the dialog\nname ok 1538\nclick ok with shift+ctrl\ntype \"a \\\"b\\\" c\"\n",
+  auto script = layoria::UIScript::Parse("open 100 # the dialog\nname ok 1538\nclick ok with shift+ctrl\ntype \"a \\\"b\\\" c\"\n",
                                 "test.lyscript", &error);
   ASSERT_TRUE(script) << error;
   ASSERT_EQ(script->GetSteps().size(), 4u);
@@ -101,9 +101,9 @@ TEST_F(ScriptTest, AFailingStepStopsTheScriptWithItsLineAndWhatWasFound) {
 TEST_F(ScriptTest, AScriptDrivesTheDialog) {
   const fs::path source = fs::path(PRELUMEN_SOURCE_DIR) / "tests/ui_widgets/scripts/dialog.lyscript";
   std::string error;
-  auto script = UIScript::Load(source.string(), &error);
+  auto script = layoria::UIScript::Load(source.string(), &error);
   ASSERT_TRUE(script) << error;
-  UIScriptContext context{kTestPluginID, OutputFolder()};
+  layoria::UIScriptContext context{kTestPluginID, OutputFolder()};
   int32 passed = 0;
   EXPECT_TRUE(script->Run(context, &error, &passed)) << error;
   EXPECT_EQ(passed, static_cast<int32>(script->GetSteps().size()));
@@ -119,9 +119,9 @@ TEST_F(ScriptTest, AModalLoopTakesItsStepsFromTheRunningScript) {
   auto* waiting = static_cast<ModalLoopObserver*>(observer.get());
   waiting->Attach(Widget(kCancelButtonWidgetID), IID_IBOOLEANCONTROLDATA);
   std::string error;
-  auto script = UIScript::Parse("click 1539\nclick 14\nexpect 14 state selected\nexpect 14 enabled\n", "modal", &error);
+  auto script = layoria::UIScript::Parse("click 1539\nclick 14\nexpect 14 state selected\nexpect 14 enabled\n", "modal", &error);
   ASSERT_TRUE(script) << error;
-  UIScriptContext context{kTestPluginID, OutputFolder()};
+  layoria::UIScriptContext context{kTestPluginID, OutputFolder()};
   int32 passed = 0;
   ASSERT_TRUE(script->Run(context, &error, &passed)) << error;
   EXPECT_EQ(passed, 4);

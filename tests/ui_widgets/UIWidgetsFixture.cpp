@@ -116,7 +116,7 @@ void UIWidgetsTest::SetUp() {
 }
 
 void UIWidgetsTest::HostStarted() {
-  ObjectModel& model = App().GetObjectModel();
+  layoria::ObjectModel& model = App().GetObjectModel();
   testsupport::Install<TestSwatchView>(model, kTestPluginID, kTestSwatchViewImpl);
   testsupport::Install<TestCounter>(model, kTestPluginID, kTestCounterImpl);
   testsupport::Install<TestLoggingEH>(model, kTestPluginID, kTestLoggingEHImpl);

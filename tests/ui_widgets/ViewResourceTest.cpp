@@ -123,7 +123,7 @@ TEST_F(ViewResourceTest, DataThatDoesNotMatchAnImplementationsReadWriteIsReporte
     DebugAssertions::Clear();
     json widget = {{"class", kTestSwatchWidgetBoss}, {"frame", {0, 0, 10, 10}}, {"data", c.data}};
     std::string error;
-    InterfacePtr<IControlView> view = ViewFactory::CreateView(widget, kTestPluginID, "test", &error);
+    InterfacePtr<IControlView> view = layoria::ViewFactory::CreateView(widget, kTestPluginID, "test", &error);
     EXPECT_TRUE(view) << "the widget is made all the same";
     EXPECT_TRUE(DebugAssertions::WasRaisedMatching("test: implementation 0x7E10 of interface 0x601 of class 0x7E01 %s"))
         << (DebugAssertions::Recorded().empty() ? "" : DebugAssertions::Recorded().front().fText);
@@ -164,7 +164,7 @@ TEST_F(ViewResourceTest, MalformedWidgetsAreRefusedWithThePlaceAndNothingIsMade)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string error;
-    InterfacePtr<IControlView> view = ViewFactory::CreateView(c.widget, kTestPluginID, "test", &error);
+    InterfacePtr<IControlView> view = layoria::ViewFactory::CreateView(c.widget, kTestPluginID, "test", &error);
     EXPECT_FALSE(view);
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
@@ -172,7 +172,7 @@ TEST_F(ViewResourceTest, MalformedWidgetsAreRefusedWithThePlaceAndNothingIsMade)
   json panel = {{"class", kGenericPanelWidgetBoss}, {"frame", {0, 0, 9, 9}},
                 {"children", json::array({ok, with("state", 7)})}};
   std::string error;
-  EXPECT_FALSE(ViewFactory::CreateView(panel, kTestPluginID, "test", &error));
+  EXPECT_FALSE(layoria::ViewFactory::CreateView(panel, kTestPluginID, "test", &error));
   EXPECT_NE(error.find("test: /children/1/state: value 7 is out of range"), std::string::npos) << error;
 }
 

@@ -9,6 +9,8 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/PlugInLoader.h"
 
+namespace layoria::app {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,3 +94,5 @@ const AppCommandRegistrar gDemo({"demo", "demo [--build-dir DIR] [--samples DIR]
                                  "demo's state folder is DIR/demo-session unless --session is given.\n",
                                  Run});
 }  // namespace
+
+}  // namespace layoria::app

@@ -25,6 +25,8 @@
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/app/HostRun.h"
 
+namespace layoria::app {
+
 namespace {
 // The Preflight panel's widgets, as the plug-in's resources name them.
 constexpr WidgetID kPanelWID = 0x20B65;
@@ -164,3 +166,5 @@ const AppCommandRegistrar kRegistrar{AppCommand{
     "it right to left (Hebrew).",
     &Run}};
 }  // namespace
+
+}  // namespace layoria::app

@@ -5,6 +5,8 @@
 #include "layoria/app/HostRun.h"
 #include "layoria/core/PlugInLoader.h"
 
+namespace layoria::app {
+
 namespace {
 int PrintPlugIns(Application& application, std::ostream& out) {
   const auto& plugIns = application.GetPlugIns().GetPlugIns();
@@ -37,3 +39,5 @@ const AppCommandRegistrar gPlugIns({"plugins", "plugins", "list the loaded plug-
                                     "number of implementation factories it installed.\n",
                                     Run});
 }  // namespace
+
+}  // namespace layoria::app

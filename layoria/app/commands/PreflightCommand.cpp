@@ -35,6 +35,8 @@
 #include "layoria/preflight/PreflightEngine.h"
 #include "layoria/preflight/ProfileJson.h"
 
+namespace layoria::app {
+
 namespace fs = std::filesystem;
 namespace doc = layoria::doc;
 using layoria::preflight::PreflightEngine;
@@ -480,3 +482,5 @@ const AppCommandRegistrar gPreflight(
      Run});
 
 }  // namespace
+
+}  // namespace layoria::app

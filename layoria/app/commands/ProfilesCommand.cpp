@@ -16,6 +16,8 @@
 #include "layoria/app/HostRun.h"
 #include "layoria/preflight/PreflightEngine.h"
 
+namespace layoria::app {
+
 namespace fs = std::filesystem;
 using layoria::preflight::PreflightEngine;
 
@@ -134,3 +136,5 @@ const AppCommandRegistrar gProfiles(
      Run});
 
 }  // namespace
+
+}  // namespace layoria::app

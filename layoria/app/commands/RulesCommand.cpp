@@ -15,6 +15,8 @@
 #include "host/ui/IControlView.h"
 #include "layoria/app/HostRun.h"
 
+namespace layoria::app {
+
 namespace {
 std::string Translated(const ZmString& key) {
   ZmString text(key);
@@ -177,3 +179,5 @@ const AppCommandRegistrar gRules(
      "Exits 1 when a rule carries no rule UI (the Prelumen plug-in did not load).\n",
      Run});
 }  // namespace
+
+}  // namespace layoria::app

@@ -6,6 +6,8 @@
 #include "layoria/ui/UIScript.h"
 #include "layoria/ui/ViewFactory.h"
 
+namespace layoria::app {
+
 namespace {
 int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
   std::string scriptPath;
@@ -73,3 +75,5 @@ const AppCommandRegistrar gRun({"run", "run SCRIPT [--resources FILE]... [--plug
                                 "Pictures (\"shot FILE\") are written relative to the script's folder.\n",
                                 Run});
 }  // namespace
+
+}  // namespace layoria::app

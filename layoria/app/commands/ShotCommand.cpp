@@ -7,6 +7,8 @@
 #include "layoria/app/HostRun.h"
 #include "layoria/ui/ViewFactory.h"
 
+namespace layoria::app {
+
 namespace {
 uint32 ParseID(const std::string& option, const std::string& text) {
   try {
@@ -88,3 +90,5 @@ const AppCommandRegistrar gShot({"shot", "shot --view ID --png FILE [--resources
                                  "  --title TEXT      the window's title (a translation key or plain text)\n",
                                  Run});
 }  // namespace
+
+}  // namespace layoria::app

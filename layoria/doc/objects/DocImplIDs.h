@@ -4,6 +4,8 @@
 
 #include "host/core/ZmTypes.h"
 
+namespace layoria::doc {
+
 constexpr ImplementationID kDocumentImpl = 0x4200;
 constexpr ImplementationID kDocPageListImpl = 0x4201;
 constexpr ImplementationID kDocumentPlugInDataImpl = 0x4202;
@@ -27,3 +29,5 @@ constexpr ImplementationID kBookPrintDataImpl = 0x4213;
 constexpr ImplementationID kBookListImpl = 0x4214;
 constexpr ImplementationID kBookUtilsImpl = 0x4215;
 constexpr ImplementationID kBookContentUtilsImpl = 0x4216;
+
+}  // namespace layoria::doc

@@ -23,6 +23,8 @@
 #include "host/core/ISession.h"
 #include "layoria/core/RunContext.h"
 
+namespace layoria::doc {
+
 template <class T>
 class SessionKeeper final : public RunRegistry {
 public:
@@ -63,3 +65,5 @@ private:
   std::unique_ptr<T> fObject;
   bool fEnding = false;
 };
+
+}  // namespace layoria::doc

@@ -18,6 +18,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/action/MenuRegistry.h"
 
+using namespace layoria;
+
 namespace {
 const std::vector<MenuRegistry::Definition>& Definitions() { return MenuRegistry::All(); }
 

@@ -8,6 +8,8 @@
 #include "layoria/core/RunContext.h"
 #include "layoria/ui/WidgetResource.h"
 
+namespace layoria {
+
 LAYORIA_RUN_REGISTRY(MenuRegistry, RunRank::kUserInterface);
 
 MenuRegistry* MenuRegistry::Current() { return RunContext::Find<MenuRegistry>(); }
@@ -50,3 +52,5 @@ void MenuRegistry::AddResources(PluginID owner, const ResourceFile& file, const 
 void MenuRegistry::RemoveOwner(PluginID owner) {
   std::erase_if(fDefinitions, [owner](const Definition& d) { return d.fOwner == owner; });
 }
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 #include "host/ui/action/IActionManager.h"
 #include "layoria/core/RunRegistry.h"
 
+namespace layoria {
+
 class MenuRegistry final : public RunRegistry {
 public:
   struct Definition {
@@ -30,3 +32,5 @@ public:
 private:
   std::vector<Definition> fDefinitions;
 };
+
+}  // namespace layoria

@@ -17,6 +17,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+namespace layoria {
+
 namespace {
 constexpr ZmReal kItemHeight = 20.0;
 constexpr ZmReal kSeparatorHeight = 8.0;
@@ -275,3 +277,5 @@ public:
 }  // namespace
 
 LAYORIA_REGISTER_PERSIST_IMPL(MenuButtonView, kMenuButtonViewImpl);
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 #include "host/ui/IWindow.h"
 #include "host/ui/action/IActionManager.h"
 
+namespace layoria {
+
 namespace PopupMenu {
 // Opens |menu| with the states its components give; |widget| is the widget
 // whose menu it is (null for an application menu), |window| the window it is
@@ -29,3 +31,5 @@ int32 ItemAt(const ZmPoint& windowPoint);
 // False with |failure| when it is no item, a separator or disabled.
 bool Choose(int32 index, std::string* failure);
 }  // namespace PopupMenu
+
+}  // namespace layoria

@@ -17,6 +17,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+namespace layoria {
+
 WidgetID AlertPanel::ButtonWidget(int16 number) { return kAlertButton1WidgetID + static_cast<WidgetID>(number - 1); }
 
 int16 AlertPanel::ButtonNumber(WidgetID widgetID) {
@@ -139,3 +141,5 @@ private:
 LAYORIA_REGISTER_IMPL(AlertData, kAlertDataImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(AlertPanelView, kAlertPanelViewImpl);
 LAYORIA_REGISTER_IMPL(AlertObserver, kAlertObserverImpl);
+
+}  // namespace layoria

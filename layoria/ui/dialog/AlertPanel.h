@@ -10,6 +10,8 @@
 #include "host/core/ZmString.h"
 #include "host/ui/dialog/DialogIDs.h"
 
+namespace layoria {
+
 class IAlertData : public IZmUnknown {
 public:
   enum : InterfaceID { kDefaultIID = IID_IALERTDATA };
@@ -35,3 +37,5 @@ int16 ButtonNumber(WidgetID widgetID);
 // forgotten and alerts are shown again.
 void ResetSession();
 }  // namespace AlertPanel
+
+}  // namespace layoria

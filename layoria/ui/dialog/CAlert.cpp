@@ -23,6 +23,8 @@
 #include "layoria/ui/dialog/Dialog.h"
 #include "layoria/ui/dialog/DialogDriverState.h"
 
+using namespace layoria;
+
 namespace {
 // What the alerts of one run keep: the IDs answered "don't show again"
 // without being remembered, and whether alerts are shown at all.

@@ -8,6 +8,8 @@
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/dialog/PanelOrderListView.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(PanelOrderListView, kPanelOrderListViewImpl);
 
 void PanelOrderListView::ReadWrite(IZmStream* stream, ImplementationID implementation) {

@@ -2,6 +2,8 @@
 
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 COpenFileDialog::COpenFileDialog(IZmUnknown* boss) : CZmUnknown<IOpenFileDialog>(boss) {}
 COpenFileDialog::~COpenFileDialog() = default;
 

@@ -7,6 +7,8 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/ui/ViewFactory.h"
 
+using namespace layoria;
+
 CPanelCreator::CPanelCreator(IZmUnknown* boss) : CZmUnknown<IPanelCreator>(boss) {}
 CPanelCreator::~CPanelCreator() = default;
 

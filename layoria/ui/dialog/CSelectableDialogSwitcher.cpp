@@ -17,6 +17,8 @@
 #include "layoria/core/ClassRegistry.h"
 #include "layoria/core/ObjectModel.h"
 
+using namespace layoria;
+
 namespace {
 IControlView* FindIn(const IZmUnknown* root, WidgetID widgetID) {
   InterfacePtr<IPanelControlData> panel(root, IID_IPANELCONTROLDATA);

@@ -8,7 +8,11 @@
 #include "host/ui/dialog/CSelectableDialogSwitcher.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_IMPL(CDialogController, kDefaultDialogControllerImpl);
 LAYORIA_REGISTER_IMPL(CDialogObserver, kDefaultDialogObserverImpl);
 LAYORIA_REGISTER_IMPL(CSelectableDialogSwitcher, kSelectableDialogSwitcherImpl);
 LAYORIA_REGISTER_IMPL(CSelectableDialogObserver, kSelectableDialogObserverImpl);
+
+}  // namespace layoria

@@ -22,6 +22,8 @@
 #include "layoria/ui/dialog/DialogMgr.h"
 #include "layoria/ui/dialog/DialogTree.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_IMPL(Dialog, kDialogImpl);
 
 namespace {
@@ -250,3 +252,5 @@ void Dialog::FocusFirst() {
     }
   }
 }
+
+}  // namespace layoria

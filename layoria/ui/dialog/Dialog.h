@@ -12,6 +12,8 @@
 #include "host/ui/dialog/IDialogController.h"
 #include "host/ui/dialog/IDialogCreator.h"
 
+namespace layoria {
+
 class Dialog final : public CZmUnknown<IDialog> {
 public:
   explicit Dialog(IZmUnknown* boss);
@@ -81,3 +83,5 @@ private:
   std::vector<InterfacePtr<IObserver>> fAttached;
   std::string fNoInputMessage;
 };
+
+}  // namespace layoria

@@ -11,8 +11,6 @@
 
 namespace layoria {
 
-namespace layoria {
-
 class DialogDataBase final : public CZmUnknown<IDialogDataBase> {
 public:
   explicit DialogDataBase(IZmUnknown* boss) : CZmUnknown(boss), fDataBase(std::make_unique<DataBase>("Dialog")) {}
@@ -27,7 +25,5 @@ private:
 };
 
 LAYORIA_REGISTER_IMPL(DialogDataBase, kDialogDataBaseImpl);
-
-}  // namespace layoria
 
 }  // namespace layoria

@@ -14,6 +14,8 @@
 #include "layoria/ui/dialog/DialogDriverState.h"
 #include "layoria/ui/dialog/DialogMgr.h"
 
+using namespace layoria;
+
 namespace {
 WideString Shown(ZmString text) {
   text.Translate();

@@ -4,6 +4,8 @@
 #include "host/ui/dialog/IDialog.h"
 #include "layoria/core/RunContext.h"
 
+namespace layoria {
+
 LAYORIA_RUN_REGISTRY(DialogDriverState, RunRank::kDialogs);
 
 DialogDriverState* DialogDriverState::Current() { return RunContext::Find<DialogDriverState>(); }
@@ -78,3 +80,5 @@ void DialogDriverState::Fail(const std::string& what) {
   fFailures.push_back(what);
   ZmAssertFail(what);
 }
+
+}  // namespace layoria

@@ -17,6 +17,8 @@
 class IDialog;
 class RangeProgressBar;
 
+namespace layoria {
+
 class DialogDriverState final : public RunRegistry {
 public:
   // The running context's state, or null.
@@ -75,3 +77,5 @@ private:
   std::map<const RangeProgressBar*, std::size_t> fBars;  // compared only, never followed
   std::vector<std::string> fFailures;
 };
+
+}  // namespace layoria

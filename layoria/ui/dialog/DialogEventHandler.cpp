@@ -12,6 +12,8 @@
 #include "layoria/ui/FocusTraversal.h"
 #include "layoria/ui/dialog/Dialog.h"
 
+namespace layoria {
+
 namespace {
 class DialogEventHandler final : public LMControlEventHandler {
 public:
@@ -41,3 +43,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(DialogEventHandler, kDialogEventHandlerImpl);
+
+}  // namespace layoria

@@ -11,6 +11,8 @@
 #include "host/ui/IPanelControlData.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 namespace {
 const IZmUnknown* BossOf(const IZmUnknown* part) {
   InterfacePtr<IZmUnknown> boss(part, IID_IUNKNOWN);

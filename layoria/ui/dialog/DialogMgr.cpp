@@ -16,6 +16,8 @@
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/dialog/Dialog.h"
 
+namespace layoria {
+
 LAYORIA_RUN_REGISTRY(OpenDialogs, RunRank::kDialogs);
 
 namespace {
@@ -86,6 +88,8 @@ void OpenDialogs::RemoveOwner(PluginID owner) {
     if (dialog->GetRsrcPluginID() == owner && std::find(fDialogs.begin(), fDialogs.end(), dialog) != fDialogs.end())
       dialog->Close();
 }
+
+}  // namespace layoria
 
 IDialogMgr* DialogMgrUtils::QueryDialogMgr() {
   ISession* session = GetExecutionContextSession();

@@ -8,6 +8,8 @@
 #include "host/ui/dialog/IDialog.h"
 #include "layoria/core/RunRegistry.h"
 
+namespace layoria {
+
 class OpenDialogs final : public RunRegistry {
 public:
   static void Add(IDialog* dialog);  // not counted: a dialog leaves the list when it closes
@@ -19,3 +21,5 @@ public:
 private:
   std::vector<IDialog*> fDialogs;
 };
+
+}  // namespace layoria

@@ -4,6 +4,8 @@
 #include "host/ui/IWidgetParent.h"
 #include "layoria/core/Boss.h"
 
+namespace layoria {
+
 namespace {
 template <class Visit>
 void Walk(IControlView* view, bool shownOnly, const Visit& visit) {
@@ -67,3 +69,5 @@ bool DialogTree::IsShownWithin(const IControlView* widget, const IZmUnknown* roo
   }
   return true;
 }
+
+}  // namespace layoria

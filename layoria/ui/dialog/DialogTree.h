@@ -10,6 +10,8 @@
 #include "host/ui/IControlView.h"
 #include "host/ui/dialog/IDialogController.h"
 
+namespace layoria {
+
 namespace DialogTree {
 // The observers of |root| and of the widgets below it, parents first. With
 // |shownOnly| the subtrees of hidden widgets are left out.
@@ -21,3 +23,5 @@ bool IsInside(const IZmUnknown* widget, const IZmUnknown* ancestor);
 // Whether |widget| and its ancestors up to (not including) |root| are visible.
 bool IsShownWithin(const IControlView* widget, const IZmUnknown* root);
 }  // namespace DialogTree
+
+}  // namespace layoria

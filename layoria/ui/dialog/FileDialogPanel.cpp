@@ -25,6 +25,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/dialog/DialogDriverState.h"
 
+namespace layoria {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -318,36 +320,39 @@ LAYORIA_REGISTER_IMPL(FileDialogData, kFileDialogDataImpl);
 LAYORIA_REGISTER_IMPL(FileDialogController, kFileDialogControllerImpl);
 LAYORIA_REGISTER_IMPL(FileDialogObserver, kFileDialogObserverImpl);
 
+}  // namespace layoria
+
 bool FileDialogUtils::MatchesPattern(const WideString& name, const WideString& pattern) {
-  const std::string lowered = Lower(name.GetUTF8String());
-  std::string patterns = Lower(pattern.GetUTF8String());
+  const std::string lowered = layoria::Lower(name.GetUTF8String());
+  std::string patterns = layoria::Lower(pattern.GetUTF8String());
   if (patterns.empty()) return true;
   std::size_t start = 0;
   while (start <= patterns.size()) {
     const std::size_t end = std::min(patterns.find(';', start), patterns.size());
     std::string one = patterns.substr(start, end - start);
     one.erase(0, one.find_first_not_of(' '));
-    if (!one.empty() && Glob(lowered, one)) return true;
+    if (!one.empty() && layoria::Glob(lowered, one)) return true;
     start = end + 1;
   }
   return false;
 }
 
 FileDialogResult FileDialogUtils::RunFileDialog(const FileDialogSpec& spec, FileDialogHooks* hooks) {
-  DialogDriverState* running = DialogDriverState::Current();
+  layoria::DialogDriverState* running = layoria::DialogDriverState::Current();
   if (!running) {
     ZmAssertFail("RunFileDialog: no host runs; the file dialog is not shown");
     return FileDialogResult();
   }
-  DialogDriverState& state = *running;
+  layoria::DialogDriverState& state = *running;
   FileDialogRecord record;
   record.fKind = spec.fKind;
   const ZmString title = !spec.fTitle.empty()                    ? spec.fTitle
                          : spec.fKind == FileDialogSpec::kSave ? ZmString("kFileDialogSaveTitle")
                                                                  : ZmString("kFileDialogOpenTitle");
-  record.fTitle = Shown(title);
+  record.fTitle = layoria::Shown(title);
   for (const FileDialogFilter& filter : spec.fFilters)
-    record.fFilters.push_back(WideString(Shown(filter.fDescription).GetUTF8String() + " (" + filter.fPattern.GetUTF8String() + ")"));
+    record.fFilters.push_back(
+        WideString(layoria::Shown(filter.fDescription).GetUTF8String() + " (" + filter.fPattern.GetUTF8String() + ")"));
   record.fFolder = spec.fFolder;
   record.fProposedName = spec.fName;
   record.fOptions = spec.fOptions;
@@ -355,9 +360,10 @@ FileDialogResult FileDialogUtils::RunFileDialog(const FileDialogSpec& spec, File
 
   FileDialogResult result;
   InterfacePtr<IDialogMgr> mgr(DialogMgrUtils::QueryDialogMgr());
-  const RsrcSpec view{LocaleSetting::GetLocale().GetCode(), kLayoriaHostPluginID, kViewRsrcType, kFileDialogViewRsrcID};
+  const RsrcSpec view{LocaleSetting::GetLocale().GetCode(), layoria::kLayoriaHostPluginID, kViewRsrcType,
+                      kFileDialogViewRsrcID};
   InterfacePtr<IDialog> dialog(mgr ? mgr->CreateNewDialog(view, IDialog::kMovableModal) : nullptr);
-  InterfacePtr<IFileDialogData> data(dialog ? dialog->GetDialogPanel() : nullptr, IID_IFILEDIALOGDATA);
+  InterfacePtr<layoria::IFileDialogData> data(dialog ? dialog->GetDialogPanel() : nullptr, IID_IFILEDIALOGDATA);
   if (!data) {
     ZmAssertFail("RunFileDialog: the file dialog cannot be made");
     return result;
@@ -382,9 +388,9 @@ FileDialogResult FileDialogUtils::RunFileDialog(const FileDialogSpec& spec, File
       for (const LYFile& file : answer.fFiles) names += (names.empty() ? "" : ";") + file.GetName().GetUTF8String();
       InterfacePtr<ITextControlData> folder(children->FindWidget(kFileDialogFolderWidgetID), IID_ITEXTCONTROLDATA);
       InterfacePtr<ITextControlData> name(children->FindWidget(kFileDialogNameWidgetID), IID_ITEXTCONTROLDATA);
-      if (folder) folder->SetString(Plain(answer.fFiles[0].GetFolder().GetPath()), true, false);
-      FillEntries(dialog->GetDialogPanel());
-      if (name) name->SetString(Plain(WideString(names)), true, true);
+      if (folder) folder->SetString(layoria::Plain(answer.fFiles[0].GetFolder().GetPath()), true, false);
+      layoria::FillEntries(dialog->GetDialogPanel());
+      if (name) name->SetString(layoria::Plain(WideString(names)), true, true);
       if (answer.fFilterIndex >= 0) given = driver->PickListItem(kFileDialogFilterWidgetID, answer.fFilterIndex);
       given = given && driver->Click(kOKButtonWidgetID);
     }

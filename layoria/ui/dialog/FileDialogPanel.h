@@ -8,6 +8,8 @@
 #include "host/ui/dialog/DialogIDs.h"
 #include "host/ui/dialog/FileDialogSpec.h"
 
+namespace layoria {
+
 class IFileDialogData : public IZmUnknown {
 public:
   enum : InterfaceID { kDefaultIID = IID_IFILEDIALOGDATA };
@@ -19,3 +21,5 @@ public:
 protected:
   ~IFileDialogData() override = default;
 };
+
+}  // namespace layoria

@@ -7,6 +7,8 @@
 
 #include "host/ui/LMControlView.h"
 
+namespace layoria {
+
 class PanelOrderListView final : public LMControlView {
 public:
   explicit PanelOrderListView(IZmUnknown* boss) : LMControlView(boss) {}
@@ -16,3 +18,5 @@ public:
 private:
   std::vector<WidgetID> fPanelIDs;
 };
+
+}  // namespace layoria

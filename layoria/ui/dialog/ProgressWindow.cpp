@@ -18,6 +18,8 @@
 #include "layoria/ui/WidgetDrawing.h"
 #include "layoria/ui/WindowList.h"
 
+namespace layoria {
+
 namespace {
 // The bar's value (its IIntData) counts the fraction done in these steps.
 constexpr int32 kProgressSteps = 10000;
@@ -91,3 +93,5 @@ void ProgressWindowDisplay::Show(const RangeProgressBar& bar) {
   if (text) text->SetString(ZmString(bar.GetItem(), ZmString::kNoTranslate), true, false);
   WindowList::UpdateAll();
 }
+
+}  // namespace layoria

@@ -7,6 +7,8 @@
 #include "host/ui/IWindow.h"
 #include "host/ui/dialog/RangeProgressBar.h"
 
+namespace layoria {
+
 class ProgressWindowDisplay final : public ProgressDisplay {
 public:
   ProgressWindowDisplay();
@@ -22,3 +24,5 @@ private:
   InterfacePtr<IWindow> fWindow;
   const RangeProgressBar* fBar = nullptr;
 };
+
+}  // namespace layoria

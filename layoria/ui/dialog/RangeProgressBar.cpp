@@ -7,6 +7,8 @@
 
 #include "layoria/ui/dialog/DialogDriverState.h"
 
+using namespace layoria;
+
 namespace {
 // Where bars are shown: set by the front end around its work (not owned).
 ProgressDisplay* gDisplay = nullptr;

@@ -5,6 +5,8 @@
 #include "host/ui/dialog/FileDialogSpec.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 class SaveFileDialog final : public CZmUnknown<ISaveFileDialog> {
 public:
@@ -33,3 +35,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(SaveFileDialog, kSaveFileDialogImpl);
+
+}  // namespace layoria

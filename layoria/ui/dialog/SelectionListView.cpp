@@ -11,6 +11,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+namespace layoria {
+
 LAYORIA_REGISTER_PERSIST_IMPL(SelectionListView, kSelectionListViewImpl);
 
 ZmRect SelectionListView::RowRect(int32 row) const {
@@ -70,3 +72,5 @@ public:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(SelectionListEventHandler, kSelectionListEventHandlerImpl);
+
+}  // namespace layoria

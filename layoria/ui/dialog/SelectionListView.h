@@ -7,6 +7,8 @@
 
 #include "host/ui/LMControlView.h"
 
+namespace layoria {
+
 class SelectionListView final : public LMControlView {
 public:
   explicit SelectionListView(IZmUnknown* boss) : LMControlView(boss) {}
@@ -19,3 +21,5 @@ public:
 
   static constexpr ZmReal kRowHeight = 20.0;
 };
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include "host/core/ISession.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 namespace {
 class SessionUIStateImpl final : public CZmUnknown<ISessionUIState> {
 public:

@@ -12,6 +12,8 @@
 #include "layoria/ui/graphics/IconRegistry.h"
 #include "layoria/ui/graphics/TextShaper.h"
 
+namespace layoria {
+
 namespace {
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
@@ -443,3 +445,5 @@ bool CairoGraphicsPort::WritePNG(const std::string& path, std::string* error) co
   }
   return true;
 }
+
+}  // namespace layoria

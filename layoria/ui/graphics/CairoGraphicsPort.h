@@ -9,8 +9,11 @@
 #include "host/ui/IGraphicsPort.h"
 #include "layoria/ui/graphics/PortState.h"
 
+// The C libraries' handles, declared as their headers declare them.
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+
+namespace layoria {
 
 class CairoGraphicsPort final : public IGraphicsPort {
 public:
@@ -106,3 +109,5 @@ private:
   ZmRect fPathBounds;
   std::optional<PendingAdvance> fPending;
 };
+
+}  // namespace layoria

@@ -9,6 +9,8 @@
 #include "layoria/ui/graphics/FontLibrary.h"
 #include "layoria/ui/graphics/TextShaper.h"
 
+using namespace layoria;
+
 namespace {
 
 constexpr ZmReal kFitTolerance = 1e-8;

@@ -13,6 +13,8 @@
 
 #include "host/core/DebugAssert.h"
 
+namespace layoria {
+
 namespace {
 
 constexpr const char* kDejaVuFolder = "/usr/share/fonts/truetype/dejavu/";
@@ -189,3 +191,5 @@ hb_font_t* FontLibrary::ShapingFont(const LoadedFace* face, double pixelSize) {
   fShapingFonts.emplace(key, font);
   return font;
 }
+
+}  // namespace layoria

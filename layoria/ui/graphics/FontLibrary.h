@@ -13,11 +13,14 @@
 #include "host/core/ZmTypes.h"
 #include "host/ui/InterfaceFontInfo.h"
 
+// The C libraries' handles, declared as their headers declare them.
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
 typedef struct hb_face_t hb_face_t;
 typedef struct hb_font_t hb_font_t;
 typedef struct _cairo_font_face cairo_font_face_t;
+
+namespace layoria {
 
 // One opened font file. Metrics are in font units.
 struct LoadedFace {
@@ -75,3 +78,5 @@ private:
   std::map<std::pair<std::string, bool>, std::unique_ptr<LoadedFace>> fFaces;
   std::map<std::pair<const LoadedFace*, int64>, hb_font_t*> fShapingFonts;
 };
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace layoria {
+
 namespace {
 
 constexpr unsigned char kPNGSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -84,3 +86,5 @@ void IconRegistry::Clear() {
   std::lock_guard lock(fMutex);
   fIcons.clear();
 }
+
+}  // namespace layoria

@@ -13,7 +13,10 @@
 
 #include "host/core/ZmTypes.h"
 
+// The C libraries' handles, declared as their headers declare them.
 typedef struct _cairo_surface cairo_surface_t;
+
+namespace layoria {
 
 class IconRegistry {
 public:
@@ -56,3 +59,5 @@ private:
   mutable std::mutex fMutex;
   std::map<std::pair<PluginID, RsrcID>, SurfacePtr> fIcons;
 };
+
+}  // namespace layoria

@@ -6,6 +6,8 @@
 #include "layoria/core/RunContext.h"
 #include "layoria/ui/graphics/IconRegistry.h"
 
+namespace layoria {
+
 namespace {
 PluginID IconOwner(PluginID owner) { return owner == kLayoriaHostPluginID ? 0 : owner; }
 
@@ -23,3 +25,5 @@ public:
 }  // namespace
 
 LAYORIA_RUN_REGISTRY(IconResources, RunRank::kUserInterface);
+
+}  // namespace layoria

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+namespace layoria {
+
 namespace {
 
 struct ColorEntry {
@@ -54,15 +56,19 @@ bool Find(const ColorEntry (&table)[N], int32 id, RGBColor& color) {
 
 }  // namespace
 
-namespace InterfaceColors {
-bool GetInterfaceColor(InterfaceColorID id, RGBColor& color) {
-  return gInterfaceColorsAvailable && Find(kInterfacePalette, id, color);
-}
-bool GetThemeColor(ThemeColorID id, RGBColor& color) { return gThemeAvailable && Find(kThemeColors, id, color); }
-}  // namespace InterfaceColors
-
 namespace InterfaceColorTable {
 void SetThemeAvailable(bool available) { gThemeAvailable = available; }
 bool IsThemeAvailable() { return gThemeAvailable; }
 void SetInterfaceColorsAvailable(bool available) { gInterfaceColorsAvailable = available; }
 }  // namespace InterfaceColorTable
+
+}  // namespace layoria
+
+namespace InterfaceColors {
+bool GetInterfaceColor(InterfaceColorID id, RGBColor& color) {
+  return layoria::gInterfaceColorsAvailable && layoria::Find(layoria::kInterfacePalette, id, color);
+}
+bool GetThemeColor(ThemeColorID id, RGBColor& color) {
+  return layoria::gThemeAvailable && layoria::Find(layoria::kThemeColors, id, color);
+}
+}  // namespace InterfaceColors

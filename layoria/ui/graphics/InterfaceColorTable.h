@@ -5,6 +5,8 @@
 
 #include "host/ui/InterfaceColors.h"
 
+namespace layoria {
+
 namespace InterfaceColorTable {
 void SetThemeAvailable(bool available);
 bool IsThemeAvailable();
@@ -12,3 +14,5 @@ bool IsThemeAvailable();
 // switched off to exercise the fallbacks of callers).
 void SetInterfaceColorsAvailable(bool available);
 }  // namespace InterfaceColorTable
+
+}  // namespace layoria

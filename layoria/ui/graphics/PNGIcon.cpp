@@ -5,6 +5,8 @@
 #include "host/ui/IGraphicsPort.h"
 #include "layoria/ui/graphics/IconRegistry.h"
 
+using namespace layoria;
+
 std::unique_ptr<PNGIcon> PNGIcon::Load(PluginID plugin, RsrcID iconID) {
   int32 width = 0;
   int32 height = 0;

@@ -8,6 +8,8 @@
 #include "host/core/ZmRect.h"
 #include "host/ui/InterfaceFontInfo.h"
 
+namespace layoria {
+
 // Device from user coordinates: only translations and scales are offered.
 struct PortTransform {
   ZmReal fScaleX = 1.0;
@@ -79,3 +81,5 @@ private:
 };
 
 inline ZmReal ClampUnit(ZmReal v) { return v < 0.0 ? 0.0 : v > 1.0 ? 1.0 : (v == v ? v : 0.0); }
+
+}  // namespace layoria

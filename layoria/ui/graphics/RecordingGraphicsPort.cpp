@@ -10,6 +10,8 @@
 #include "layoria/ui/graphics/IconRegistry.h"
 #include "layoria/ui/graphics/TextShaper.h"
 
+namespace layoria {
+
 namespace {
 
 const char* KindName(DrawingOp::Kind kind) {
@@ -371,3 +373,5 @@ void RecordingGraphicsPort::Clear() {
   fOps.clear();
   newpath();
 }
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 #include "host/ui/InterfaceColors.h"
 #include "layoria/ui/graphics/PortState.h"
 
+namespace layoria {
+
 struct PathSegment {
   enum class Kind { kMove, kLine, kCurve, kClose };
   Kind fKind = Kind::kMove;
@@ -141,3 +143,5 @@ private:
   ZmPoint fCurrentPoint;
   ZmPoint fSubpathStart;
 };
+
+}  // namespace layoria

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace layoria {
+
 namespace {
 
 struct VisualRun {
@@ -143,3 +145,5 @@ void TextShaper::ClearCache() {
   fOrder.clear();
   fHits = 0;
 }
+
+}  // namespace layoria

@@ -16,6 +16,8 @@
 #include "host/ui/DrawingTypes.h"
 #include "layoria/ui/graphics/FontLibrary.h"
 
+namespace layoria {
+
 struct ShapedGlyph {
   uint32 fGlyph = 0;
   double fX = 0.0;  // from the left end of the text, in points
@@ -61,3 +63,5 @@ private:
   uint64 fHits = 0;
   std::atomic<uint64> fShapes{0};
 };
+
+}  // namespace layoria

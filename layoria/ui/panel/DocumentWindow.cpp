@@ -17,6 +17,8 @@
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 namespace {
 class DocumentWindow final : public CZmUnknown<IDocumentWindow> {
 public:

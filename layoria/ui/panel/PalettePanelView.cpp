@@ -7,6 +7,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+namespace layoria {
+
 namespace {
 class PalettePanelView final : public LMPanelView {
 public:
@@ -21,3 +23,5 @@ protected:
 }  // namespace
 
 LAYORIA_REGISTER_PERSIST_IMPL(PalettePanelView, kPalettePanelViewImpl);
+
+}  // namespace layoria

@@ -25,6 +25,8 @@
 #include "layoria/ui/panel/PanelWidgetState.h"
 #include "layoria/ui/dialog/DialogTree.h"
 
+using namespace layoria;
+
 namespace {
 constexpr ZmReal kHeaderHeight = 18.0;  // the strip above a panel that holds its menu button
 

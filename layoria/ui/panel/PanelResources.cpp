@@ -8,6 +8,8 @@
 #include "layoria/core/RunContext.h"
 #include "layoria/ui/WidgetResource.h"
 
+namespace layoria {
+
 LAYORIA_RUN_REGISTRY(PanelResources, RunRank::kUserInterface);
 
 PanelResources* PanelResources::Current() { return RunContext::Find<PanelResources>(); }
@@ -38,3 +40,5 @@ std::vector<WidgetID> PanelResources::GetPanelIDs() const {
   for (const auto& [id, panel] : fPanels) ids.push_back(id);
   return ids;
 }
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 
 #include "layoria/core/RunRegistry.h"
 
+namespace layoria {
+
 class PanelResources final : public RunRegistry {
 public:
   struct Panel {
@@ -30,3 +32,5 @@ public:
 private:
   std::map<WidgetID, Panel> fPanels;
 };
+
+}  // namespace layoria

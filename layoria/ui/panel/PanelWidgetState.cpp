@@ -20,6 +20,8 @@
 #include "layoria/core/StateFolder.h"
 #include "layoria/core/UnstoredDirty.h"
 
+namespace layoria {
+
 namespace PanelWidgetState {
 namespace {
 
@@ -226,3 +228,5 @@ void Store(WidgetID panelWidgetID, IControlView* panel) {
 }
 
 }  // namespace PanelWidgetState
+
+}  // namespace layoria

@@ -12,6 +12,8 @@
 
 class IControlView;
 
+namespace layoria {
+
 namespace PanelWidgetState {
 // Streams the stored parts back into the panel's widgets and starts noting
 // which parts change.
@@ -20,3 +22,5 @@ void Restore(WidgetID panelWidgetID, IControlView* panel, const std::string& sta
 // what was stored before for the others).
 void Store(WidgetID panelWidgetID, IControlView* panel);
 }  // namespace PanelWidgetState
+
+}  // namespace layoria

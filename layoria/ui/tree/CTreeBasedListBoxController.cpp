@@ -9,6 +9,8 @@
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/core/HostImplementations.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_IMPL(CTreeBasedListBoxController, kTreeBasedListBoxControllerImpl);
 
 CTreeBasedListBoxController::CTreeBasedListBoxController(IZmUnknown* boss) : CZmUnknown<IListBoxController>(boss) {}

@@ -20,6 +20,8 @@
 #include "layoria/ui/tree/ITreeRowArea.h"
 #include "layoria/ui/tree/ITreeViewParts.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_IMPL(CTreeViewMgr, kTreeViewMgrImpl);
 
 namespace {

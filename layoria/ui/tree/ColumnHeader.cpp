@@ -20,6 +20,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetDrawing.h"
 
+using namespace layoria;
+
 namespace {
 // Cell i of the header lies over column i; cells without a column are hidden.
 void LayoutCells(const IColumnHeader* header) {

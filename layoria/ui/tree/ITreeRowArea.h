@@ -8,6 +8,8 @@
 #include "host/core/ZmRect.h"
 #include "layoria/ui/tree/TreeInternalIDs.h"
 
+namespace layoria {
+
 class ITreeRowArea : public IZmUnknown {
 public:
   enum : InterfaceID { kDefaultIID = IID_ITREEROWAREA };
@@ -27,3 +29,5 @@ public:
 protected:
   ~ITreeRowArea() override = default;
 };
+
+}  // namespace layoria

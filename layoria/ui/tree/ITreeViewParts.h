@@ -13,6 +13,8 @@
 class IControlView;
 class IPanorama;
 
+namespace layoria {
+
 class ITreeViewParts : public IZmUnknown {
 public:
   enum : InterfaceID { kDefaultIID = IID_ITREEVIEWPARTS };
@@ -31,3 +33,5 @@ public:
 protected:
   ~ITreeViewParts() override = default;
 };
+
+}  // namespace layoria

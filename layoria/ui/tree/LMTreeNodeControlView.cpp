@@ -9,6 +9,8 @@
 #include "layoria/ui/tree/TreeInternalIDs.h"
 #include "layoria/ui/tree/TreeParts.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMTreeNodeControlView, kTreeNodeViewImpl);
 
 namespace {

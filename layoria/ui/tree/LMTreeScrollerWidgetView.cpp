@@ -12,6 +12,8 @@
 #include "layoria/ui/tree/ITreeRowArea.h"
 #include "layoria/ui/tree/TreeParts.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMTreeScrollerWidgetView, kTreeScrollerViewImpl);
 
 LMTreeScrollerWidgetView::LMTreeScrollerWidgetView(IZmUnknown* boss) : LMPanelView(boss) {}

@@ -15,6 +15,8 @@
 #include "layoria/ui/WidgetDrawing.h"
 #include "layoria/ui/tree/ITreeViewParts.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_PERSIST_IMPL(LMTreeWidgetControlView, kTreeWidgetViewImpl);
 
 LMTreeWidgetControlView::LMTreeWidgetControlView(IZmUnknown* boss) : LMPanelView(boss) {}

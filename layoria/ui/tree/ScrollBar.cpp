@@ -18,6 +18,8 @@
 #include "layoria/ui/WidgetDrawing.h"
 #include "layoria/ui/tree/ScrollBarGeometry.h"
 
+using namespace layoria;
+
 namespace {
 class ScrollBarData final : public CZmUnknown<IScrollBarData> {
 public:

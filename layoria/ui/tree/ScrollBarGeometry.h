@@ -8,6 +8,8 @@
 #include "host/core/ZmRect.h"
 #include "host/ui/tree/IScrollBarData.h"
 
+namespace layoria {
+
 class ScrollBarGeometry {
 public:
   static constexpr ZmReal kMinThumb = 12.0;
@@ -72,3 +74,5 @@ private:
   int32 fThumb = 0;
   int32 fValue = 0;
 };
+
+}  // namespace layoria

@@ -14,6 +14,8 @@
 #include "layoria/core/Application.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 // Item |fIndex| of the list (-1: the root).
 class StringListNodeID final : public NodeIDClass {
@@ -89,3 +91,5 @@ public:
 
 LAYORIA_REGISTER_IMPL(StringListTreeAdapter, kStringListTreeAdapterImpl);
 LAYORIA_REGISTER_IMPL(ListBoxWidgetMgr, kListBoxWidgetMgrImpl);
+
+}  // namespace layoria

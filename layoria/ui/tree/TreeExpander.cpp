@@ -14,6 +14,8 @@
 #include "layoria/ui/WidgetDrawing.h"
 #include "layoria/ui/tree/TreeParts.h"
 
+namespace layoria {
+
 namespace {
 class TreeExpanderView final : public LMControlView {
 public:
@@ -70,3 +72,5 @@ public:
 
 LAYORIA_REGISTER_PERSIST_IMPL(TreeExpanderView, kTreeExpanderViewImpl);
 LAYORIA_REGISTER_IMPL(TreeExpanderEventHandler, kTreeExpanderEventHandlerImpl);
+
+}  // namespace layoria

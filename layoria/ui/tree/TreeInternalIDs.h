@@ -5,6 +5,8 @@
 
 #include "host/ui/tree/TreeIDs.h"
 
+namespace layoria {
+
 // Interfaces.
 constexpr InterfaceID IID_ITREEVIEWPARTS = 0x1408;     // the tree view's scroller and scroll bar
 constexpr InterfaceID IID_ITREEROWAREA = 0x1409;       // where a scroller shows its rows
@@ -14,3 +16,5 @@ constexpr InterfaceID IID_ITREENODEMIRRORED = 0x140A;  // IBoolData: a row's chi
 constexpr ImplementationID kTreeViewPartsImpl = 0x14B3;
 constexpr ImplementationID kTreeScrollerRowAreaImpl = 0x14B4;
 constexpr ImplementationID kTreeNodeMirroredImpl = 0x14B5;
+
+}  // namespace layoria

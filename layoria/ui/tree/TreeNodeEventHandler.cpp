@@ -6,6 +6,8 @@
 #include "layoria/ui/tree/TreeParts.h"
 #include "layoria/ui/tree/TreeSelection.h"
 
+using namespace layoria;
+
 LAYORIA_REGISTER_IMPL(TreeNodeEventHandler, kTreeNodeEventHandlerImpl);
 
 TreeNodeEventHandler::TreeNodeEventHandler(IZmUnknown* boss) : LMControlEventHandler(boss) {}

@@ -3,6 +3,8 @@
 #include "host/ui/tree/ITreeNodeIDData.h"
 #include "layoria/core/HostImplementations.h"
 
+namespace layoria {
+
 namespace {
 class TreeNodeIDData final : public CZmUnknown<ITreeNodeIDData> {
 public:
@@ -16,3 +18,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(TreeNodeIDData, kTreeNodeIDDataImpl);
+
+}  // namespace layoria

@@ -10,6 +10,8 @@
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/ui/tree/ITreeViewParts.h"
 
+namespace layoria {
+
 namespace TreeParts {
 // The nearest ancestor of |part| (or |part|'s own boss) carrying T.
 template <class T>
@@ -21,3 +23,5 @@ InterfacePtr<T> Find(const IZmUnknown* part) {
   return InterfacePtr<T>(parent ? static_cast<T*>(parent->QueryParentFor(DefaultIIDOf<T>())) : nullptr);
 }
 }  // namespace TreeParts
+
+}  // namespace layoria

@@ -6,6 +6,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/tree/ITreeViewParts.h"
 
+namespace layoria {
+
 namespace {
 class TreeScrollObserver final : public CObserver {
 public:
@@ -25,3 +27,5 @@ public:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(TreeScrollObserver, kTreeScrollObserverImpl);
+
+}  // namespace layoria

@@ -8,6 +8,8 @@
 #include "layoria/ui/tree/ITreeRowArea.h"
 #include "layoria/ui/tree/TreeParts.h"
 
+using namespace layoria;
+
 namespace {
 class TreeScrollerPanorama final : public CPanorama {
 public:

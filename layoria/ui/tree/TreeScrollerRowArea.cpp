@@ -10,6 +10,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/tree/ITreeRowArea.h"
 
+namespace layoria {
+
 namespace {
 // Where |view|'s frame lies in the window, whatever its GetBBox answers.
 ZmPoint FrameOriginInWindow(const IControlView* view) {
@@ -62,3 +64,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(TreeScrollerRowArea, kTreeScrollerRowAreaImpl);
+
+}  // namespace layoria

@@ -6,6 +6,8 @@
 #include "host/ui/IEventHandler.h"
 #include "layoria/ui/tree/TreeParts.h"
 
+namespace layoria {
+
 void TreeSelection::SelectByUser(const IZmUnknown* treePart, const NodeID& node, EventModifiers modifiers) {
   InterfacePtr<ITreeViewController> controller = TreeParts::Find<ITreeViewController>(treePart);
   InterfacePtr<ITreeViewMgr> mgr = TreeParts::Find<ITreeViewMgr>(treePart);
@@ -37,3 +39,5 @@ void TreeSelection::FocusTree(const IZmUnknown* treePart) {
   InterfacePtr<IEventHandler> handler(mgr, IID_IEVENTHANDLER);
   if (handler) EventUtils::SetKeyFocus(handler.get());
 }
+
+}  // namespace layoria

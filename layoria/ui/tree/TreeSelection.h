@@ -6,6 +6,8 @@
 #include "host/ui/IEvent.h"
 #include "host/ui/tree/NodeID.h"
 
+namespace layoria {
+
 namespace TreeSelection {
 // Selects |node| as the user asked with |modifiers| (control toggles it and
 // shift extends from the anchor to it, in multiple selection; otherwise it
@@ -14,3 +16,5 @@ void SelectByUser(const IZmUnknown* treePart, const NodeID& node, EventModifiers
 // Gives the keyboard focus to the tree that holds |treePart|.
 void FocusTree(const IZmUnknown* treePart);
 }  // namespace TreeSelection
+
+}  // namespace layoria

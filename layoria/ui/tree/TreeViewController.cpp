@@ -12,6 +12,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/tree/ITreeViewParts.h"
 
+using namespace layoria;
+
 namespace {
 class TreeViewController final : public CZmUnknown<ITreeViewController> {
 public:

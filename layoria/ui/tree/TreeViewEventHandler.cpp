@@ -11,6 +11,8 @@
 #include "layoria/ui/tree/TreeParts.h"
 #include "layoria/ui/tree/TreeSelection.h"
 
+namespace layoria {
+
 namespace {
 // One wheel unit scrolls one row; false when there is nothing to scroll.
 bool ScrollByWheel(const IZmUnknown* part, const IEvent* e) {
@@ -159,3 +161,5 @@ public:
 
 LAYORIA_REGISTER_IMPL(TreeViewEventHandler, kTreeViewEventHandlerImpl);
 LAYORIA_REGISTER_IMPL(TreeScrollerEventHandler, kTreeScrollerEventHandlerImpl);
+
+}  // namespace layoria

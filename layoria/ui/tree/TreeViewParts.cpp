@@ -15,6 +15,8 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/tree/ITreeViewParts.h"
 
+namespace layoria {
+
 namespace {
 class TreeViewParts final : public CZmUnknown<ITreeViewParts> {
 public:
@@ -83,3 +85,5 @@ private:
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(TreeViewParts, kTreeViewPartsImpl);
+
+}  // namespace layoria

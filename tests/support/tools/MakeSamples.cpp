@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
     // on a state folder of its own, without plug-ins.
     DebugAssertions::SetPrinting(false);
     testsupport::TempFolder state("make-samples");
-    ApplicationOptions options;
+    layoria::ApplicationOptions options;
     options.fStateFolder = state.String();
     options.fLoadDefaultPlugIns = false;
     std::string error;
-    std::unique_ptr<Application> application = Application::Start(options, &error);
+    std::unique_ptr<layoria::Application> application = layoria::Application::Start(options, &error);
     if (!application) {
       std::cerr << "make_samples: the host does not start: " << error << "\n";
       return 1;
