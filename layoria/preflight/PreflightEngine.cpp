@@ -9,6 +9,12 @@
 #include "host/core/IObjectModel.h"
 #include "host/core/ISession.h"
 #include "host/core/ISubject.h"
+#include "host/core/Utils.h"
+#include "host/doc/IDocument.h"
+#include "host/doc/IDocumentPresentation.h"
+#include "host/doc/ILayoutUIUtils.h"
+#include "host/doc/ILayoutView.h"
+#include "host/doc/ISelectionManager.h"
 #include "host/preflight/IPreflightBookOptions.h"
 #include "host/preflight/IPreflightOptions.h"
 #include "host/preflight/IPreflightProfile.h"
@@ -31,6 +37,24 @@ namespace layoria::preflight {
 
 namespace {
 PreflightEngine* gCurrent = nullptr;
+
+// The document's window comes to the front, its layout view shows the page
+// and selects the item, or nothing for a problem of the page as a whole. A
+// document without a window (open for packaging) is left as it is, and so
+// is the page in view for an item on a master.
+void ShowInLayout(IDataBase* db, const PreflightActionTarget& target) {
+  InterfacePtr<IDocument> document(db->InstantiateAs<IDocument>(db->GetRootUID()));
+  Utils<ILayoutUIUtils> layout;
+  InterfacePtr<IDocumentPresentation> window(document && layout ? layout->QueryPresentation(document.get()) : nullptr);
+  InterfacePtr<ILayoutView> view(window ? window->QueryLayoutView() : nullptr);
+  if (!view) return;
+  window->BringToFront();
+  if (target.fPageIndex >= 0) view->ShowPage(target.fPageIndex);
+  InterfacePtr<ISelectionManager> selection(view, IID_ISELECTIONMANAGER);
+  if (!selection) return;
+  if (target.fFrameID != 0) selection->SelectFrames({target.fFrameID});
+  else selection->DeselectAll();
+}
 }  // namespace
 
 void NotePreflightChange(const IZmUnknown* impl, PreflightEngine::Change change) {
@@ -396,6 +420,7 @@ bool PreflightEngine::Navigate(const PreflightActionTarget& target) {
   if (!db) return false;
   fLastNavigation = NavigationRecord{db, target.fPageIndex, target.fMasterIndex, target.fFrameID,
                                      fLastNavigation.fCount + 1};
+  ShowInLayout(db, target);
   if (fNavigationHandler) fNavigationHandler(fLastNavigation);
   return true;
 }

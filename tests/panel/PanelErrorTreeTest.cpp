@@ -43,18 +43,6 @@ std::vector<std::string> Shape(const IPreflightResults* results) {
   return shape;
 }
 
-// The first record below |id| (depth first) whose key starts with |keyStart|.
-PreflightRecordID FindRecord(const IPreflightResults* results, const std::string& keyStart) {
-  std::vector<PreflightRecordID> pending{results->GetRootRecordID()};
-  while (!pending.empty()) {
-    const PreflightRecordID id = pending.back();
-    pending.pop_back();
-    if (results->GetRecord(id)->GetKey().GetUTF8String().rfind(keyStart, 0) == 0) return id;
-    for (PreflightRecordID c = results->GetFirstChild(id); c; c = results->GetNextSibling(c)) pending.push_back(c);
-  }
-  return 0;
-}
-
 class PanelErrorTreeTest : public PanelTest {
 protected:
   uint32 ProcessState() const {
@@ -162,8 +150,8 @@ TEST_F(PanelErrorTreeTest, ThePageCellOfAProblemExplainsThePageInEitherLanguage)
     std::string fTip;
   };
   const Case cases[] = {
-      {"en_US", true, kPreflightUIPageColumnWID, "The page the problem is on; double-click to go there"},
-      {"he_IL", true, kPreflightUIPageColumnWID, "העמוד שבו נמצאת הבעיה; לחיצה כפולה מובילה אליו"},
+      {"en_US", true, kPreflightUIPageColumnWID, "The page the problem is on; click to go there"},
+      {"he_IL", true, kPreflightUIPageColumnWID, "העמוד שבו נמצאת הבעיה; לחיצה מובילה אליו"},
       {"en_US", true, kPreflightUIErrorColumnWID, "Double-click to go to the problem"},
       {"en_US", false, kPreflightUIPageColumnWID, "3 problems in this group"},
       {"en_US", false, kPreflightUIErrorColumnWID, "3 problems in this group"},

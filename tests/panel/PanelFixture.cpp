@@ -1,5 +1,7 @@
 #include "tests/panel/PanelFixture.h"
 
+#include <functional>
+
 #include "host/core/CmdUtils.h"
 #include "host/core/IApplication.h"
 #include "host/core/ICommand.h"
@@ -11,6 +13,7 @@
 #include "host/doc/IDocumentCmdUtils.h"
 #include "host/doc/IDocument.h"
 #include "host/doc/ILayoutUIUtils.h"
+#include "host/preflight/IPreflightResults.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/IUIDriver.h"
 #include "host/ui/LMControlView.h"
@@ -120,6 +123,16 @@ std::vector<std::string> PanelTest::Rows() const {
     rows.push_back(text(kPreflightUIErrorColumnWID) + "|" + text(kPreflightUIPageColumnWID));
   }
   return rows;
+}
+
+PreflightRecordID PanelTest::FindRecord(const IPreflightResults* results, const std::string& keyStart) {
+  std::function<PreflightRecordID(PreflightRecordID)> walk = [&](PreflightRecordID id) -> PreflightRecordID {
+    if (results->GetRecord(id)->GetKey().GetUTF8String().rfind(keyStart, 0) == 0) return id;
+    for (PreflightRecordID c = results->GetFirstChild(id); c; c = results->GetNextSibling(c))
+      if (PreflightRecordID found = walk(c)) return found;
+    return 0;
+  };
+  return walk(results->GetRootRecordID());
 }
 
 std::string PanelTest::KeyOf(const NodeID& node) {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
+#include "host/preflight/PreflightTypes.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/tree/NodeID.h"
 #include "layoria/doc/model/Document.h"
 #include "tests/support/HostTest.h"
 
 class IDataBase;
+class IPreflightResults;
 class IPanelMgr;
 class IPreflightUIPanelData;
 class IPreflightUIPanelPrefs;
@@ -50,6 +52,9 @@ protected:
   std::vector<std::string> Rows() const;
   // The key of an errors-tree node, from its description.
   static std::string KeyOf(const NodeID& node);
+  // The first record of the tree, parent before children, whose key starts
+  // with |keyStart| (0 when none).
+  static PreflightRecordID FindRecord(const IPreflightResults* results, const std::string& keyStart);
 
 private:
   template <class T>

@@ -39,17 +39,6 @@ std::string Translated(const char* key) {
   return text.GetUTF8String();
 }
 
-// The record of the tree whose key is |key| (0 when none).
-PreflightRecordID FindRecord(const IPreflightResults* results, const std::string& keyStart) {
-  std::function<PreflightRecordID(PreflightRecordID)> walk = [&](PreflightRecordID id) -> PreflightRecordID {
-    if (results->GetRecord(id)->GetKey().GetUTF8String().rfind(keyStart, 0) == 0) return id;
-    for (PreflightRecordID c = results->GetFirstChild(id); c; c = results->GetNextSibling(c))
-      if (PreflightRecordID found = walk(c)) return found;
-    return 0;
-  };
-  return walk(results->GetRootRecordID());
-}
-
 // Removes the text frames with the given IDs from the document.
 void RemoveFrames(IDataBase* db, std::vector<uint32> ids) {
   ASSERT_EQ(layoria::doc::ModifyDocumentCmd::Process(db, ZmString("kDeleteFramesCmd"),

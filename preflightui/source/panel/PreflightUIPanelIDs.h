@@ -10,6 +10,8 @@
 constexpr InterfaceID IID_IPREFLIGHTUIPANELDATA = kPreflightUIPrefix + 0x06;
 constexpr InterfaceID IID_IPREFLIGHTUIPANELPREFS = kPreflightUIPrefix + 0x08;
 constexpr InterfaceID IID_IPREFLIGHTUIERRORINFOPROVIDER = kPreflightUIPrefix + 0x09;
+// On the info box's text view: how many leading characters of each line are bold.
+constexpr InterfaceID IID_IPREFLIGHTUIINFOBOXLINEBREAKDATA = kPreflightUIPrefix + 0x0D;
 // The second observer of the panel boss (the first is the active process /
 // panel observer under IID_IOBSERVER): the errors tree observer.
 constexpr InterfaceID IID_IPREFLIGHTUIERRORSTVOBSERVER = kPreflightUIPrefix + 0x1E;
@@ -40,6 +42,11 @@ constexpr ClassID kPreflightUIErrorCellWidgetBoss = kPreflightUIPrefix + 0xC3;  
 constexpr ClassID kPreflightUIPageCellWidgetBoss = kPreflightUIPrefix + 0xC4;         // the page cell of a row
 constexpr ClassID kPreflightUIErrorHeaderWidgetBoss = kPreflightUIPrefix + 0xC5;      // the column header
 constexpr ClassID kPreflightUIErrorHeaderCellWidgetBoss = kPreflightUIPrefix + 0xC6;  // one cell of the header
+constexpr ClassID kPreflightUIInfoBoxPanelWidgetBoss = kPreflightUIPrefix + 0xE0;     // the info box with its label
+constexpr ClassID kPreflightUIInfoBoxBorderWidgetBoss = kPreflightUIPrefix + 0xE1;    // the info box's frame
+constexpr ClassID kPreflightUIInfoBoxTextWidgetBoss = kPreflightUIPrefix + 0xE2;      // the info box's text
+constexpr ClassID kPreflightUIInfoExpanderWidgetBoss = kPreflightUIPrefix + 0xE3;     // shows or hides the info box
+constexpr ClassID kPreflightUIGotoButtonWidgetBoss = kPreflightUIPrefix + 0xE4;       // the next and previous arrows
 
 // ---------------------------------------------------------------------------
 // Actions of the panel menu: the rows shown per error.
@@ -94,6 +101,10 @@ constexpr RsrcID kPreflightUIErrorsFoundIconRsrcID = 6100;
 constexpr RsrcID kPreflightUINoErrorsIconRsrcID = 6110;
 constexpr RsrcID kPreflightUICheckingIconRsrcID = 6120;
 constexpr RsrcID kPreflightUIOffIconRsrcID = 6130;
+// The info box's disclosure button: icons of the host's set.
+constexpr RsrcID kPreflightUIInfoExpandedIconRsrcID = 260;
+constexpr RsrcID kPreflightUIInfoCollapsedIconRsrcID = 259;
+constexpr RsrcID kPreflightUIInfoCollapsedRTLIconRsrcID = 308;
 // Arrow buttons.
 constexpr RsrcID kPreflightUIGotoNextIconRsrcID = 6600;
 constexpr RsrcID kPreflightUIGotoPrevIconRsrcID = 6700;
