@@ -7,6 +7,7 @@
 #include "host/core/InterfacePtr.h"
 #include "layoria/core/CoreServiceImplIDs.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/core/JsonText.h"
 #include "layoria/core/ScriptDataJson.h"
 #include "layoria/core/StateFolder.h"
 
@@ -29,11 +30,10 @@ bool Preferences::Parse(const std::string& text, const std::string& origin, std:
     return false;
   };
   nlohmann::json document;
-  try {
-    document = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    return fail("byte " + std::to_string(e.byte), std::string("not valid JSON: ") + e.what());
-  }
+  JsonText::Error syntax;
+  if (!JsonText::Parse(text, &document, &syntax))
+    return fail("line " + std::to_string(syntax.line) + ", column " + std::to_string(syntax.column),
+                "not valid JSON: " + syntax.reason);
   if (!document.is_object()) return fail("/", "expected an object");
   auto format = document.find("format");
   if (format == document.end() || !format->is_string() || *format != kFormat)
@@ -66,7 +66,7 @@ void Preferences::Open(const std::string& path, std::string* warning) {
   fValues.clear();
   std::string text, error;
   bool missing = false;
-  if (!StateFolder::ReadFile(path, &text, &error, &missing)) {
+  if (!StateFolder::ReadFile(path, &text, &error, &missing, kMaxFileBytes)) {
     if (!missing && warning) *warning = error;
     return;
   }
@@ -106,7 +106,13 @@ ErrorCode Preferences::Store(const std::string& key, const ScriptData& value) {
     changed[key] = value;
   if (!fPath.empty()) {
     std::string error;
-    if (!StateFolder::WriteFileAtomically(fPath, Serialize(changed), &error)) {
+    const std::string bytes = Serialize(changed);
+    if (bytes.size() > kMaxFileBytes) {
+      ZmAssertFail("Preferences: " + fPath + ": the value of \"" + key + "\" would make the file larger than " +
+                   std::to_string(kMaxFileBytes) + " bytes; not stored");
+      return kFileError;
+    }
+    if (!StateFolder::WriteFileAtomically(fPath, bytes, &error)) {
       ZmAssertFail("Preferences: " + error);
       return kFileError;
     }

@@ -6,6 +6,7 @@
 // atomically.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -17,6 +18,8 @@ namespace layoria {
 class Preferences final : public CZmUnknown<IPreferences> {
 public:
   static constexpr const char* kFileName = "preferences.json";
+  // The largest file read, and so the largest written.
+  static constexpr std::uintmax_t kMaxFileBytes = 4u * 1024u * 1024u;
 
   explicit Preferences(IZmUnknown* boss);
   ~Preferences() override;

@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "layoria/core/AtomicWrite.h"
+#include "layoria/core/JsonText.h"
+#include "layoria/core/StateFolder.h"
 
 namespace layoria {
 
@@ -93,7 +95,9 @@ public:
   }
 
   // Replaces "#Name" texts anywhere in a widget tree by their numbers.
-  json ResolveNames(const json& value, const std::string& where) const {
+  json ResolveNames(const json& value, const std::string& where, std::size_t depth = 0) const {
+    if (depth >= ResourceFile::kMaxDepth)
+      Fail(where, "nested deeper than " + std::to_string(ResourceFile::kMaxDepth) + " levels");
     if (value.is_string()) {
       const std::string& text = value.get_ref<const std::string&>();
       if (IsIDName(text)) return IDFromText(text, where);
@@ -101,12 +105,12 @@ public:
     }
     if (value.is_array()) {
       json out = json::array();
-      for (std::size_t i = 0; i < value.size(); ++i) out.push_back(ResolveNames(value[i], where + "/" + std::to_string(i)));
+      for (std::size_t i = 0; i < value.size(); ++i) out.push_back(ResolveNames(value[i], where + "/" + std::to_string(i), depth + 1));
       return out;
     }
     if (value.is_object()) {
       json out = json::object();
-      for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = ResolveNames(it.value(), where + "/" + it.key());
+      for (auto it = value.begin(); it != value.end(); ++it) out[it.key()] = ResolveNames(it.value(), where + "/" + it.key(), depth + 1);
       return out;
     }
     return value;
@@ -137,7 +141,7 @@ public:
     Expect(format == kFormat, "/format", std::string("expected \"") + kFormat + "\"");
     const json& version = Member(document, "version", "");
     Expect(version.is_number_integer(), "/version", "expected a number");
-    Expect(version.get<int>() == kVersion, "/version",
+    Expect(version == kVersion, "/version",  // compared as numbers: no narrowing that wraps
            "version " + version.dump() + " is not supported (this host reads version " + std::to_string(kVersion) + ")");
     for (auto it = document.begin(); it != document.end(); ++it) {
       static const std::set<std::string> kKnown{"format", "version", "plugin", "classes", "addins", "views", "strings", "icons", "comment"};
@@ -247,41 +251,24 @@ private:
   std::string fBaseFolder;
 };
 
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
 }  // namespace
 
 std::optional<json> ResourceFile::ParseText(const std::string& text, const std::string& origin, std::string* error) {
-  try {
-    return json::parse(text);
-  } catch (const json::parse_error& e) {
-    if (error) {
-      std::string what = e.what();
-      auto colon = what.rfind(": ");
-      *error = origin + ": " + LineAndColumn(text, e.byte > 0 ? e.byte - 1 : 0) + ": " +
-               (colon == std::string::npos ? what : what.substr(colon + 2));
-    }
-    return std::nullopt;
-  }
+  json document;
+  JsonText::Error failure;
+  if (JsonText::Parse(text, JsonText::Options{kMaxDepth, false}, &document, &failure)) return document;
+  if (error)
+    *error = origin + ": line " + std::to_string(failure.line) + ", column " + std::to_string(failure.column) + ": " +
+             failure.reason;
+  return std::nullopt;
 }
 
 std::optional<ResourceFile> ResourceFile::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot be read";
+  std::string text, why;
+  if (!StateFolder::ReadFile(path, &text, &why, nullptr, kMaxFileBytes)) {
+    if (error) *error = path + ": cannot be read" + why.substr(path.size());  // "PATH: cannot be read: why"
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   auto document = ParseText(text, path, error);
   if (!document) return std::nullopt;
   return FromJSON(*document, path, nullptr, "", error);

@@ -15,6 +15,7 @@
 // icon as "file": "path/relative/to/the/json".
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ struct IconResource {
 class ResourceFile {
 public:
   using IDNames = std::map<std::string, uint32>;
+  // Far beyond any view's widget tree or any plug-in's resources.
+  static constexpr std::size_t kMaxDepth = 128;
+  static constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
 
   // Reads and validates a compiled resource file; on failure returns nothing
   // and |error| names the file and the place.

@@ -42,12 +42,25 @@ bool StateFolder::WriteFileAtomically(const std::string& path, const std::string
   return AtomicWrite::WriteFile(path, bytes, error);
 }
 
-bool StateFolder::ReadFile(const std::string& path, std::string* bytes, std::string* error, bool* missing) {
+bool StateFolder::ReadFile(const std::string& path, std::string* bytes, std::string* error, bool* missing,
+                           std::uintmax_t maxBytes) {
   if (missing) *missing = false;
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) {
     if (missing) *missing = true;
     if (error) *error = path + ": no such file";
+    return false;
+  }
+  // A device or FIFO could hang or never end; a folder has no bytes.
+  if (!std::filesystem::is_regular_file(status)) {
+    if (error) *error = path + ": not a regular file";
+    return false;
+  }
+  const std::string tooLarge = path + ": too large: more than " + std::to_string(maxBytes) + " bytes";
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > maxBytes) {
+    if (error) *error = tooLarge;
     return false;
   }
   std::ifstream in(path, std::ios::binary);
@@ -55,13 +68,22 @@ bool StateFolder::ReadFile(const std::string& path, std::string* bytes, std::str
     if (error) *error = path + ": cannot open: " + std::strerror(errno);
     return false;
   }
-  std::ostringstream contents;
-  contents << in.rdbuf();
+  // Read in pieces: the file may grow past the limit meanwhile.
+  std::string contents;
+  char piece[64 * 1024];
+  while (in) {
+    in.read(piece, sizeof piece);
+    contents.append(piece, static_cast<std::size_t>(in.gcount()));
+    if (contents.size() > maxBytes) {
+      if (error) *error = tooLarge;
+      return false;
+    }
+  }
   if (in.bad()) {
     if (error) *error = path + ": cannot read";
     return false;
   }
-  *bytes = contents.str();
+  *bytes = std::move(contents);
   return true;
 }
 

@@ -3,6 +3,7 @@
 // uses: readers see the old file or the new one, never a mixture.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -21,9 +22,12 @@ public:
   // it over |path| and flushes the folder. On failure the old file is left
   // as it was, no temporary file remains, and |error| names the file.
   static bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
-  // The whole file; false with |error| when it cannot be read (|missing|
-  // tells apart a file that does not exist).
-  static bool ReadFile(const std::string& path, std::string* bytes, std::string* error, bool* missing = nullptr);
+  // The whole file; false with |error| when it cannot be read, is not a
+  // regular file or is larger than |maxBytes| (|missing| tells apart a file
+  // that does not exist).
+  static constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
+  static bool ReadFile(const std::string& path, std::string* bytes, std::string* error, bool* missing = nullptr,
+                       std::uintmax_t maxBytes = kMaxFileBytes);
 
   explicit StateFolder(std::string path) : fPath(std::move(path)) {}
   const std::string& GetPath() const { return fPath; }

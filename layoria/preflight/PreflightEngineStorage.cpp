@@ -43,7 +43,9 @@ void PreflightEngine::LoadApplicationState() {
       return false;
     };
     if (!root.is_object()) return fail("/", "expected an object");
-    if (root.value("format", std::string()) != kStateFormat) return fail("/format", "not a preflight state file");
+    auto format = root.find("format");
+    if (format == root.end() || !format->is_string() || *format != kStateFormat)
+      return fail("/format", "not a preflight state file");
     auto version = root.find("version");
     if (version == root.end() || !version->is_number_integer() || version->get<int64>() != kStateVersion)
       return fail("/version", "unsupported version");

@@ -10,6 +10,7 @@
 #include "host/preflight/IPreflightRuleData.h"
 #include "host/preflight/IPreflightRuleInfo.h"
 #include "host/preflight/IPreflightRuleList.h"
+#include "layoria/core/JsonText.h"
 #include "layoria/core/ScriptDataJson.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/Profile.h"
@@ -359,70 +360,15 @@ bool ProfileJson::BookOptionsFromJson(const json& object, const std::string& poi
 }
 
 bool ProfileJson::Parse(const std::string& text, const std::string& label, json* out, std::string* error) {
-  auto place = [&](std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    return label + ": line " + std::to_string(line) + ", column " + std::to_string(column);
-  };
-  // The parser recurses per level: refuse deep nesting before it runs.
-  int depth = 0;
-  bool inString = false, escaped = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (escaped)
-        escaped = false;
-      else if (c == '\\')
-        escaped = true;
-      else if (c == '"')
-        inString = false;
-      continue;
-    }
-    if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > ProfileLimits::kMaxDepth) {
-        if (error) *error = place(i) + ": nested deeper than " + std::to_string(ProfileLimits::kMaxDepth) + " levels";
-        return false;
-      }
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
+  JsonText::Error failure;
+  if (JsonText::Parse(text, JsonText::Options{ProfileLimits::kMaxDepth, true}, out, &failure)) return true;
+  if (error) {
+    *error = label + ": ";
+    if (failure.kind != JsonText::Error::Kind::DuplicateKey)
+      *error += "line " + std::to_string(failure.line) + ", column " + std::to_string(failure.column) + ": ";
+    *error += failure.reason;
   }
-  std::vector<std::set<std::string>> keys;
-  std::string duplicate;
-  auto callback = [&](int, json::parse_event_t event, json& parsed) {
-    if (event == json::parse_event_t::object_start) {
-      keys.emplace_back();
-    } else if (event == json::parse_event_t::object_end) {
-      if (!keys.empty()) keys.pop_back();
-    } else if (event == json::parse_event_t::key && !keys.empty()) {
-      if (!keys.back().insert(parsed.get<std::string>()).second && duplicate.empty())
-        duplicate = parsed.get<std::string>();
-    }
-    return true;
-  };
-  try {
-    json parsed = json::parse(text, callback);
-    if (!duplicate.empty()) {
-      if (error) *error = label + ": the key " + Quoted(duplicate) + " appears twice in one object";
-      return false;
-    }
-    *out = std::move(parsed);
-    return true;
-  } catch (const json::parse_error& e) {
-    std::string what = e.what();
-    if (auto at = what.find(": "); at != std::string::npos) what = what.substr(at + 2);
-    if (error) *error = place(e.byte > 0 ? e.byte - 1 : 0) + ": " + what;
-    return false;
-  }
+  return false;
 }
 
 }  // namespace layoria::preflight

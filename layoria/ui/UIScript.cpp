@@ -1,5 +1,7 @@
 #include "layoria/ui/UIScript.h"
 
+#include <cmath>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,6 +10,7 @@
 #include "host/ui/IControlView.h"
 #include "host/ui/IWindow.h"
 #include "host/ui/WindowUtils.h"
+#include "layoria/core/StateFolder.h"
 #include "layoria/ui/UIDriver.h"
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/WindowList.h"
@@ -42,19 +45,26 @@ std::optional<int32> ParseSigned(const std::string& word) {
   }
 }
 
+// A finite number, the whole word.
+std::optional<double> ParseReal(const std::string& word) {
+  if (word.empty() || std::isspace(static_cast<unsigned char>(word[0]))) return std::nullopt;
+  try {
+    std::size_t used = 0;
+    const double v = std::stod(word, &used);
+    if (used != word.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
 std::optional<ZmPoint> ParsePoint(const std::string& word) {
   if (word.size() < 4 || word[0] != '@') return std::nullopt;
   const auto comma = word.find(',');
   if (comma == std::string::npos) return std::nullopt;
-  try {
-    std::size_t a = 0, b = 0;
-    const std::string xs = word.substr(1, comma - 1), ys = word.substr(comma + 1);
-    const double x = std::stod(xs, &a), y = std::stod(ys, &b);
-    if (a != xs.size() || b != ys.size()) return std::nullopt;
-    return ZmPoint(x, y);
-  } catch (...) {
-    return std::nullopt;
-  }
+  const auto x = ParseReal(word.substr(1, comma - 1)), y = ParseReal(word.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return ZmPoint(*x, *y);
 }
 
 std::optional<EventModifiers> ParseModifier(const std::string& name) {
@@ -236,18 +246,10 @@ void CheckStep(const std::vector<std::string>& w, std::map<std::string, WidgetID
       } else if (property == "value") {
         Expect(n == 4 && ParseSigned(w[3]).has_value(), "value takes a number");
       } else if (property == "scrolled") {
-        auto isNumber = [](const std::string& text) {
-          try {
-            std::size_t used = 0;
-            std::stod(text, &used);
-            return used == text.size();
-          } catch (...) {
-            return false;
-          }
-        };
-        Expect(n == 5 && isNumber(w[3]) && isNumber(w[4]), "scrolled takes X Y");
+        Expect(n == 5 && ParseReal(w[3]) && ParseReal(w[4]), "scrolled takes X Y");
       } else if (property == "frame") {
-        Expect(n == 7, "frame takes LEFT TOP RIGHT BOTTOM");
+        Expect(n == 7 && ParseReal(w[3]) && ParseReal(w[4]) && ParseReal(w[5]) && ParseReal(w[6]),
+               "frame takes LEFT TOP RIGHT BOTTOM");
       } else {
         throw ParseFailure{"unknown property \"" + property + "\""};
       }
@@ -274,6 +276,10 @@ std::string Number(ZmReal v) {
 }  // namespace
 
 std::optional<UIScript> UIScript::Parse(const std::string& text, const std::string& origin, std::string* error) {
+  if (text.size() > kMaxBytes) {
+    if (error) *error = origin + ": too large: more than " + std::to_string(kMaxBytes) + " bytes";
+    return std::nullopt;
+  }
   UIScript script;
   script.fOrigin = origin;
   std::map<std::string, WidgetID> names;
@@ -296,12 +302,11 @@ std::optional<UIScript> UIScript::Parse(const std::string& text, const std::stri
 }
 
 std::optional<UIScript> UIScript::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = path + ": cannot be read";
+  std::string text, why;
+  if (!StateFolder::ReadFile(path, &text, &why, nullptr, kMaxBytes)) {
+    if (error) *error = path + ": cannot be read" + why.substr(path.size());  // "PATH: cannot be read: why"
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Parse(text, path, error);
 }
 
@@ -501,12 +506,12 @@ bool UIScript::Execute(const Step& step) {
     const ZmPoint p = r.fScrollPosition;
     // Within a hundredth of a point: positions that follow a dragged thumb
     // are seldom whole.
-    const bool same = ZmRealEqual(p.X(), std::stod(w[3]), 0.01) && ZmRealEqual(p.Y(), std::stod(w[4]), 0.01);
+    const bool same = ZmRealEqual(p.X(), *ParseReal(w[3]), 0.01) && ZmRealEqual(p.Y(), *ParseReal(w[4]), 0.01);
     return same || Fail(step, "the scroll position is " + Number(p.X()) + " " + Number(p.Y()));
   }
   if (property == "frame") {
     const ZmRect b = r.fBBox;
-    const ZmRect want(std::stod(w[3]), std::stod(w[4]), std::stod(w[5]), std::stod(w[6]));
+    const ZmRect want(*ParseReal(w[3]), *ParseReal(w[4]), *ParseReal(w[5]), *ParseReal(w[6]));
     const bool same = ZmRealEqual(b.Left(), want.Left(), 1e-6) && ZmRealEqual(b.Top(), want.Top(), 1e-6) &&
                       ZmRealEqual(b.Right(), want.Right(), 1e-6) && ZmRealEqual(b.Bottom(), want.Bottom(), 1e-6);
     return same || Fail(step, "the frame is " + Number(b.Left()) + " " + Number(b.Top()) + " " + Number(b.Right()) + " " +

@@ -30,6 +30,9 @@ public:
     std::vector<std::string> fWords;  // quoted texts unquoted
   };
 
+  // Far beyond any script a person writes or a test generates.
+  static constexpr std::size_t kMaxBytes = 4u * 1024u * 1024u;
+
   static std::optional<UIScript> Parse(const std::string& text, const std::string& origin, std::string* error);
   static std::optional<UIScript> Load(const std::string& path, std::string* error);
 

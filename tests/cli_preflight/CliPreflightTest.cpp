@@ -172,6 +172,20 @@ TEST_F(CliPreflight, JsonIsOneObjectPerFile) {
   EXPECT_GT(book["documents"][1]["errors"].get<int>(), 0);
 }
 
+// A file name is bytes: one that is not UTF-8 is shown, not refused.
+TEST_F(CliPreflight, JsonShowsAFileNameThatIsNotUtf8) {
+  const fs::path file = fFolder / "caf\xE9.lydoc";
+  fs::copy_file(Sample("clean.lydoc"), file);
+  const fs::path report = fFolder / "report.json";
+  const Result result = Layoria({"preflight", "--json", file.string(), "--report", report.string()});
+  EXPECT_EQ(result.fStatus, 0) << result.fErr;
+  const nlohmann::json shown = nlohmann::json::parse(result.fOut, nullptr, false);
+  ASSERT_FALSE(shown.is_discarded()) << result.fOut;
+  EXPECT_EQ(shown["name"], std::string("caf\uFFFD.lydoc"));
+  EXPECT_NE(shown["file"].get<std::string>().find("caf\uFFFD.lydoc"), std::string::npos);
+  EXPECT_FALSE(nlohmann::json::parse(testsupport::TempFolder::Read(report), nullptr, false).is_discarded());
+}
+
 TEST_F(CliPreflight, ReportsFollowTheirExtension) {
   const fs::path html = fFolder / "report.html", json = fFolder / "report.json";
   EXPECT_EQ(Layoria({"preflight", Sample("all-rules/all-rules.lydoc"), "--report", html.string()}).fStatus, 1);

@@ -89,8 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MalformedCase{"Syntax", "{\n  \"format\": \"layoria-resources\",\n  \"version\": 1,,\n}", "line 3, column"},
         MalformedCase{"NotAnObject", "[1, 2]", "/: expected a JSON object"},
+        MalformedCase{"NumberOutOfRange", "{\"format\": \"layoria-resources\",\n \"version\": 1e400}",
+                      "line 2, column 17: number overflow parsing '1e400'"},
         MalformedCase{"WrongFormat", R"({"format": "other", "version": 1})", "/format: expected"},
         MalformedCase{"FutureVersion", R"({"format": "layoria-resources", "version": 9})", "/version: version 9 is not supported"},
+        MalformedCase{"VersionThatWrapsToOne", R"({"format": "layoria-resources", "version": 4294967297})",
+                      "/version: version 4294967297 is not supported"},
         MalformedCase{"UnknownSection", R"({"format": "layoria-resources", "version": 1, "clases": []})", "/clases: unknown section"},
         MalformedCase{"BadPair", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "interfaces": [["0x1"]]}]})",
                       "/classes/0/interfaces/0: expected [interface, implementation]"},
@@ -117,6 +121,34 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"IconFileInCompiledFile", R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "file": "a.png"}]})",
                       "/icons/0/file: icon files can be named only in resource sources"}),
     [](const auto& info) { return std::string(info.param.fName); });
+
+// A widget tree is walked recursively: its depth is bounded, whether it
+// comes from a file or from a document built in memory.
+TEST_F(ResourceFileTest, DeepWidgetTreesAreRefused) {
+  auto nested = [](std::size_t levels) {
+    nlohmann::json widget = {{"class", 5}};
+    for (std::size_t i = 1; i < levels; ++i) widget = {{"class", 5}, {"children", nlohmann::json::array({widget})}};
+    nlohmann::json file = {{"format", "layoria-resources"}, {"version", 1}};
+    file["views"] = nlohmann::json::array({nlohmann::json{{"id", 1u}, {"widget", widget}}});
+    return file;
+  };
+  std::string error;
+  EXPECT_TRUE(layoria::ResourceFile::FromJSON(nested(30), "shallow", nullptr, "", &error)) << error;
+  EXPECT_FALSE(layoria::ResourceFile::FromJSON(nested(100), "deep", nullptr, "", &error));
+  EXPECT_NE(error.find("deep: /views/0/widget/children/0/"), std::string::npos) << error;
+  EXPECT_NE(error.find("nested deeper than 128 levels"), std::string::npos) << error;
+
+  const std::string path = Write("deep.lyrsrc", std::string(100000, '[') + std::string(100000, ']'));
+  EXPECT_FALSE(layoria::ResourceFile::Load(path, &error));
+  EXPECT_NE(error.find(path + ": line 1, column 129: nested deeper than 128 levels"), std::string::npos) << error;
+}
+
+TEST_F(ResourceFileTest, AFileLargerThanTheLimitIsRefusedByName) {
+  const std::string path = Write("big.lyrsrc", std::string(layoria::ResourceFile::kMaxFileBytes + 1, ' '));
+  std::string error;
+  EXPECT_FALSE(layoria::ResourceFile::Load(path, &error));
+  EXPECT_NE(error.find(path + ": cannot be read: too large"), std::string::npos) << error;
+}
 
 TEST_F(ResourceFileTest, MissingFileIsNamed) {
   std::string error;

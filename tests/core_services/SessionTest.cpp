@@ -122,7 +122,11 @@ TEST_F(SessionTest, ABadPreferencesFileIsKeptAsideAndNamedInTheWarning) {
     const char* fPlace;  // expected in the warning
   };
   const Case cases[] = {
-      {"{ not json", "byte"},
+      {"{ not json", "line 1, column 4"},
+      {"{\n\"format\": 1e400}", "line 2, column 15"},
+      {R"({"format": "layoria-preferences", "version": 1, "values": {"r": {"type": "real", "value": -1e999}}})",
+       "number overflow"},
+      {R"({"format": ["layoria-preferences"], "version": 1, "values": {}})", "/format"},
       {R"({"format": "other", "version": 1, "values": {}})", "/format"},
       {R"({"format": "layoria-preferences", "version": 2, "values": {}})", "/version"},
       {R"({"format": "layoria-preferences", "version": 1, "values": {"rows": {"type": "int16", "value": 99999}}})",

@@ -149,6 +149,10 @@ TEST_F(ProfileStorageTest, ADamagedStateFileIsMovedAsideAndTheBuiltInProfileRema
       {"another format", R"({"format": "something-else", "version": 1, "profiles": []})"},
       {"a newer version", R"({"format": "layoria-preflight-state", "version": 9, "profiles": []})"},
       {"a bad profile", R"({"format": "layoria-preflight-state", "version": 1, "profiles": [{"name": ""}]})"},
+      {"a format that is a number", R"({"format": 4})"},
+      {"a version that is text", R"({"format": "layoria-preflight-state", "version": "1", "profiles": []})"},
+      {"a number out of range", R"({"format": "layoria-preflight-state", "version": 1e400, "profiles": []})"},
+      {"nested too deeply", R"({"format": "layoria-preflight-state", "x": )" + std::string(100000, '[')},
   };
   for (const auto& [what, text] : damaged) {
     StopHost();

@@ -40,6 +40,14 @@ protected:
   }
 };
 
+TEST_F(ScriptTest, AScriptLargerThanTheLimitIsRefusedByName) {
+  std::string error;
+  const std::string largest(layoria::UIScript::kMaxBytes, '#');
+  EXPECT_TRUE(layoria::UIScript::Parse(largest, "big.lyscript", &error)) << error;
+  EXPECT_FALSE(layoria::UIScript::Parse(largest + "#", "big.lyscript", &error));
+  EXPECT_EQ(error, "big.lyscript: too large: more than " + std::to_string(layoria::UIScript::kMaxBytes) + " bytes");
+}
+
 TEST_F(ScriptTest, ScriptsAreCheckedWholeBeforeAnythingRuns) {
   struct Case {
     const char* text;
@@ -56,6 +64,17 @@ TEST_F(ScriptTest, ScriptsAreCheckedWholeBeforeAnythingRuns) {
       {"drag 3 @1,2\n", "test.lyscript:1: drag takes FROM to TO"},
       {"click 3 with hyper\n", "test.lyscript:1: unknown modifier in \"hyper\""},
       {"open view\n", "test.lyscript:1: open takes a view resource ID"},
+      // Every number of every step, not only how many words it has.
+      {"open 100\nexpect 14 frame a b c d\n", "test.lyscript:2: frame takes LEFT TOP RIGHT BOTTOM"},
+      {"expect 14 frame 0 0 10 1e999\n", "test.lyscript:1: frame takes LEFT TOP RIGHT BOTTOM"},
+      {"expect 14 frame 0 0 10 inf\n", "test.lyscript:1: frame takes LEFT TOP RIGHT BOTTOM"},
+      {"expect 14 frame 0 0 10 10x\n", "test.lyscript:1: frame takes LEFT TOP RIGHT BOTTOM"},
+      {"expect 14 scrolled 1e999 0\n", "test.lyscript:1: scrolled takes X Y"},
+      {"expect 14 scrolled 0 nan\n", "test.lyscript:1: scrolled takes X Y"},
+      {"click @1e999,2\n", "test.lyscript:1: \"@1e999,2\" is not a widget ID or a name given before"},
+      {"wheel 14 99999999999\n", "test.lyscript:1: wheel takes a widget or @X,Y and a number of units"},
+      {"expect 14 value 1e3\n", "test.lyscript:1: value takes a number"},
+      {"idle 99999999999\n", "test.lyscript:1: idle takes at most a number of passes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -64,8 +83,9 @@ TEST_F(ScriptTest, ScriptsAreCheckedWholeBeforeAnythingRuns) {
     EXPECT_EQ(error, c.error);
   }
   std::string error;
-  auto script = layoria::UIScript::Parse("open 100 # the dialog\nname ok 1538\nclick ok with shift+ctrl\ntype \"a \\\"b\\\" c\"\n",
-                                "test.lyscript", &error);
+  auto script = layoria::UIScript::Parse(
+      "open 100 # the dialog\nname ok 1538\nclick ok with shift+ctrl\ntype \"a \\\"b\\\" c\"\n", "test.lyscript",
+      &error);
   ASSERT_TRUE(script) << error;
   ASSERT_EQ(script->GetSteps().size(), 4u);
   EXPECT_EQ(script->GetSteps()[0].fText, "open 100");
@@ -119,7 +139,8 @@ TEST_F(ScriptTest, AModalLoopTakesItsStepsFromTheRunningScript) {
   auto* waiting = static_cast<ModalLoopObserver*>(observer.get());
   waiting->Attach(Widget(kCancelButtonWidgetID), IID_IBOOLEANCONTROLDATA);
   std::string error;
-  auto script = layoria::UIScript::Parse("click 1539\nclick 14\nexpect 14 state selected\nexpect 14 enabled\n", "modal", &error);
+  auto script =
+      layoria::UIScript::Parse("click 1539\nclick 14\nexpect 14 state selected\nexpect 14 enabled\n", "modal", &error);
   ASSERT_TRUE(script) << error;
   layoria::UIScriptContext context{kTestPluginID, OutputFolder()};
   int32 passed = 0;

@@ -456,7 +456,9 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
       failed = true;
       continue;
     }
-    if (arguments.fJson) std::cout << CheckedJson(checked).dump() << "\n";
+    // File names need not be UTF-8: shown with U+FFFD in their place.
+    if (arguments.fJson)
+      std::cout << CheckedJson(checked).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     else PrintText(checked, std::cout);
     if (checked.Errors() > 0) problems = true;
     if (!arguments.fReport.empty() && !WriteReport(checked, arguments.fReport, inputs.size() > 1)) failed = true;
