@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "layoria/app/AppCommand.h"
+#include "layoria/app/HostRun.h"
 
 #ifndef LAYORIA_VERSION
 #define LAYORIA_VERSION "0.0.0"
@@ -86,7 +87,8 @@ int Main(int argc, char** argv) {
     if (!command) throw UsageError{"unknown command '" + name + "'"};
     for (const std::string& arg : args)
       if (arg == "--help" || arg == "-h") return Help({name});
-    return command->fRun(options, args);
+    const int status = command->fRun(options, args);
+    return status == kExitSuccess && HostRun::SomethingWasLost() ? kExitFailure : status;
   } catch (const UsageError& error) {
     std::cerr << "layoria: " << error.fText << " (see layoria --help)\n";
     return kExitUsage;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "host/core/DebugAssert.h"
 #include "host/core/ISession.h"
 #include "host/core/LocaleSetting.h"
 #include "layoria/core/CommandProcessor.h"
@@ -59,7 +60,15 @@ std::unique_ptr<Application> Application::Start(const ApplicationOptions& option
   return application;
 }
 
+void Application::TellUser(const std::string& problem, bool lost) {
+  if (gCurrent && gCurrent->fTellUser)
+    gCurrent->fTellUser(problem, lost);
+  else
+    ZmAssertFail(problem);
+}
+
 bool Application::Boot(const ApplicationOptions& options, std::string* error) {
+  fTellUser = options.fTellUser;
   fContext = std::make_unique<RunContext>();
   fObjectModel = std::make_unique<ObjectModel>();
   ObjectModel::SetCurrent(fObjectModel.get());

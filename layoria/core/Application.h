@@ -10,6 +10,7 @@
 // then the resources, the object model and the context.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ struct ApplicationOptions {
   std::vector<std::string> fPlugInFolders;  // loaded after the default folder
   bool fLoadDefaultPlugIns = true;          // the "plugins" folder beside the program
   std::string fLocale;                      // empty: en_US
+  // Where the host tells the user of a problem with its state that it meets
+  // while it runs or stops (a state file set aside, one that cannot be
+  // saved: |lost| is true when something of the user's was not kept);
+  // empty: recorded as an assertion.
+  std::function<void(const std::string& problem, bool lost)> fTellUser;
 };
 
 class Application {
@@ -57,6 +63,9 @@ public:
   const std::string& GetStateFolder() const { return fStateFolder; }
   // The engines that run, in the order they started.
   std::vector<std::string> GetEngineNames() const;
+  // Tells the user of the running host (ApplicationOptions::fTellUser) of a
+  // problem; with no host running, or none to tell, it is an assertion.
+  static void TellUser(const std::string& problem, bool lost);
 
   // Where the host's resource file and default plug-ins are.
   static std::string HostResourceFile();
@@ -82,6 +91,7 @@ private:
   ISession* fSession = nullptr;  // one reference, held until shut down
   std::vector<std::string> fPlugInErrors;
   std::string fStateFolder;
+  std::function<void(const std::string&, bool)> fTellUser;
 };
 
 }  // namespace layoria

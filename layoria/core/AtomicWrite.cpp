@@ -1,11 +1,13 @@
 #include "layoria/core/AtomicWrite.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -13,6 +15,18 @@ namespace layoria {
 
 namespace {
 constexpr const char* kTemporaryMarker = ".saving-";
+
+// When this run began: a temporary file older than that is no write of ours.
+const timespec kRunStart = [] {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}();
+
+bool OlderThanRun(const struct stat& info) {
+  return info.st_mtim.tv_sec < kRunStart.tv_sec ||
+         (info.st_mtim.tv_sec == kRunStart.tv_sec && info.st_mtim.tv_nsec < kRunStart.tv_nsec);
+}
 
 // The temporary file: closed, and removed unless it was renamed.
 class TemporaryFile {
@@ -33,7 +47,30 @@ public:
 }  // namespace
 
 bool AtomicWrite::IsTemporaryName(const std::string& fileName) {
-  return !fileName.empty() && fileName[0] == '.' && fileName.find(kTemporaryMarker) != std::string::npos;
+  // ".NAME.saving-XXXXXX", as mkostemp fills it in
+  const std::size_t marker = fileName.rfind(kTemporaryMarker);
+  return fileName.size() > 1 && fileName[0] == '.' && marker != std::string::npos && marker > 0 &&
+         fileName.size() == marker + std::strlen(kTemporaryMarker) + 6;
+}
+
+int AtomicWrite::RemoveStaleTemporaries(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  for (fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (!IsTemporaryName(it->path().filename().string())) continue;
+    const std::string path = it->path().string();
+    int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat info {};
+    // A writer that is still filling its file holds the lock.
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && OlderThanRun(info) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        ::unlink(path.c_str()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  return removed;
 }
 
 bool AtomicWrite::WriteFile(const std::string& path, const std::string& bytes, std::string* error) {
@@ -67,6 +104,7 @@ bool AtomicWrite::WriteFile(const std::string& path, const std::string& bytes, c
   temporary.fFd = ::mkostemp(temporary.fPath.data(), O_CLOEXEC);
   if (temporary.fFd < 0) return fail("cannot create a temporary file beside it", errno);
   temporary.fCreated = true;
+  ::flock(temporary.fFd, LOCK_EX);  // tells a cleaner that this file is being written
   // mkostemp makes the file 0600; give it the target's mode, or the usual
   // mode of a new file under the process's umask.
   mode_t mode;
@@ -103,6 +141,7 @@ bool AtomicWrite::WriteFile(const std::string& path, const std::string& bytes, c
     ::fsync(dir);
     ::close(dir);
   }
+  RemoveStaleTemporaries(folder.string());
   return true;
 }
 

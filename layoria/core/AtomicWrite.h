@@ -33,6 +33,12 @@ bool WriteFile(const std::string& path, const std::string& bytes, const Options&
 // that a process left behind when it died before the rename).
 bool IsTemporaryName(const std::string& fileName);
 
+// Removes the temporary files in |folder| that a process left when it died
+// before the rename: those older than this run that no writer holds (each
+// write locks its temporary file while it fills it). WriteFile calls it
+// after each replace; it returns how many it removed.
+int RemoveStaleTemporaries(const std::string& folder);
+
 }  // namespace AtomicWrite
 
 }  // namespace layoria

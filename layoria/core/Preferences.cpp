@@ -72,9 +72,9 @@ void Preferences::Open(const std::string& path, std::string* warning) {
   }
   if (Parse(text, path, &fValues, &error)) return;
   fValues.clear();
-  std::string aside = path + ".bad";
   std::string moveError;
-  if (StateFolder::WriteFileAtomically(aside, text, &moveError)) {
+  const std::string aside = StateFolder::SetAside(path, &moveError);
+  if (!aside.empty()) {
     if (warning) *warning = error + " (kept as " + aside + "; starting with default preferences)";
   } else if (warning) {
     *warning = error + " (could not be kept: " + moveError + ")";

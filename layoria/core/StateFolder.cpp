@@ -1,5 +1,8 @@
 #include "layoria/core/StateFolder.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -85,6 +88,24 @@ bool StateFolder::ReadFile(const std::string& path, std::string* bytes, std::str
   }
   *bytes = std::move(contents);
   return true;
+}
+
+std::string StateFolder::SetAside(const std::string& path, std::string* error) {
+  for (int n = 0; n < 1000; ++n) {
+    const std::string aside = path + ".bad" + (n ? "." + std::to_string(n) : std::string());
+    // Without replacing: a name another process took meanwhile is skipped.
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (errno == EEXIST) continue;
+    if (errno == EINVAL || errno == ENOSYS) {  // a file system without RENAME_NOREPLACE
+      std::error_code ec;
+      if (std::filesystem::exists(aside, ec)) continue;
+      if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+    }
+    if (error) *error = path + ": cannot be set aside: " + std::strerror(errno);
+    return {};
+  }
+  if (error) *error = path + ": cannot be set aside: too many earlier files set aside";
+  return {};
 }
 
 std::string StateFolder::PathOf(const std::string& name) const { return (std::filesystem::path(fPath) / name).string(); }

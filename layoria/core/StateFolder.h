@@ -28,6 +28,10 @@ public:
   static constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
   static bool ReadFile(const std::string& path, std::string* bytes, std::string* error, bool* missing = nullptr,
                        std::uintmax_t maxBytes = kMaxFileBytes);
+  // Moves a file that cannot be read out of the way, to the first free name
+  // of NAME.bad, NAME.bad.1, NAME.bad.2, ..., never over an earlier one.
+  // The name it now has, or empty with |error|.
+  static std::string SetAside(const std::string& path, std::string* error);
 
   explicit StateFolder(std::string path) : fPath(std::move(path)) {}
   const std::string& GetPath() const { return fPath; }

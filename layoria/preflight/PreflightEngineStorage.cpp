@@ -70,9 +70,10 @@ void PreflightEngine::LoadApplicationState() {
   };
   if (!check()) {
     // Keep what was there for the user, and start afresh.
-    std::error_code ignored;
-    std::filesystem::rename(fStateFile, fStateFile + ".bad", ignored);
-    fWarnings.push_back(error + " (moved aside to " + fStateFile + ".bad)");
+    std::string moveError;
+    const std::string aside = StateFolder::SetAside(fStateFile, &moveError);
+    fWarnings.push_back(error + (aside.empty() ? " (could not be kept: " + moveError + ")"
+                                               : " (moved aside to " + aside + ")"));
     return;
   }
   InterfacePtr<IPreflightProfileList> list(QueryProfileList(fAppDB));
@@ -105,8 +106,19 @@ bool PreflightEngine::SaveApplicationState() {
                       {"version", kStateVersion},
                       {"options", ProfileJson::OptionsToJson(Options::ValuesOf(options.get()))},
                       {"profiles", std::move(profiles)}};
+  // Never write what the next start would refuse: the stored file stays as it was.
+  const std::size_t count = root["profiles"].size();
+  const std::string text = root.dump(2) + "\n";
+  if (count > ProfileLimits::kMaxProfiles || text.size() > ProfileLimits::kMaxFileBytes) {
+    fLastSaveError = fStateFile + ": not saved: " + std::to_string(count) + " profiles would take " +
+                     std::to_string(text.size()) + " bytes, more than the " +
+                     std::to_string(ProfileLimits::kMaxProfiles) + " profiles or " +
+                     std::to_string(ProfileLimits::kMaxFileBytes) +
+                     " bytes the file may hold; remove some profiles to save the rest";
+    return false;
+  }
   std::string error;
-  if (!StateFolder::WriteFileAtomically(fStateFile, root.dump(2) + "\n", &error)) {
+  if (!StateFolder::WriteFileAtomically(fStateFile, text, &error)) {
     fLastSaveError = error;
     return false;
   }

@@ -78,8 +78,9 @@ int Import(PreflightEngine& engine, const std::string& file) {
   }
   InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
   InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(list->GetProfileIndexByUID(uid)));
-  if (profile) std::cout << "imported " << Shown(profile->GetName()) << "\n";
-  return SavedStatus(engine);
+  const int saved = SavedStatus(engine);
+  if (profile && saved == kExitSuccess) std::cout << "imported " << Shown(profile->GetName()) << "\n";
+  return saved;
 }
 
 int Export(const std::string& name, const std::string& file) {

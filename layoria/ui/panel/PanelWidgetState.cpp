@@ -97,7 +97,7 @@ std::map<WidgetID, PanelParts> ReadFile(const std::string& path) {
   std::string bytes, error;
   bool missing = false;
   if (!StateFolder::ReadFile(path, &bytes, &error, &missing)) {
-    if (!missing) ZmAssertFail(path + ": " + error);
+    if (!missing) Application::TellUser(error + "; the panels start from their resources", false);
     return {};
   }
   std::map<WidgetID, PanelParts> panels;
@@ -123,7 +123,12 @@ std::map<WidgetID, PanelParts> ReadFile(const std::string& path) {
       }
     }
   } catch (const std::exception& e) {
-    ZmAssertFail(path + ": " + where + ": " + e.what() + "; the panels start from their resources");
+    // Kept for the user, and not overwritten by the next store.
+    std::string moveError;
+    const std::string aside = StateFolder::SetAside(path, &moveError);
+    Application::TellUser(path + ": " + where + ": " + e.what() + "; the panels start from their resources (" +
+                          (aside.empty() ? "could not be kept: " + moveError : "moved aside to " + aside) + ")",
+                          false);
     return {};
   }
   return panels;
@@ -139,7 +144,7 @@ bool WriteFile(const std::string& path, const std::map<WidgetID, PanelParts>& pa
   }
   std::string error;
   if (!StateFolder::WriteFileAtomically(path, file.dump(1) + "\n", &error)) {
-    ZmAssertFail(error);
+    Application::TellUser(error + "; what the panels changed is not kept", true);
     return false;
   }
   return true;
