@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "layoria/core/Application.h"
 #include "layoria/doc/DocumentFileError.h"
 #include "layoria/doc/DocumentJsonReader.h"
 #include "layoria/doc/DocumentJsonWriter.h"
@@ -21,11 +22,37 @@ std::string WordListText(const std::vector<std::string>& words) {
 }
 
 bool FileHolds(const std::filesystem::path& path, const std::string& text) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;  // and so never waits on a pipe
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str() == text;
+}
+
+bool Within(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  const std::filesystem::path relative = file.lexically_relative(folder);
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+// Why a save must not write a word list to |list| (empty when it may): the
+// target must lie inside the document's folder, links resolved, and be the
+// regular file the words came from, or a new file when |mayCreate|.
+std::string WordListRefusal(const std::filesystem::path& list, const std::string& readFrom,
+                            const std::filesystem::path& folder, bool mayCreate) {
+  std::error_code ec;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(list, ec);
+  if (ec) return "its path cannot be followed";
+  const std::filesystem::path home = std::filesystem::weakly_canonical(folder, ec);
+  if (ec || !Within(target, home)) return "it is outside the document's folder";
+  const auto status = std::filesystem::status(target, ec);
+  if (!std::filesystem::exists(status)) return mayCreate ? "" : "there is no such file";
+  if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
+  if (mayCreate) return "";
+  if (readFrom.empty() || !std::filesystem::equivalent(target, readFrom, ec) || ec)
+    return "it is not the file the words were read from";
+  return "";
 }
 }  // namespace
 
@@ -96,8 +123,17 @@ void DocumentFile::Save(Document& document, const std::filesystem::path& path, c
                                                                                : newFolder / *d.file;
     std::string words = WordListText(d.words);
     if (FileHolds(list, words)) continue;
+    // A caller that set paths meant for the new folder fills that folder, and
+    // may make lists there; otherwise only the file read is written again.
+    const std::string refusal = WordListRefusal(list, d.readFrom, newFolder, !options.relativePathsFollowFiles);
+    if (!refusal.empty()) {
+      Application::TellUser(label + ": the words of the " + d.language + " dictionary are not saved to " +
+                                list.string() + ": " + refusal,
+                            true);
+      continue;
+    }
     std::error_code ec;
-    std::filesystem::create_directories(list.parent_path(), ec);
+    if (!options.relativePathsFollowFiles) std::filesystem::create_directories(list.parent_path(), ec);
     AtomicFile::Write(list, words);
   }
   AtomicFile::Write(file, text, options.atomic);

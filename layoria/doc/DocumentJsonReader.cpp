@@ -1,7 +1,13 @@
 #include "layoria/doc/DocumentJsonReader.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <limits>
+#include <sstream>
 
 #include "layoria/doc/DocumentChecker.h"
 #include "layoria/doc/DocumentFileError.h"
@@ -15,6 +21,39 @@ constexpr double kMaxCoordinate = 100000;   // points; pages and pasteboard
 constexpr double kMaxPageSide = 15552;      // points (216 inches)
 constexpr double kMaxBleedOrSlug = 432;     // points (6 inches)
 constexpr std::int64_t kMaxFrameId = std::numeric_limits<std::uint32_t>::max();
+
+constexpr off_t kMaxWordListBytes = 16 * 1024 * 1024;
+
+// The whole of a regular file of at most |limit| bytes; never waits on a
+// pipe nor reads a device or folder. False with |why| otherwise.
+bool ReadRegularFile(const std::filesystem::path& path, off_t limit, std::string* bytes, std::string* why) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) {
+    *why = "cannot read " + path.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0;
+  if (!ok || !S_ISREG(info.st_mode)) {
+    *why = "cannot read " + path.string() + ": not a regular file";
+  } else if (info.st_size > limit) {
+    *why = "cannot read " + path.string() + ": larger than " + std::to_string(limit) + " bytes";
+    ok = false;
+  } else {
+    char buffer[65536];
+    for (ssize_t n; ok && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 || bytes->size() + static_cast<std::size_t>(n) > static_cast<std::size_t>(limit)) {
+        *why = "cannot read " + path.string() + (n < 0 ? ": " + std::string(std::strerror(errno)) : ": it grew");
+        ok = false;
+      } else {
+        bytes->append(buffer, static_cast<std::size_t>(n));
+      }
+    }
+  }
+  ::close(fd);
+  return ok && S_ISREG(info.st_mode);
+}
 
 const char* const kRenderingIntents[] = {"perceptual", "saturation", "relativeColorimetric",
                                          "absoluteColorimetric"};
@@ -473,11 +512,10 @@ class Reader {
     if (!fFolder) return;
     std::filesystem::path path = std::filesystem::path(*d.file).is_absolute() ? std::filesystem::path(*d.file)
                                                                               : *fFolder / *d.file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      d.readError = "cannot read " + path.string();
-      return;
-    }
+    std::string bytes;
+    if (!ReadRegularFile(path, kMaxWordListBytes, &bytes, &d.readError)) return;
+    d.readFrom = std::filesystem::absolute(path).lexically_normal().string();
+    std::istringstream in(bytes);
     std::string line;
     while (std::getline(in, line)) {
       while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();

@@ -16,6 +16,9 @@ struct UserDictionary {
   // Why the word-list file could not be read when the document was opened
   // (empty when it was read); such a list is never written back.
   std::string readError;
+  // The regular file the words were read from, as an absolute path (empty
+  // when none was read): the one file a save may write them back to.
+  std::string readFrom;
   bool operator==(const UserDictionary&) const = default;
 };
 
