@@ -132,7 +132,9 @@ TEST_F(SessionTest, ABadPreferencesFileIsKeptAsideAndNamedInTheWarning) {
       {R"({"format": "layoria-preferences", "version": 1, "values": {"rows": {"type": "int16", "value": 99999}}})",
        "/values/rows"},
   };
+  int setAside = 0;  // each one is kept under a name of its own
   for (const Case& c : cases) {
+    const std::string aside = PreferencesPath() + ".bad" + (setAside++ ? "." + std::to_string(setAside - 1) : "");
     std::string error;
     ASSERT_TRUE(layoria::StateFolder::WriteFileAtomically(PreferencesPath(), c.fText, &error));
     InterfacePtr<ISession> session = Start();
@@ -141,7 +143,8 @@ TEST_F(SessionTest, ABadPreferencesFileIsKeptAsideAndNamedInTheWarning) {
     EXPECT_NE(impl->GetWarnings()[0].find(PreferencesPath()), std::string::npos) << impl->GetWarnings()[0];
     EXPECT_NE(impl->GetWarnings()[0].find(c.fPlace), std::string::npos) << impl->GetWarnings()[0];
     std::string kept;
-    ASSERT_TRUE(layoria::StateFolder::ReadFile(PreferencesPath() + ".bad", &kept, &error));
+    EXPECT_NE(impl->GetWarnings()[0].find("kept as " + aside), std::string::npos) << impl->GetWarnings()[0];
+    ASSERT_TRUE(layoria::StateFolder::ReadFile(aside, &kept, &error));
     EXPECT_EQ(kept, c.fText) << "nothing of the user's file is lost";
 
     InterfacePtr<IPreferences> prefs = PreferencesOf(session);

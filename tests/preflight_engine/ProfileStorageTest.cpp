@@ -11,6 +11,7 @@
 #include "host/preflight/IPreflightRuleList.h"
 #include "host/preflight/IPreflightRuleRegistry.h"
 #include "host/preflight/PreflightCmdUtils.h"
+#include "layoria/preflight/ProfileJson.h"
 
 namespace preflighttest {
 namespace {
@@ -164,6 +165,53 @@ TEST_F(ProfileStorageTest, ADamagedStateFileIsMovedAsideAndTheBuiltInProfileRema
     EXPECT_NE(Engine().GetWarnings().back().find(state.string()), std::string::npos) << what;
     EXPECT_EQ(Read(state.string() + ".bad"), text) << what << ": the damaged file is kept";
   }
+}
+
+TEST_F(ProfileStorageTest, EachDamagedStateFileIsKeptUnderANameOfItsOwn) {
+  const std::string state = StateFile().string();
+  const std::vector<std::string> asides{state + ".bad", state + ".bad.1", state + ".bad.2"};
+  for (std::size_t n = 0; n < asides.size(); ++n) {
+    StopHost();
+    { std::ofstream(state) << "{ damaged " << n; }
+    StartHost();
+    ASSERT_FALSE(Engine().GetWarnings().empty());
+    EXPECT_NE(Engine().GetWarnings().back().find("moved aside to " + asides[n]), std::string::npos)
+        << Engine().GetWarnings().back();
+  }
+  for (std::size_t n = 0; n < asides.size(); ++n) EXPECT_EQ(Read(asides[n]), "{ damaged " + std::to_string(n));
+}
+
+TEST_F(ProfileStorageTest, WhatTheReaderWouldRefuseIsNeverWrittenAndTheStoredFileStays) {
+  // Profiles that fit the limit when stored compactly, but not as the host writes them.
+  ASSERT_TRUE(Engine().SaveApplicationState());
+  nlohmann::json root = nlohmann::json::parse(Read(StateFile()));
+  const nlohmann::json one = root["profiles"][0];
+  const std::size_t each = one.dump().size() + 40;
+  const std::size_t count = layoria::preflight::ProfileLimits::kMaxFileBytes * 9 / 10 / each;
+  root["profiles"] = nlohmann::json::array();
+  for (std::size_t n = 0; n < count; ++n) {
+    nlohmann::json copy = one;
+    copy["name"] = "Copy " + std::to_string(n);
+    root["profiles"].push_back(std::move(copy));
+  }
+  const std::string stored = root.dump();
+  ASSERT_LE(stored.size(), layoria::preflight::ProfileLimits::kMaxFileBytes);
+  ASSERT_GT(root.dump(2).size() + 1, layoria::preflight::ProfileLimits::kMaxFileBytes);
+  const std::filesystem::path state = StateFile();
+  StopHost();
+  { std::ofstream(state) << stored; }
+  StartHost();
+  EXPECT_TRUE(Engine().GetWarnings().empty());
+  ASSERT_EQ(AppProfileNames().size(), count + 1);  // and the built-in one
+
+  EXPECT_FALSE(Engine().SaveApplicationState());
+  EXPECT_NE(Engine().GetLastSaveError().find(StateFile().string() + ": not saved:"), std::string::npos)
+      << Engine().GetLastSaveError();
+  EXPECT_EQ(Read(StateFile()), stored) << "the stored profiles are all kept";
+  StopHost();
+  StartHost();
+  EXPECT_EQ(AppProfileNames().size(), count + 1);
+  EXPECT_FALSE(std::filesystem::exists(StateFile().string() + ".bad"));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ std::vector<ParameterCase> Cases() {
   auto misspelt = [](doc::Document& d) { AddRunTo(d, 1, " We recieve mail."); };
   auto inDictionary = [](doc::Document& d) {
     AddRunTo(d, 1, " We recieve mail.");
-    d.dictionaries.push_back(doc::UserDictionary{"en_US", std::nullopt, {"Recieve"}, ""});
+    d.dictionaries.push_back(doc::UserDictionary{"en_US", std::nullopt, {"Recieve"}, "", ""});
   };
   auto german = [](doc::Document& d) { AddRunTo(d, 1, " Wir empfangen Post.").language = "de_DE"; };
   auto landscapePage = [](doc::Document& d) { d.pages[1].size = {792, 612}; };
