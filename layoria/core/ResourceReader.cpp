@@ -4,20 +4,13 @@
 #include <limits>
 
 #include "host/core/DebugAssert.h"
+#include "layoria/core/JsonText.h"
 
 namespace layoria {
 
 namespace {
 // A member name as a JSON pointer token.
-std::string Token(const std::string& key) {
-  std::string token;
-  for (char c : key) {
-    if (c == '~') token += "~0";
-    else if (c == '/') token += "~1";
-    else token += c;
-  }
-  return token;
-}
+std::string Token(const std::string& key) { return JsonText::PathSegment(key); }
 
 // What a malformed value was, for the message.
 std::string Shown(const nlohmann::json& value) {
