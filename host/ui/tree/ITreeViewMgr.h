@@ -3,6 +3,8 @@
 // nodes out one row below the other and keeps row widgets (made and filled
 // by the widget manager) for the rows that can be seen. The root itself is
 // not shown; its children are the top level and are always shown.
+// The observers of a row (its boss's and those of the widgets inside it)
+// are attached while the row is in view and detached when it leaves it.
 //
 // Nodes are compared by value (NodeID), so a node handed out again by the
 // adapter after a refresh is the same node.

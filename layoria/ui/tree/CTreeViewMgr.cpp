@@ -17,6 +17,7 @@
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
 #include "host/ui/tree/ITreeViewWidgetMgr.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/dialog/DialogTree.h"
 #include "layoria/ui/tree/ITreeRowArea.h"
 #include "layoria/ui/tree/ITreeViewParts.h"
 
@@ -174,6 +175,17 @@ public:
     return InterfacePtr<IPanelControlData>(Scroller(), IID_IPANELCONTROLDATA);
   }
 
+  // A row's observers follow it while it is in view: attached when it
+  // comes into the tree's scroller, detached when it leaves.
+  static void FollowRow(IControlView* row, bool attach) {
+    for (const InterfacePtr<IObserver>& observer : DialogTree::CollectObservers(row, true)) {
+      if (attach)
+        observer->AutoAttach();
+      else
+        observer->AutoDetach();
+    }
+  }
+
   static void Dispose(const InterfacePtr<IControlView>& row) {
     InterfacePtr<IPanelControlData> children(row, IID_IPANELCONTROLDATA);
     if (children) children->RemoveAllWidgets(false);
@@ -182,6 +194,7 @@ public:
   void RecycleAllRows() {
     InterfacePtr<IPanelControlData> panel = ScrollerPanel();
     for (auto& [node, row] : fActive) {
+      FollowRow(row.fWidget.get(), false);
       if (panel) panel->RemoveWidget(row.fWidget.get(), false);
       fPool.emplace_back(row.fType, row.fWidget);
     }
@@ -191,6 +204,7 @@ public:
   void DeleteAllRows() {
     InterfacePtr<IPanelControlData> panel = ScrollerPanel();
     for (auto& [node, row] : fActive) {
+      FollowRow(row.fWidget.get(), false);
       if (panel) panel->RemoveWidget(row.fWidget.get(), false);
       Dispose(row.fWidget);
     }
@@ -247,6 +261,7 @@ public:
         ++it;
         continue;
       }
+      FollowRow(it->second.fWidget.get(), false);
       panel->RemoveWidget(it->second.fWidget.get(), false);
       fPool.emplace_back(it->second.fType, it->second.fWidget);
       it = fActive.erase(it);
@@ -286,7 +301,10 @@ public:
       }
       const ZmRect frame = row->GetFrame();
       if (!ZmRealEqual(frame.Top(), y)) row->MoveTo(ZmPoint(frame.Left(), y), false);
-      if (panel->GetIndex(row.get()) < 0) panel->AddWidget(row.get(), false);
+      if (panel->GetIndex(row.get()) < 0) {
+        panel->AddWidget(row.get(), false);
+        FollowRow(row.get(), true);
+      }
     }
     TrimPool();
     scroller->Invalidate();
