@@ -9,7 +9,8 @@
 // window's.
 //
 // Open windows are kept front to back by the host (WindowUtils); opening a
-// window brings it to the front. Dialogs and panels are windows with more
+// window brings it to the front (a document window, IDocumentWindow, only
+// to the front of the document windows: every other window stays above). Dialogs and panels are windows with more
 // parts on the same boss (kWindowBoss is their parent class).
 #pragma once
 

@@ -2,12 +2,26 @@
 
 #include <algorithm>
 
+#include "host/core/CoreIDs.h"
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/RunContext.h"
 #include "layoria/core/ServiceRegistry.h"
+#include "layoria/core/Session.h"
 #include "layoria/core/StringTables.h"
 
 namespace layoria {
+
+namespace {
+// Utilities of the utilities boss that a resource file adds: the running
+// session's boss has only those its class had when it was made.
+bool AddsUtilities(const std::vector<ClassAddIn>& addIns) {
+  return std::any_of(addIns.begin(), addIns.end(), [](const ClassAddIn& a) { return a.fClass == kUtilsBoss; });
+}
+
+void RemakeUtilities() {
+  if (Session* session = Session::Current()) session->RemakeUtilsBoss();
+}
+}  // namespace
 
 ResourceManager::~ResourceManager() {
   while (!fOwners.empty()) RemoveOwner(fOwners.back());
@@ -39,6 +53,7 @@ bool ResourceManager::Apply(PluginID owner, const ResourceFile& file, const std:
     addIn.fOwner = owner;
     classes.AddIn(addIn);
   }
+  if (AddsUtilities(file.fAddIns)) RemakeUtilities();
   auto& views = fViews[owner];
   views.insert(views.end(), file.fViews.begin(), file.fViews.end());
   for (const IconResource& icon : file.fIcons) fIcons[{owner, icon.fID}] = icon.fPNG;
@@ -59,6 +74,8 @@ void ResourceManager::RemoveOwner(PluginID owner) {
   if (ServiceRegistry* services = ServiceRegistry::Current())
     for (ClassID cls : classes.ClassesOf(owner)) services->RemoveProviderClass(cls);
   classes.RemoveOwner(owner);
+  // The owner's utilities go now, while its implementations can still be destroyed.
+  RemakeUtilities();
 }
 
 bool ResourceManager::HasOwner(PluginID owner) const {

@@ -96,6 +96,12 @@ bool Session::Start(const SessionConfig& config, std::string* error) {
   return true;
 }
 
+void Session::RemakeUtilsBoss() {
+  if (!fRunning) return;
+  InterfacePtr<IZmUnknown> old = std::move(fUtilsBoss);
+  if (ObjectModel::Current()->IsClassDefined(kUtilsBoss)) fUtilsBoss.reset(::CreateObject(kUtilsBoss, IID_IUNKNOWN));
+}
+
 void Session::Shutdown() {
   if (gCurrent == this) {
     SubjectRegistry::FlushLazyNotifications();

@@ -52,6 +52,10 @@ public:
 
   // The utilities boss (kUtilsBoss; not counted), null when not defined.
   IZmUnknown* GetUtilsBoss() const { return fUtilsBoss.get(); }
+  // Makes the utilities boss anew, with the utilities its class has now: a
+  // plug-in's resource file that comes or goes adds or takes away its own.
+  // Who still holds a utility of the old boss keeps it until letting go.
+  void RemakeUtilsBoss();
   // What start-up noticed without failing (a preferences file that was not
   // valid and was set aside).
   const std::vector<std::string>& GetWarnings() const { return fWarnings; }

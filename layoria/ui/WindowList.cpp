@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/core/DebugAssert.h"
+#include "host/ui/panel/IDocumentWindow.h"
 #include "layoria/core/RunContext.h"
 
 namespace layoria {
@@ -22,6 +23,19 @@ std::vector<InterfacePtr<IWindow>>::iterator WindowList::Find(IWindow* window) {
   return std::find_if(fWindows.begin(), fWindows.end(), [&](const auto& w) { return w.get() == window; });
 }
 
+namespace {
+bool IsDocumentWindow(const IWindow* window) {
+  InterfacePtr<IDocumentWindow> parts(window, IID_IDOCUMENTWINDOW);
+  return parts != nullptr;
+}
+}  // namespace
+
+std::vector<InterfacePtr<IWindow>>::iterator WindowList::FrontOf(const IWindow* window) {
+  // Document windows are the back layer: every other window stays above them.
+  if (!IsDocumentWindow(window)) return fWindows.begin();
+  return std::find_if(fWindows.begin(), fWindows.end(), [](const auto& w) { return IsDocumentWindow(w.get()); });
+}
+
 void WindowList::Add(IWindow* window) {
   WindowList* list = Running();
   if (!window) return;
@@ -32,7 +46,7 @@ void WindowList::Add(IWindow* window) {
   if (list->Find(window) != list->fWindows.end()) return;
   InterfacePtr<IWindow> held;
   held.reset(window, true);
-  list->fWindows.insert(list->fWindows.begin(), std::move(held));
+  list->fWindows.insert(list->FrontOf(window), std::move(held));
 }
 
 void WindowList::Remove(IWindow* window) {
@@ -51,7 +65,7 @@ void WindowList::MoveToFront(IWindow* window) {
   if (it == list->fWindows.end() || it == list->fWindows.begin()) return;
   InterfacePtr<IWindow> held = std::move(*it);
   list->fWindows.erase(it);
-  list->fWindows.insert(list->fWindows.begin(), std::move(held));
+  list->fWindows.insert(list->FrontOf(window), std::move(held));
   window->InvalidateAll();
 }
 

@@ -1,5 +1,6 @@
 // The open windows of the run, front to back; each holds a reference while
-// it is open. The run's context keeps the list; without a running host no
+// it is open. Document windows are the back layer: one that opens or comes
+// forward goes in front of the other document windows, behind the rest. The run's context keeps the list; without a running host no
 // window is open.
 #pragma once
 
@@ -24,6 +25,8 @@ public:
 
 private:
   std::vector<InterfacePtr<IWindow>>::iterator Find(IWindow* window);
+  // Where |window| goes when it comes to the front.
+  std::vector<InterfacePtr<IWindow>>::iterator FrontOf(const IWindow* window);
 
   std::vector<InterfacePtr<IWindow>> fWindows;
 };

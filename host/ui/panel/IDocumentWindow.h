@@ -28,6 +28,14 @@ public:
   virtual IControlView* GetLayoutViewArea() const = 0;
   virtual IControlView* GetStatusBar() const = 0;
 
+  // Opens the window and attaches the observers of its widgets (the status
+  // widgets'), which follow the document while the window is open; closing
+  // detaches them first. Document windows stay behind the other windows
+  // (panels, dialogs): opening one puts it in front of the other document
+  // windows only.
+  virtual void OpenDocumentWindow() = 0;
+  virtual void CloseDocumentWindow() = 0;
+
 protected:
   ~IDocumentWindow() override = default;
 };

@@ -5,6 +5,7 @@
 #include "host/core/ISession.h"
 #include "host/doc/IDocFileHandler.h"
 #include "host/doc/IDocument.h"
+#include "host/ui/panel/IDocumentWindow.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/doc/objects/DocImplIDs.h"
 #include "layoria/doc/objects/DocumentWorkspace.h"
@@ -39,6 +40,28 @@ bool DocumentPresentation::IsFront() const {
 void DocumentPresentation::BringToFront() {
   if (DocumentWorkspace* workspace = DocumentWorkspace::Current(); workspace && fDocument)
     workspace->BringToFront(fDocument);
+}
+
+void DocumentPresentation::Detach() {
+  if (InterfacePtr<IWindow> window = std::move(fWindow); window) {
+    InterfacePtr<IDocumentWindow> parts(window, IID_IDOCUMENTWINDOW);
+    if (parts) parts->CloseDocumentWindow();
+    else window->Close();
+  }
+  fDocument = nullptr;
+  fView.reset();
+}
+
+void DocumentPresentation::ShowWindow() {
+  if (!fDocument) return;
+  if (fWindow) {
+    fWindow->BringToFront();
+    return;
+  }
+  const UIDRef document(fDocument, fDocument->GetRootUID());
+  fWindow.reset(DocumentWindowUtils::CreateDocumentWindow(ZmString::Text(GetTitle()), document, this));
+  InterfacePtr<IDocumentWindow> parts(fWindow, IID_IDOCUMENTWINDOW);
+  if (parts) parts->OpenDocumentWindow();
 }
 
 ErrorCode DocumentPresentation::Close() {

@@ -1,7 +1,8 @@
 // The host's document window (kDocumentPresentationImpl on
 // kDocumentPresentationBoss): it holds the layout view of one open
-// document. The workspace attaches it when the window opens and detaches it
-// when the window closes.
+// document and the host window that shows it. The workspace attaches it
+// when the window opens, shows the window once the document is set up, and
+// detaches it (closing the window) when the window closes.
 #pragma once
 
 #include "host/core/CZmUnknown.h"
@@ -9,6 +10,7 @@
 #include "host/core/IDataBase.h"
 #include "host/doc/IDocumentPresentation.h"
 #include "host/doc/ILayoutView.h"
+#include "host/ui/IWindow.h"
 
 namespace layoria::doc {
 
@@ -23,21 +25,23 @@ public:
   bool IsFront() const override;
   void BringToFront() override;
   ErrorCode Close() override;
+  IWindow* GetWindow() const override { return fWindow.get(); }
 
   void Attach(IDataBase* document, InterfacePtr<ILayoutView> view) {
     fDocument = document;
     fView = std::move(view);
   }
-  void Detach() {
-    fDocument = nullptr;
-    fView.reset();
-  }
+  void Detach();
+  // Opens the host window the first time (with the document's status
+  // widgets), and brings it in front of the other document windows.
+  void ShowWindow();
   // Not counted; null once detached.
   ILayoutView* GetLayoutView() const { return fView.get(); }
 
 private:
   IDataBase* fDocument = nullptr;  // not counted; the workspace detaches before it goes
   InterfacePtr<ILayoutView> fView;
+  InterfacePtr<IWindow> fWindow;  // null until shown
 };
 
 }  // namespace layoria::doc

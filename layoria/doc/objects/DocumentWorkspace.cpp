@@ -222,6 +222,7 @@ DocumentWorkspace::OpenResult DocumentWorkspace::Open(const OpenRequest& request
         if (!record->fPresentation) OpenWindow(*record);
         fFrontToBack.erase(std::remove(fFrontToBack.begin(), fFrontToBack.end(), record), fFrontToBack.end());
         if (record->fPresentation) fFrontToBack.insert(fFrontToBack.begin(), record);
+        ShowWindow(*record);
       }
       return result;
     }
@@ -279,6 +280,7 @@ DocumentWorkspace::OpenResult DocumentWorkspace::Open(const OpenRequest& request
     added->fDataBase->SetModified(false);
     added->fModel->modified = false;
     result.fDataBase = db;
+    if (request.fWindow) ShowWindow(*added);
   } else {
     result.fError = kFailure;  // a listener closed it again
     result.fMessage = request.fFile.string() + ": closed while it was being opened";
@@ -307,6 +309,10 @@ bool DocumentWorkspace::OpenWindow(Record& record) {
   record.fWindowSerial = fNextWindowSerial++;
   fFrontToBack.insert(fFrontToBack.begin(), &record);
   return true;
+}
+
+void DocumentWorkspace::ShowWindow(Record& record) {
+  if (auto* presentation = dynamic_cast<DocumentPresentation*>(record.fPresentation.get())) presentation->ShowWindow();
 }
 
 // ---- saving and closing -------------------------------------------------------
@@ -468,6 +474,7 @@ bool DocumentWorkspace::BringToFront(IDataBase* db) {
   if (!record->fPresentation && !OpenWindow(*record)) return false;
   fFrontToBack.erase(std::remove(fFrontToBack.begin(), fFrontToBack.end(), record), fFrontToBack.end());
   fFrontToBack.insert(fFrontToBack.begin(), record);
+  ShowWindow(*record);
   AnnounceActiveContext();
   return true;
 }

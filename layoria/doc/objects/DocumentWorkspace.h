@@ -152,6 +152,9 @@ private:
 
   Record* Find(const IDataBase* db) const;
   bool OpenWindow(Record& record);
+  // Shows the record's window (once the document is set up) in front of
+  // the other document windows.
+  void ShowWindow(Record& record);
   void CloseQuietly();
   std::string NextUntitledName();
   // Broadcasts of the workspace (none while the session ends).

@@ -3,7 +3,10 @@
 // layout view area, the status bar and its groups).
 #include "host/ui/panel/IDocumentWindow.h"
 
+#include <vector>
+
 #include "host/core/CZmUnknown.h"
+#include "host/core/IObserver.h"
 #include "host/core/LocaleSetting.h"
 #include "host/core/Utils.h"
 #include "host/ui/IGraphicsContext.h"
@@ -16,6 +19,7 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/WidgetDrawing.h"
+#include "layoria/ui/dialog/DialogTree.h"
 
 using namespace layoria;
 
@@ -31,6 +35,21 @@ public:
   IControlView* GetLayoutViewArea() const override { return Find(kLayoutViewAreaWidgetID); }
   IControlView* GetStatusBar() const override { return Find(kStatusBarWidgetID); }
 
+  void OpenDocumentWindow() override {
+    InterfacePtr<IWindow> window(this, IID_IWINDOW);
+    if (!window || window->IsOpen()) return;
+    window->Open();
+    InterfacePtr<IControlView> root(this, IID_ICONTROLVIEW);
+    fAttached = DialogTree::CollectObservers(root.get(), true);
+    for (auto& observer : fAttached) observer->AutoAttach();
+  }
+  void CloseDocumentWindow() override {
+    std::vector<InterfacePtr<IObserver>> attached = std::move(fAttached);
+    fAttached.clear();
+    for (auto it = attached.rbegin(); it != attached.rend(); ++it) (*it)->AutoDetach();
+    if (InterfacePtr<IWindow> window(this, IID_IWINDOW); window) window->Close();
+  }
+
 private:
   IControlView* Find(WidgetID id) const {
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);
@@ -38,6 +57,7 @@ private:
   }
   UIDRef fDocument;
   IZmUnknown* fPresentation = nullptr;  // not counted: the presentation owns the window
+  std::vector<InterfacePtr<IObserver>> fAttached;  // while open
 };
 
 // The status bar: a light strip with a line along its top.
