@@ -7,6 +7,8 @@
 #include "plugin/ImplementationRegistry.h"
 #include "plugin/PrelumenImplIDs.h"
 #include "preflightui/source/panel/IPreflightUIPanelData.h"
+#include "preflightui/source/utils/PreflightUIReportSaver.h"
+#include "preflightui/source/utils/PreflightUIUtilsIDs.h"
 
 CREATE_ZMINTERFACE(PreflightUIPanelMenuAction, kPreflightUIPanelMenuActionImpl)
 
@@ -37,6 +39,10 @@ PreflightUIPanelMenuAction::PreflightUIPanelMenuAction(IZmUnknown* boss) : CActi
 void PreflightUIPanelMenuAction::UpdateActionStates(IActiveContext*, ActionStateList* list, IZmUnknown*) {
   if (!list) return;
   for (int32 i = 0; i < list->Length(); ++i) {
+    if (list->GetNthAction(i) == kPreflightUISaveReportActionID) {
+      list->SetNthActionState(i, PreflightUIReportSaver::CanSaveReport() ? kEnabledAction : kDisabled_Unselected);
+      continue;
+    }
     const RowsItem* item = FindRowsItem(list->GetNthAction(i));
     if (!item) continue;
     InterfacePtr<IPreflightUIPanelData> data(QueryShownPanelData());
@@ -47,6 +53,10 @@ void PreflightUIPanelMenuAction::UpdateActionStates(IActiveContext*, ActionState
 }
 
 void PreflightUIPanelMenuAction::DoAction(IActiveContext*, ActionID action, IZmUnknown*) {
+  if (action == kPreflightUISaveReportActionID) {
+    PreflightUIReportSaver::SaveReport();
+    return;
+  }
   const RowsItem* item = FindRowsItem(action);
   if (!item) return;
   InterfacePtr<IPreflightUIPanelData> data(QueryShownPanelData());

@@ -1,5 +1,6 @@
-// The actions of the Preflight panel's menu. For now the rows-per-error
-// items: each is checked when it is the panel's current limit and sets it.
+// The actions of the Preflight panel's menu: the rows-per-error items (each
+// is checked when it is the panel's current limit and sets it) and saving
+// the report of the results the panel shows.
 #pragma once
 
 #include "host/ui/action/CActionComponent.h"
