@@ -32,12 +32,11 @@
 #include "tests/support/TestViews.h"
 #include "tests/support/ViewsTest.h"
 
-namespace layoria {}
 namespace paneltest {
 namespace {
 
-// The recording port and its operations are the host's.
-using namespace layoria;
+using layoria::DrawingOp;
+using layoria::RecordingGraphicsPort;
 
 constexpr PluginID kInfoBoxTestsPluginID = 0x7F40;
 constexpr ImplementationID kTestPanelDataImpl = 0x7F50;

@@ -26,6 +26,7 @@
 #include "host/ui/tree/ITreeViewController.h"
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "layoria/ui/UIScript.h"
 #include "preflightui/source/panel/IPreflightUIPanelData.h"
 #include "preflightui/source/panel/IPreflightUIPanelPrefs.h"
 #include "preflightui/source/panel/PreflightUIPanelIDs.h"
@@ -258,6 +259,33 @@ TEST_F(PanelNavigationTest, AClickOnAPageCellSelectsTheRowAndShowsTheProblem) {
   EXPECT_TRUE(driver->ReadWidget(kPreflightUIErrorTreeWID).fHasKeyFocus);
   EXPECT_EQ(Navigations(), before);
   EXPECT_EQ(ViewPage(), 2);
+}
+
+// UI scripts read the front document window's page (by its name) and the
+// frames selected in it.
+TEST_F(PanelNavigationTest, AScriptReadsThePageAndTheSelectionOfTheLayout) {
+  const std::vector<PreflightRecordID> problems = OpenProblems(WriteThreePages());
+  InterfacePtr<IUIDriver> driver = Driver();
+  ASSERT_TRUE(driver->ClickAt(CellPoint(problems[2], kPreflightUIPageColumnWID)));
+  struct Case {
+    const char* fScript;
+    std::string fError;
+  };
+  const Case cases[] = {
+      {"expect page 3\nexpect selection 3\n", ""},
+      {"expect page 1\n", "layout.script:1: expect page 1: page \"3\" is in view"},
+      {"expect selection\n", "layout.script:1: expect selection: the selected frames are 3"},
+      {"expect selection 3 1\n", "layout.script:1: expect selection 3 1: the selected frames are 3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fScript);
+    std::string error;
+    auto script = layoria::UIScript::Parse(c.fScript, "layout.script", &error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->Run(layoria::UIScriptContext{kPrelumenPluginID, fFolder.Path().string()}, &error),
+              c.fError.empty());
+    EXPECT_EQ(error, c.fError);
+  }
 }
 
 // The info box shows the selected record's description and its details,

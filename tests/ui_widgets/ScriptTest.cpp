@@ -75,6 +75,11 @@ TEST_F(ScriptTest, ScriptsAreCheckedWholeBeforeAnythingRuns) {
       {"wheel 14 99999999999\n", "test.lyscript:1: wheel takes a widget or @X,Y and a number of units"},
       {"expect 14 value 1e3\n", "test.lyscript:1: value takes a number"},
       {"idle 99999999999\n", "test.lyscript:1: idle takes at most a number of passes"},
+      {"expect page\n", "test.lyscript:1: expect page takes the page's name"},
+      {"expect selection 3 frame\n",
+       "test.lyscript:1: expect selection takes frame IDs (none for nothing selected), not \"frame\""},
+      {"expect selection 0\n",
+       "test.lyscript:1: expect selection takes frame IDs (none for nothing selected), not \"0\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -1,8 +1,9 @@
 // layoria panel: opens a document, shows the Preflight panel in front of its
 // window, waits for the preflight engine and prints the panel as its user
 // sees it: the status text, then the rows of the errors tree with their
-// indent, error text and page. The panel is reached only through the host's
-// panel manager, its action manager and the panel's widget IDs.
+// indent, error text and page; with a problem selected, that row and the
+// info box as drawn. The panel is reached only through the host's panel
+// manager, its action manager and the panel's widget IDs.
 #include <iomanip>
 #include <iostream>
 
@@ -21,9 +22,11 @@
 #include "host/ui/LMControlView.h"
 #include "host/ui/action/IActionManager.h"
 #include "host/ui/panel/IPanelMgr.h"
+#include "host/ui/tree/ITreeViewController.h"
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/app/commands/PanelCommandInfoBox.h"
 
 namespace layoria::app {
 
@@ -34,6 +37,7 @@ constexpr WidgetID kErrorTreeWID = 0x20B6D;
 constexpr WidgetID kStatusTextWID = 0x20BA9;
 constexpr WidgetID kErrorColumnWID = 0x20B79;
 constexpr WidgetID kPageColumnWID = 0x20B7A;
+constexpr WidgetID kInfoBoxTextWID = 0x20B71;
 // The panel menu's rows-per-error items.
 struct RowsAction {
   const char* fName;
@@ -53,10 +57,30 @@ WideString ShownText(IControlView* view) {
   return lm ? lm->GetDisplayText() : WideString();
 }
 
+// A row as printed: indented by its depth, its error text, its page in
+// brackets. Rows are read from the row widgets, so the row is brought into view.
+std::string RowText(ITreeViewMgr* treeMgr, const ITreeViewHierarchyAdapter* adapter, const NodeID& node, bool indent) {
+  treeMgr->ScrollToNode(node, ITreeViewMgr::kScrollIntoView);
+  InterfacePtr<IPanelControlData> cells(treeMgr->GetNodeWidget(node), IID_IPANELCONTROLDATA);
+  if (!cells) return std::string();
+  const WideString error = ShownText(cells->FindWidget(kErrorColumnWID, 1));
+  const WideString page = ShownText(cells->FindWidget(kPageColumnWID, 1));
+  int32 depth = 0;  // 0 for the top level
+  for (NodeID up = adapter ? adapter->GetParentNode(node) : NodeID(); up && up != treeMgr->GetRootNode();
+       up = adapter->GetParentNode(up))
+    ++depth;
+  std::string text = std::string(indent ? static_cast<std::size_t>(depth) * 2 : 0, ' ') + error.GetUTF8String();
+  if (!page.empty()) text += "  [" + page.GetUTF8String() + "]";
+  return text;
+}
+
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   std::string file, png;
   ActionID rowsAction = 0;
   bool expandAll = false;
+  bool showKeys = false;
+  int32 selectRow = 0;  // 1 for the first row printed
+  std::string selectKey;
   GlobalOptions options = globals;
   for (std::size_t i = 0; i < args.size(); ++i) {
     auto value = [&]() -> const std::string& {
@@ -71,6 +95,20 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     } else if (args[i] == "--expand") {
       if (value() != "all") throw UsageError{"--expand takes all"};
       expandAll = true;
+    } else if (args[i] == "--select") {
+      const std::string& row = value();
+      try {
+        std::size_t used = 0;
+        selectRow = std::stoi(row, &used);
+        if (used != row.size() || selectRow < 1) selectRow = 0;
+      } catch (...) {
+        selectRow = 0;
+      }
+      if (!selectRow) throw UsageError{"--select takes a row number from 1, not \"" + row + "\""};
+    } else if (args[i] == "--select-key") {
+      selectKey = value();
+    } else if (args[i] == "--keys") {
+      showKeys = true;
     } else if (args[i] == "--png") {
       png = value();
     } else if (args[i] == "--rtl") {
@@ -84,6 +122,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     }
   }
   if (file.empty()) throw UsageError{"panel needs a document FILE"};
+  if (selectRow && !selectKey.empty()) throw UsageError{"--select and --select-key choose one row: give one of them"};
 
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
@@ -125,25 +164,47 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     if (driver) driver->PumpIdle();
   }
 
+  // The row to select, by its number in the list as printed or by its record key.
+  NodeID selected;
+  if (selectRow) {
+    if (selectRow > treeMgr->GetNumDisplayedNodes()) {
+      std::cerr << "layoria: --select " << selectRow << ": there is no row " << selectRow << " (the panel shows "
+                << treeMgr->GetNumDisplayedNodes() << ")\n";
+      return kExitFailure;
+    }
+    selected = treeMgr->GetNthDisplayedNode(selectRow - 1);
+  } else if (!selectKey.empty()) {
+    selected = PanelCommandInfoBox::FindNode(adapter.get(), selectKey);
+    if (!selected) {
+      std::cerr << "layoria: --select-key: no row of the panel has the key \"" << selectKey << "\"\n";
+      return kExitFailure;
+    }
+  }
+  InterfacePtr<ITreeViewController> controller(tree, IID_ITREEVIEWCONTROLLER);
+  if (selected && controller) {
+    controller->DeselectAll();
+    controller->Select(selected);
+    treeMgr->ScrollToNode(selected, ITreeViewMgr::kScrollIntoView);  // its rows open
+    if (driver) driver->PumpIdle();
+  }
+
   std::cout << ShownText(widgets->FindWidget(kStatusTextWID)) << "\n";
-  // Rows are read from the row widgets, so every row is brought into view.
   for (int32 i = 0; i < treeMgr->GetNumDisplayedNodes(); ++i) {
     const NodeID node = treeMgr->GetNthDisplayedNode(i);
-    treeMgr->ScrollToNode(node, ITreeViewMgr::kScrollIntoView);
-    IControlView* row = treeMgr->GetNodeWidget(node);
-    InterfacePtr<IPanelControlData> cells(row, IID_IPANELCONTROLDATA);
-    if (!cells) continue;
-    const WideString error = ShownText(cells->FindWidget(kErrorColumnWID, 1));
-    const WideString page = ShownText(cells->FindWidget(kPageColumnWID, 1));
-    int32 depth = 0;  // 0 for the top level
-    for (NodeID up = adapter ? adapter->GetParentNode(node) : NodeID(); up && up != treeMgr->GetRootNode();
-         up = adapter->GetParentNode(up))
-      ++depth;
-    std::cout << std::string(static_cast<std::size_t>(depth) * 2, ' ') << error;
-    if (!page.empty()) std::cout << "  [" << page << "]";
+    std::cout << RowText(treeMgr.get(), adapter.get(), node, true);
+    if (showKeys) std::cout << "  {" << PanelCommandInfoBox::KeyOf(node) << "}";
     std::cout << "\n";
   }
-  if (treeMgr->GetNumDisplayedNodes() > 0) treeMgr->ScrollToNode(treeMgr->GetNthDisplayedNode(0), ITreeViewMgr::kScrollToTop);
+  if (selected) {
+    std::cout << "Selected: " << RowText(treeMgr.get(), adapter.get(), selected, false) << "\n";
+    std::cout << "Info:\n";
+    for (const std::string& line : PanelCommandInfoBox::DrawnLines(widgets->FindWidget(kInfoBoxTextWID)))
+      std::cout << "  " << line << "\n";
+    // The picture shows the selected row.
+    treeMgr->ScrollToNode(selected, ITreeViewMgr::kScrollIntoView);
+  } else if (treeMgr->GetNumDisplayedNodes() > 0) {
+    treeMgr->ScrollToNode(treeMgr->GetNthDisplayedNode(0), ITreeViewMgr::kScrollToTop);
+  }
 
   if (!png.empty()) {
     IWindow* window = panels->GetPanelWindow(kPanelWID);
@@ -157,13 +218,18 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 }
 
 const AppCommandRegistrar kRegistrar{AppCommand{
-    "panel", "panel FILE [--rows-per-error 25|50|100|all] [--expand all] [--png OUT] [--rtl]",
+    "panel",
+    "panel FILE [--rows-per-error 25|50|100|all] [--expand all] [--select ROW|--select-key KEY] [--keys] [--png OUT] [--rtl]",
     "shows the Preflight panel for a document and prints what it shows",
     "Opens FILE, shows the Preflight panel in front of its window, waits for the preflight\n"
     "engine and prints the status text, then each row of the errors tree (indented by its\n"
     "depth) with its page in brackets. --rows-per-error sets the panel's limit through its\n"
     "menu, --expand all opens every row, --png writes a picture of the panel, --rtl shows\n"
-    "it right to left (Hebrew).",
+    "it right to left (Hebrew).\n"
+    "--select ROW selects the ROWth row printed (1 is the first), --select-key KEY the row\n"
+    "of that record key (its rows open); --keys prints each row's key in braces. With a\n"
+    "row selected the selected row follows the list, then the info box as drawn, one line\n"
+    "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").",
     &Run}};
 }  // namespace
 
