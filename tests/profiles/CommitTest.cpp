@@ -2,11 +2,11 @@
 // works; when any part fails, the stored profiles, the document and the
 // state file are as they were, the user is told which profile failed, and
 // the edits stay in the working set.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
-
-#include <gtest/gtest.h>
 
 #include "host/core/CmdUtils.h"
 #include "host/core/Utils.h"
@@ -65,7 +65,8 @@ protected:
     SetRuleOn(Working(0).get(), kFonts, false);
     manager->DeleteProfile(IndexOf("Old"));
     utils->SelectProfile(Working(IndexOf("Proof")).get(), true);
-    InterfacePtr<IPreflightProfile>(utils->QueryEditProfile())->SetDescription(ZmString("Checked", ZmString::kNoTranslate));
+    InterfacePtr<IPreflightProfile>(utils->QueryEditProfile())
+        ->SetDescription(ZmString("Checked", ZmString::kNoTranslate));
     utils->SetDirty();
   }
 

@@ -1,19 +1,19 @@
 // The flows the profiles dialog's controls share, as the user meets them:
 // the questions (unsaved changes, the default profile that cannot be
 // changed), loading and saving a profile file, and the dialog itself.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <filesystem>
 
-#include <gtest/gtest.h>
-
 #include "host/core/DebugAssert.h"
-#include "host/preflight/PreflightCmdUtils.h"
 #include "host/core/IObjectModel.h"
+#include "host/core/Utils.h"
+#include "host/preflight/PreflightCmdUtils.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IEditBoxLimits.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/WidgetUtils.h"
-#include "host/core/Utils.h"
 #include "host/ui/dialog/IDialog.h"
 #include "host/ui/dialog/IDialogLayoutUtils.h"
 #include "plugin/PrelumenIDs.h"
@@ -158,7 +158,8 @@ TEST_F(FlowsTest, AFieldThatKeepsTheFocusStopsTheQuestionAndTheCommit) {
     manager->Initialize(nullptr);
     const int32 print = manager->FindProfileIndex(ZmString("Print", ZmString::kNoTranslate), true);
     utils->SelectProfile(InterfacePtr<IPreflightProfile>(manager->QueryNthProfile(print)).get(), true);
-    InterfacePtr<IPreflightProfile>(utils->QueryEditProfile())->SetDescription(ZmString("Edited", ZmString::kNoTranslate));
+    InterfacePtr<IPreflightProfile>(utils->QueryEditProfile())
+        ->SetDescription(ZmString("Edited", ZmString::kNoTranslate));
     utils->SetDirty();
     // A number box holding a number out of its range, with the focus.
     InterfacePtr<IControlView> number(CreateObject2<IControlView>(kIntEditBoxWidgetBoss));
@@ -198,8 +199,8 @@ TEST_F(FlowsTest, TheDialogShowsTheWorkingSetAndFocusesTheName) {
       InterfacePtr<IPreflightDlgProfileManager> manager(panel, IID_IPREFLIGHTDLGPROFILEMANAGER);
       InterfacePtr<IProfileDlgUtils> utils(panel, IID_IPROFILEDLGUTILS);
       manager->Initialize(nullptr);
-      InterfacePtr<IControlView> list(
-          static_cast<IControlView*>(WidgetUtils::QueryNestedWidget(panel, kProfileDlgProfileListWID, IID_ICONTROLVIEW)));
+      InterfacePtr<IControlView> list(static_cast<IControlView*>(
+          WidgetUtils::QueryNestedWidget(panel, kProfileDlgProfileListWID, IID_ICONTROLVIEW)));
       utils->BuildProfileList(list.get(), ZmString("Print", ZmString::kNoTranslate), false);
       ZmString name;
       int32 index = -1;

@@ -1,8 +1,8 @@
 // The profiles dialog's working set: copies of the stored profiles in the
 // dialog's database, mapped back to them, named uniquely, tracked.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "host/core/DebugAssert.h"
 #include "host/core/IDataBase.h"
@@ -12,6 +12,7 @@
 #include "host/preflight/PreflightCmdUtils.h"
 #include "host/ui/dialog/IDialogDataBase.h"
 #include "tests/profiles/ProfilesFixture.h"
+#include "tests/profiles/RefusedCalls.h"
 
 namespace profilestest {
 namespace {
@@ -83,34 +84,28 @@ TEST_F(ManagerTest, BadIndexesAreRefusedWithTheirAssertionAndChangeNothing) {
   auto manager = Manager();
   manager->Initialize(nullptr);
   const int32 count = manager->GetProfileCount();
-  struct Case {
-    const char* fWhat;
-    std::function<bool()> fCall;  // true when it answered as refused
-    const char* fAssertion;
-  };
-  const Case cases[] = {
-      {"QueryNthProfile(-1)", [&] { return !InterfacePtr<IPreflightProfile>(manager->QueryNthProfile(-1)); },
-       "PreflightDlgProfileManager: Invalid profile index."},
-      {"QueryNthProfile(count)", [&] { return !InterfacePtr<IPreflightProfile>(manager->QueryNthProfile(count)); },
-       "PreflightDlgProfileManager: Invalid profile index."},
-      {"QueryNthEmbeddedProfile(0) without one",
-       [&] { return !InterfacePtr<IPreflightProfile>(manager->QueryNthEmbeddedProfile(0)); },
-       "PreflightDlgProfileManager: Invalid embedded profile index."},
-      {"GetNthSourceUID(count)", [&] { return manager->GetNthSourceUID(count) == kInvalidUID; },
-       "n >= 0 && n < GetProfileCount()"},
-      {"DuplicateProfile(count)",
-       [&] { return !InterfacePtr<IPreflightProfile>(manager->DuplicateProfile(count, nullptr)); },
-       "n >= 0 && n < fProfiles.size ()"},
-      {"DeleteProfile(-1)", [&] { manager->DeleteProfile(-1); return true; },
-       "PreflightDlgProfileManager: Invalid profile index."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.fWhat);
-    DebugAssertions::Clear();
-    EXPECT_TRUE(c.fCall());
-    EXPECT_TRUE(DebugAssertions::WasRaised(c.fAssertion));
-    EXPECT_EQ(WorkingNames(), (Names{kBasic, "Print"}));
-  }
+  ExpectRefused(
+      {{"QueryNthProfile(-1)", [&] { return !InterfacePtr<IPreflightProfile>(manager->QueryNthProfile(-1)); },
+        "PreflightDlgProfileManager: Invalid profile index."},
+       {"QueryNthProfile(count)", [&] { return !InterfacePtr<IPreflightProfile>(manager->QueryNthProfile(count)); },
+        "PreflightDlgProfileManager: Invalid profile index."},
+       {"QueryNthEmbeddedProfile(0) without one",
+        [&] { return !InterfacePtr<IPreflightProfile>(manager->QueryNthEmbeddedProfile(0)); },
+        "PreflightDlgProfileManager: Invalid embedded profile index."},
+       {"GetNthSourceUID(count)", [&] { return manager->GetNthSourceUID(count) == kInvalidUID; },
+        "n >= 0 && n < GetProfileCount()"},
+       {"DuplicateProfile(count)",
+        [&] { return !InterfacePtr<IPreflightProfile>(manager->DuplicateProfile(count, nullptr)); },
+        "n >= 0 && n < fProfiles.size ()"},
+       {"DeleteProfile(-1)",
+        [&] {
+          manager->DeleteProfile(-1);
+          return true;
+        },
+        "PreflightDlgProfileManager: Invalid profile index."}},
+      [&] {
+        EXPECT_EQ(WorkingNames(), (Names{kBasic, "Print"}));
+      });
 }
 
 TEST_F(ManagerTest, ChangingACopyLeavesTheStoredProfileAsItWas) {
@@ -274,17 +269,17 @@ TEST_F(ManagerTest, UniqueNamesNumberTakenNamesAsStated) {
     const char* fUnique;
   };
   const Case cases[] = {
-      {"Fresh", ZmString::kNoTranslate, "Fresh"},            // free: unchanged
-      {"Print 12", ZmString::kNoTranslate, "Print 12"},      // free, though it looks numbered
-      {"Embedded", ZmString::kNoTranslate, "Embedded"},      // embedded names do not count
-      {"Print", ZmString::kNoTranslate, "Print 2"},          // the next free number
-      {"Print 1", ZmString::kNoTranslate, "Print 2"},        // its number replaced
+      {"Fresh", ZmString::kNoTranslate, "Fresh"},        // free: unchanged
+      {"Print 12", ZmString::kNoTranslate, "Print 12"},  // free, though it looks numbered
+      {"Embedded", ZmString::kNoTranslate, "Embedded"},  // embedded names do not count
+      {"Print", ZmString::kNoTranslate, "Print 2"},      // the next free number
+      {"Print 1", ZmString::kNoTranslate, "Print 2"},    // its number replaced
       {"Proof 1", ZmString::kNoTranslate, "Proof 3"},
-      {"Print2", ZmString::kNoTranslate, "Print2 1"},        // digits without a blank stay
-      {"2008", ZmString::kNoTranslate, "2008 1"},            // a number stays whole
-      {"A 12", ZmString::kNoTranslate, "A 1"},               // every trailing digit goes
-      {"", ZmString::kNoTranslate, "New Profile 1"},         // always numbered
-      {kBasic, ZmString::kTranslate, "[Basic] 1"},           // numbered as shown
+      {"Print2", ZmString::kNoTranslate, "Print2 1"},  // digits without a blank stay
+      {"2008", ZmString::kNoTranslate, "2008 1"},      // a number stays whole
+      {"A 12", ZmString::kNoTranslate, "A 1"},         // every trailing digit goes
+      {"", ZmString::kNoTranslate, "New Profile 1"},   // always numbered
+      {kBasic, ZmString::kTranslate, "[Basic] 1"},     // numbered as shown
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fName);

@@ -1,13 +1,14 @@
 // The order of the rules tree: categories in their fixed order, then the
 // registry's others; rules by the name the user reads, equal names in
 // registry order.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "host/core/DebugAssert.h"
 #include "host/preflight/IPreflightRuleRegistry.h"
 #include "preflightui/source/profiles/ProfileDlgRuleOrder.h"
+#include "tests/profiles/RefusedCalls.h"
 
 namespace profilestest {
 namespace {
@@ -23,7 +24,8 @@ public:
     const char* fCategory;
     const char* fName;
   };
-  TableRegistry(Names categories, std::vector<Rule> rules) : fCategories(std::move(categories)), fRules(std::move(rules)) {}
+  TableRegistry(Names categories, std::vector<Rule> rules)
+      : fCategories(std::move(categories)), fRules(std::move(rules)) {}
 
   IZmUnknown* QueryInterface(InterfaceID) const override { return nullptr; }
   void AddRef() const override {}
@@ -85,8 +87,10 @@ TEST(RuleOrderTest, CategoriesComeInTheFixedOrderThenTheRegistrysOthers) {
   };
   const Case cases[] = {
       {"all five, in another order",
-       {"kTextRuleCategory", "kDocumentRuleCategory", "kLinksRuleCategory", "kObjectsRuleCategory", "kColorRuleCategory"},
-       {"kLinksRuleCategory", "kColorRuleCategory", "kObjectsRuleCategory", "kTextRuleCategory", "kDocumentRuleCategory"}},
+       {"kTextRuleCategory", "kDocumentRuleCategory", "kLinksRuleCategory", "kObjectsRuleCategory",
+        "kColorRuleCategory"},
+       {"kLinksRuleCategory", "kColorRuleCategory", "kObjectsRuleCategory", "kTextRuleCategory",
+        "kDocumentRuleCategory"}},
       {"without colour, with a plug-in's categories",
        {"kZetaCategory", "kDocumentRuleCategory", "kAlphaCategory", "kTextRuleCategory", "kLinksRuleCategory",
         "kObjectsRuleCategory"},
@@ -106,13 +110,12 @@ TEST(RuleOrderTest, CategoriesComeInTheFixedOrderThenTheRegistrysOthers) {
 }
 
 TEST(RuleOrderTest, RulesAreSortedByNameWithEqualNamesInRegistryOrder) {
-  TableRegistry registry({"kTextRuleCategory", "kLinksRuleCategory"},
-                         {{"r1", "kTextRuleCategory", "Overset"},
-                          {"r2", "kTextRuleCategory", "Fonts"},
-                          {"r3", "kLinksRuleCategory", "Links"},
-                          {"r4", "kTextRuleCategory", "Overset"},
-                          {"r5", "kTextRuleCategory", "Apostrophes"},
-                          {"r6", "kTextRuleCategory", "Fonts"}});
+  TableRegistry registry({"kTextRuleCategory", "kLinksRuleCategory"}, {{"r1", "kTextRuleCategory", "Overset"},
+                                                                       {"r2", "kTextRuleCategory", "Fonts"},
+                                                                       {"r3", "kLinksRuleCategory", "Links"},
+                                                                       {"r4", "kTextRuleCategory", "Overset"},
+                                                                       {"r5", "kTextRuleCategory", "Apostrophes"},
+                                                                       {"r6", "kTextRuleCategory", "Fonts"}});
   ProfileDlgRuleOrder order;
   order.Rebuild(&registry);
   EXPECT_EQ(RulesOf(order, &registry, "kTextRuleCategory"), (Names{"r5", "r2", "r6", "r1", "r4"}));
@@ -124,15 +127,11 @@ TEST(RuleOrderTest, RulesAreSortedByNameWithEqualNamesInRegistryOrder) {
 TEST(RuleOrderTest, WhatIsNotThereIsRefusedWithItsAssertion) {
   TableRegistry registry({"kTextRuleCategory", "kEmptyCategory"}, {{"r1", "kTextRuleCategory", "Overset"}});
   ProfileDlgRuleOrder order;
-  struct Case {
-    const char* fWhat;
-    std::function<bool()> fCall;
-    const char* fAssertion;
-  };
-  const Case cases[] = {
+  ExpectRefused({
       {"no categories before the first rebuild", [&] { return order.GetCategoryCount() == 0; },
        "fCategoriesSorted.size () > 0"},
-      {"an unknown category's index", [&] {
+      {"an unknown category's index",
+       [&] {
          order.Rebuild(&registry);
          return order.GetCategoryIndex(ZmString("kColorRuleCategory")) == -1;
        },
@@ -143,19 +142,14 @@ TEST(RuleOrderTest, WhatIsNotThereIsRefusedWithItsAssertion) {
        "rules.size () > 0"},
       {"a rule past the end", [&] { return order.GetNthRule(&registry, ZmString("kTextRuleCategory"), 1).empty(); },
        "nth >= 0 && nth < rules.size ()"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.fWhat);
-    DebugAssertions::Clear();
-    EXPECT_TRUE(c.fCall());
-    EXPECT_TRUE(DebugAssertions::WasRaised(c.fAssertion));
-  }
+  });
 }
 
 TEST(RuleOrderTest, ARebuildTakesTheRegistryAgain) {
   TableRegistry before({"kTextRuleCategory"}, {{"r1", "kTextRuleCategory", "B"}, {"r2", "kTextRuleCategory", "A"}});
-  TableRegistry after({"kLinksRuleCategory", "kTextRuleCategory"},
-                      {{"r1", "kTextRuleCategory", "B"}, {"r3", "kTextRuleCategory", "C"}, {"r4", "kLinksRuleCategory", "D"}});
+  TableRegistry after(
+      {"kLinksRuleCategory", "kTextRuleCategory"},
+      {{"r1", "kTextRuleCategory", "B"}, {"r3", "kTextRuleCategory", "C"}, {"r4", "kLinksRuleCategory", "D"}});
   ProfileDlgRuleOrder order;
   order.Rebuild(&before);
   EXPECT_EQ(RulesOf(order, &before, "kTextRuleCategory"), (Names{"r2", "r1"}));

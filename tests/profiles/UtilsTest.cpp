@@ -1,9 +1,9 @@
 // The profiles dialog's shared utilities: the dirty state and the change
 // messages, the edit profile loaded and written back, the name fields, the
 // profile list, the order of categories and rules, the category check box.
-#include <functional>
-
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "host/core/DebugAssert.h"
 #include "host/core/IObjectModel.h"
@@ -76,7 +76,9 @@ protected:
   InterfacePtr<T> Widget(WidgetID id, InterfaceID iid) const {
     return InterfacePtr<T>(static_cast<T*>(WidgetUtils::QueryNestedWidget(DialogPanel(), id, iid)));
   }
-  InterfacePtr<IPreflightProfile> Edit() const { return InterfacePtr<IPreflightProfile>(DlgUtils()->QueryEditProfile()); }
+  InterfacePtr<IPreflightProfile> Edit() const {
+    return InterfacePtr<IPreflightProfile>(DlgUtils()->QueryEditProfile());
+  }
   InterfacePtr<IPreflightRuleRegistry> Registry() const {
     InterfacePtr<IPreflightManager> engine(QueryPreflightManager());
     return InterfacePtr<IPreflightRuleRegistry>(engine->QueryRuleRegistry());
@@ -93,8 +95,8 @@ TEST_F(UtilsTest, MessagesAreBroadcastOnTheDialogsProtocolAndTheEditingOnesMarkI
     bool fDirties;
   };
   const Case cases[] = {
-      {kProfileDlgDescriptionChangedMsg, true}, {kProfileDlgRuleDataChangedMsg, true},
-      {kProfileDlgProfilesSavedMsg, false},     {kProfileDlgRuleStateChangedMsg, true},
+      {kProfileDlgDescriptionChangedMsg, true},  {kProfileDlgRuleDataChangedMsg, true},
+      {kProfileDlgProfilesSavedMsg, false},      {kProfileDlgRuleStateChangedMsg, true},
       {kProfileDlgProfileListChangedMsg, false}, {kProfileDlgEditBasicProfileMsg, false},
       {kProfileDlgRuleUIChangedMsg, false},
   };
@@ -129,7 +131,8 @@ TEST_F(UtilsTest, TheSelectedCopyIsLoadedIntoTheEditProfileWithEveryRegisteredRu
   {
     InterfacePtr<IPreflightRuleList> rules(print->QueryRuleList());
     InterfacePtr<IPreflightRuleInfo> rule(rules->QueryRule(PreflightRuleID(kResolution)));
-    InterfacePtr<IPreflightRuleData>(rule->QueryRuleData())->SetData(WideString("color_min_res"), ScriptData(int32(300)));
+    InterfacePtr<IPreflightRuleData>(rule->QueryRuleData())
+        ->SetData(WideString("color_min_res"), ScriptData(int32(300)));
   }
   DlgUtils()->SelectProfile(print.get(), true);
 
@@ -217,8 +220,8 @@ TEST_F(UtilsTest, TheProfileListShowsTheWorkingSetAndSelectsTheNamedEntryWithNot
     int32 fSelected;
   };
   const Case cases[] = {
-      {"Proof", true, 0}, {"Proof", false, 3}, {"Print", false, 2},
-      {"Print", true, 0},   // only an application entry has that name
+      {"Proof", true, 0},   {"Proof", false, 3},
+      {"Print", false, 2},  {"Print", true, 0},  // only an application entry has that name
       {"Nobody", false, 0},
   };
   for (const Case& c : cases) {
@@ -256,8 +259,8 @@ TEST_F(UtilsTest, TheRulesTreeShowsTheFixedCategoriesAndEachCategorysRulesByName
   utils->SelectProfile(Working(0).get(), true);
   Names categories;
   for (int32 n = 0; n < utils->GetCategoryCount(); ++n) categories.push_back(Text(utils->GetNthCategorySorted(n)));
-  EXPECT_EQ(categories, (Names{"kLinksRuleCategory", "kColorRuleCategory", "kObjectsRuleCategory",
-                               "kTextRuleCategory", "kDocumentRuleCategory"}));
+  EXPECT_EQ(categories, (Names{"kLinksRuleCategory", "kColorRuleCategory", "kObjectsRuleCategory", "kTextRuleCategory",
+                               "kDocumentRuleCategory"}));
   auto registry = Registry();
   int32 total = 0;
   for (int32 i = 0; i < static_cast<int32>(categories.size()); ++i) {

@@ -1,13 +1,13 @@
 // A dialog panel's own database (kDialogDataBaseImpl): made with the panel,
 // deleted with it after its undo history, so that no undo step outlives the
 // objects it names.
+#include <memory>
+
 #include "host/core/CZmUnknown.h"
 #include "host/core/CmdUtils.h"
 #include "host/ui/dialog/IDialogDataBase.h"
 #include "layoria/core/DataBase.h"
 #include "layoria/core/HostImplementations.h"
-
-#include <memory>
 
 namespace layoria {
 

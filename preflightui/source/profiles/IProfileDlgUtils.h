@@ -97,8 +97,8 @@ public:
 
   // Attaches |observer| to (or detaches it from) the subject of the widget
   // |widgetID| found anywhere below |panel|, for |protocol|.
-  virtual void AttachDetachWidget(IPanelControlData* panel, IObserver* observer, WidgetID widgetID,
-                                  ProtocolID protocol, bool attach) = 0;
+  virtual void AttachDetachWidget(IPanelControlData* panel, IObserver* observer, WidgetID widgetID, ProtocolID protocol,
+                                  bool attach) = 0;
   // Broadcasts kProfileDlgCategoryRulesOnMsg or ...OffMsg, then SetDirty.
   virtual void BroadcastRuleStateChange(void* changedBy, bool on) = 0;
   // Broadcasts |message|; the description, rule data and rule state messages

@@ -3,10 +3,9 @@
 // from and whether it is to be written back.
 #pragma once
 
+#include <boost/shared_ptr.hpp>
 #include <map>
 #include <vector>
-
-#include <boost/shared_ptr.hpp>
 
 #include "host/core/CZmUnknown.h"
 #include "host/core/UIDList.h"

@@ -69,8 +69,8 @@ ErrorCode ProfileDlgCommit::WriteDocumentProfiles() {
   for (UID uid : UIDsOf(embedded.get())) {
     const UIDRef stored(fDocument, uid);
     InterfacePtr<IPreflightProfile> working(fManager->QueryEmbeddedProfileBySourceUID(uid));
-    const ErrorCode error = working ? PreflightCmdUtils::OverwriteProfile(working.get(), stored)
-                                    : PreflightCmdUtils::DeleteProfile(stored);
+    const ErrorCode error =
+        working ? PreflightCmdUtils::OverwriteProfile(working.get(), stored) : PreflightCmdUtils::DeleteProfile(stored);
     if (error != kSuccess) return Fail(error, "kSaveProfilesEmbeddedFailed", NameOf(stored));
   }
   return kSuccess;

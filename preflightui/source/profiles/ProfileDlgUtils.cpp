@@ -101,8 +101,8 @@ IPreflightRuleInfo* ProfileDlgUtils::QueryRuleInfo(const PreflightRuleID& ruleID
 bool ProfileDlgUtils::GetSelectedProfileName(ZmString& name, int32* index) {
   name = ZmString();
   if (index) *index = -1;
-  InterfacePtr<IListBoxController> list(
-      static_cast<IListBoxController*>(WidgetUtils::QueryNestedWidget(this, kProfileDlgProfileListWID, IID_ILISTBOXCONTROLLER)));
+  InterfacePtr<IListBoxController> list(static_cast<IListBoxController*>(
+      WidgetUtils::QueryNestedWidget(this, kProfileDlgProfileListWID, IID_ILISTBOXCONTROLLER)));
   if (!list) {
     ZmAssertFail("ProfileDlgUtils::GetSelectedProfileName: no profile list.");
     return false;
@@ -121,8 +121,8 @@ bool ProfileDlgUtils::GetSelectedProfileName(ZmString& name, int32* index) {
 
 void ProfileDlgUtils::GetListProfileName(int32 n, ZmString& name) const {
   name = ZmString();
-  InterfacePtr<IStringListControlData> items(
-      static_cast<IStringListControlData*>(WidgetUtils::QueryNestedWidget(this, kProfileDlgProfileListWID, IID_ISTRINGLISTCONTROLDATA)));
+  InterfacePtr<IStringListControlData> items(static_cast<IStringListControlData*>(
+      WidgetUtils::QueryNestedWidget(this, kProfileDlgProfileListWID, IID_ISTRINGLISTCONTROLDATA)));
   if (items && n >= 0 && n < items->Length()) name = items->GetString(n);
 }
 
@@ -199,7 +199,8 @@ void ProfileDlgUtils::SelectProfile(IPreflightProfile* profile, bool rebuildTree
   InterfacePtr<IPreflightProfile> shown(manager->QuerySelectedProfile());
   if (shown && manager->IsSelectedModified()) {
     const int32 index = manager->GetProfileIndex(shown.get());
-    ZmAssert(index >= 0 && index < manager->GetProfileCount(), "index >= 0 && index < iDlgProfileMgr->GetProfileCount ()");
+    ZmAssert(index >= 0 && index < manager->GetProfileCount(),
+             "index >= 0 && index < iDlgProfileMgr->GetProfileCount ()");
     InterfacePtr<IPreflightProfile> edit(QueryEditProfile());
     if (index >= 0 && edit) manager->SetProfileContent(index, edit.get());
   }
@@ -315,9 +316,10 @@ void ProfileDlgUtils::DuplicateBasicProfile() {
   InterfacePtr<IPreflightDlgProfileManager> manager(QueryDlgProfileManager());
   InterfacePtr<IPreflightProfile> basic(manager ? manager->QuerySelectedProfile() : nullptr);
   InterfacePtr<IDialogMgr> dialogs(DialogMgrUtils::QueryDialogMgr());
-  InterfacePtr<IDialog> dialog(dialogs ? dialogs->CreateNewDialog(RsrcSpec::View(kPrelumenPluginID, kProfileDlgDupBasicDlgRsrcID),
-                                                                  IDialog::kMovableModal)
-                                       : nullptr);
+  InterfacePtr<IDialog> dialog(
+      dialogs ? dialogs->CreateNewDialog(RsrcSpec::View(kPrelumenPluginID, kProfileDlgDupBasicDlgRsrcID),
+                                         IDialog::kMovableModal)
+              : nullptr);
   if (!dialog || !basic) {
     ZmAssertFail("ProfileDlgUtils::DuplicateBasicProfile: Couldn't open dialog.");
     return;
@@ -366,8 +368,8 @@ void ProfileDlgUtils::ExportProfile(IPreflightProfile* profile) {
   dialog->SetOptions(FileDialogSpec::kAppendFilterExtension);
   dialog->SetTitle(ZmString::Translated(WideString("kPreflightProfileSaveAsTitle")));
   const ZmString name = profile->GetName();
-  dialog->SetProposedName(IsDefaultProfileName(name) ? ZmString::Translated(WideString("kLYPreflighProfileDefaultFileName"))
-                                                     : name);
+  dialog->SetProposedName(
+      IsDefaultProfileName(name) ? ZmString::Translated(WideString("kLYPreflighProfileDefaultFileName")) : name);
   if (!dialog->DoDialog()) return;
   const LYFile file = dialog->GetChosenFile();
   if (PreflightCmdUtils::ExportProfile(profile, file) != kSuccess)
@@ -407,7 +409,8 @@ ErrorCode ProfileDlgUtils::SaveProfiles() {
   if (selected && manager->IsSelectedModified()) {
     if (!FocusedWidgetLetsGo()) return kCancel;
     const int32 index = manager->GetProfileIndex(selected.get());
-    ZmAssert(index >= 0 && index < manager->GetProfileCount(), "index >= 0 && index < iDlgProfileMgr->GetProfileCount ()");
+    ZmAssert(index >= 0 && index < manager->GetProfileCount(),
+             "index >= 0 && index < iDlgProfileMgr->GetProfileCount ()");
     InterfacePtr<IPreflightProfile> edit(QueryEditProfile());
     if (index >= 0 && edit) manager->SetProfileContent(index, edit.get());
   }
@@ -442,7 +445,8 @@ void ProfileDlgUtils::BroadcastRuleStateChange(void* changedBy, bool on) {
 }
 
 void ProfileDlgUtils::BroadcastChange(ChangeID message, void* changedBy) {
-  if (InterfacePtr<ISubject> subject(QuerySubject()); subject) subject->Change(message, IID_IPROFILEDLGUTILS, changedBy);
+  if (InterfacePtr<ISubject> subject(QuerySubject()); subject)
+    subject->Change(message, IID_IPROFILEDLGUTILS, changedBy);
   if (message == kProfileDlgDescriptionChangedMsg || message == kProfileDlgRuleDataChangedMsg ||
       message == kProfileDlgRuleStateChangedMsg)
     SetDirty();
