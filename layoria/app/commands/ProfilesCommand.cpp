@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/IObjectModel.h"
 #include "host/core/InterfacePtr.h"
 #include "host/preflight/IPreflightManager.h"
 #include "host/preflight/IPreflightOptions.h"
@@ -13,7 +14,9 @@
 #include "host/preflight/IPreflightRuleInfo.h"
 #include "host/preflight/IPreflightRuleList.h"
 #include "host/preflight/PreflightCmdUtils.h"
+#include "host/preflight/PreflightIDs.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/app/commands/ProfilesEdit.h"
 #include "layoria/preflight/PreflightEngine.h"
 
 namespace layoria::app {
@@ -96,14 +99,37 @@ int Export(const std::string& name, const std::string& file) {
   return kExitSuccess;
 }
 
+// Makes the stored profile |name| the application's working profile.
+int Use(PreflightEngine& engine, const std::string& name) {
+  InterfacePtr<IPreflightProfile> profile(FindProfile(name));
+  if (!profile) {
+    std::cerr << "layoria: no profile named \"" << name << "\" (see layoria profiles list)\n";
+    return kExitUsage;
+  }
+  InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
+  InterfacePtr<IPreflightOptions> current(manager->QueryApplicationOptions());
+  InterfacePtr<IPreflightOptions> options(CreateObject2<IPreflightOptions>(kPreflightOptionsBoss));
+  if (!current || !options) return kExitFailure;
+  options->CopyOptions(current.get());
+  options->SetProfileName(profile->GetName());
+  if (PreflightCmdUtils::SetApplicationOptions(options.get()) != kSuccess) {
+    std::cerr << "layoria: the working profile cannot be set\n";
+    return kExitFailure;
+  }
+  return SavedStatus(engine);
+}
+
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  if (args.empty()) throw UsageError{"profiles needs list, import FILE or export NAME FILE"};
+  if (args.empty()) throw UsageError{"profiles needs list, import FILE, export NAME FILE, use NAME or edit"};
   const std::string& action = args[0];
-  const std::size_t wanted = action == "list" ? 1 : action == "import" ? 2 : action == "export" ? 3 : 0;
+  if (action == "edit") return RunProfilesEdit(globals, std::vector<std::string>(args.begin() + 1, args.end()));
+  const std::size_t wanted =
+      action == "list" ? 1 : action == "import" || action == "use" ? 2 : action == "export" ? 3 : 0;
   if (wanted == 0) throw UsageError{"unknown profiles action '" + action + "'"};
   if (args.size() != wanted)
-    throw UsageError{action == "list" ? "profiles list takes no arguments"
+    throw UsageError{action == "list"     ? "profiles list takes no arguments"
                      : action == "import" ? "profiles import takes one FILE"
+                     : action == "use"    ? "profiles use takes one NAME"
                                           : "profiles export takes a NAME and a FILE"};
   for (std::size_t i = 1; i < args.size(); ++i)
     if (args[i].empty()) throw UsageError{"profiles " + action + ": an empty argument"};
@@ -118,12 +144,13 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   for (const std::string& warning : engine->GetWarnings()) std::cerr << "layoria: warning: " << warning << "\n";
   if (action == "list") return List(std::cout);
   if (action == "import") return Import(*engine, args[1]);
+  if (action == "use") return Use(*engine, args[1]);
   return Export(args[1], args[2]);
 }
 
 const AppCommandRegistrar gProfiles(
-    {"profiles", "profiles list | import FILE | export NAME FILE",
-     "list, import and export the stored preflight profiles",
+    {"profiles", "profiles list | import FILE | export NAME FILE | use NAME | edit [--doc FILE] [--expand all] [--png OUT] [--rtl]",
+     "list, import, export and choose the stored preflight profiles; show a profile's rules",
      "Works on the preflight profiles stored in the application state folder\n"
      "(--session DIR).\n"
      "  list               every stored profile, \"*\" before the working one, with\n"
@@ -132,6 +159,15 @@ const AppCommandRegistrar gProfiles(
      "                     name that is taken gets a number (\"Print 1\")\n"
      "  export NAME FILE   writes the stored profile NAME (as stored or as shown) to\n"
      "                     an interchange file\n"
+     "  use NAME           makes the stored profile NAME the working profile\n"
+     "  edit               opens the rules tree of the profiles dialog for the working\n"
+     "                     profile (the front document's profile in use with --doc) and\n"
+     "                     prints it as its user reads it: the General node, each\n"
+     "                     category and rule with its box ([x] on, [ ] off, [-] some),\n"
+     "                     and with --expand all every rule's parameters, \"(off)\" after\n"
+     "                     what cannot be used; --png writes a picture of it, --rtl\n"
+     "                     shows it right to left (Hebrew). `layoria run` scripts open\n"
+     "                     the same tree with \"open 5010\" and drive it\n"
      "A file that cannot be read or is not a valid profile, or a profile that is not\n"
      "there, exits with status 2.\n",
      Run});

@@ -80,13 +80,15 @@ void RuleParamRowBuilder::BuildRuleDataRow(IControlView* row, const PreflightRul
     node->Init(ruleID, row->GetWidgetID(), fDlgUtils);
     node->SetHasCustomPanel(false);
   }
-  const ZmReal height = RuleParamLayout::LayoutStack(container, width - 2 * kMargin);
-  container->MoveTo(ZmPoint(kMargin, kMargin), false);
+  // The rows start where the template puts the container: under the rule's name.
+  const ZmReal left = container->GetFrame().Left();
+  const ZmReal height = RuleParamLayout::LayoutStack(container, width - left - kMargin);
   node->AdjustParamLayout();
-  if (LocaleSetting::IsRightToLeft()) RuleParamLayout::Mirror(container);
   const ZmRect f = row->GetFrame();
   row->SetFrame(ZmRect(f.Left(), f.Top(), f.Right(), f.Top() + height + 2 * kMargin), false);
-  container->SetFrame(ZmRect(kMargin, kMargin, width - kMargin, kMargin + height), false);
+  container->SetFrame(ZmRect(left, kMargin, width - kMargin, kMargin + height), false);
+  // The row mirrors the container itself (the tree mirrors every row once).
+  if (LocaleSetting::IsRightToLeft()) RuleParamLayout::Mirror(container);
 }
 
 void RuleParamRowBuilder::BuildRow(const ZmString& key, IControlView* container, InterfacePtr<IControlView>& openPair) {
