@@ -1,7 +1,7 @@
 #include "layoria/ui/UIScript.h"
 
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +12,7 @@
 #include "host/ui/WindowUtils.h"
 #include "layoria/core/StateFolder.h"
 #include "layoria/ui/UIDriver.h"
+#include "layoria/ui/UIScriptHostSteps.h"
 #include "layoria/ui/UIScriptLayoutSteps.h"
 #include "layoria/ui/ViewFactory.h"
 #include "layoria/ui/WindowList.h"
@@ -92,10 +93,10 @@ std::optional<KeySpec> ParseKey(const std::string& word) {
     rest = rest.substr(plus + 1);
   }
   static const std::map<std::string, VirtualKey> kNames{
-      {"Return", kVirtualReturnKey},       {"Enter", kVirtualEnterKey},     {"Tab", kVirtualTabKey},
-      {"Escape", kVirtualEscapeKey},       {"Up", kVirtualUpArrowKey},      {"Down", kVirtualDownArrowKey},
+      {"Return", kVirtualReturnKey},       {"Enter", kVirtualEnterKey},      {"Tab", kVirtualTabKey},
+      {"Escape", kVirtualEscapeKey},       {"Up", kVirtualUpArrowKey},       {"Down", kVirtualDownArrowKey},
       {"Left", kVirtualLeftArrowKey},      {"Right", kVirtualRightArrowKey}, {"PageUp", kVirtualPageUpKey},
-      {"PageDown", kVirtualPageDownKey},   {"Home", kVirtualHomeKey},       {"End", kVirtualEndKey},
+      {"PageDown", kVirtualPageDownKey},   {"Home", kVirtualHomeKey},        {"End", kVirtualEndKey},
       {"Backspace", kVirtualBackspaceKey}, {"Delete", kVirtualDeleteKey}};
   if (auto it = kNames.find(rest); it != kNames.end()) {
     spec.fKey = it->second;
@@ -292,11 +293,14 @@ std::optional<UIScript> UIScript::Parse(const std::string& text, const std::stri
       step.fLine = number;
       step.fWords = SplitWords(line, &step.fText);
       if (step.fWords.empty()) continue;
-      if (UIScriptLayoutSteps::Handles(step.fWords)) {
-        if (const std::string wrong = UIScriptLayoutSteps::Check(step.fWords); !wrong.empty()) throw ParseFailure{wrong};
-      } else {
+      std::string wrong;
+      if (UIScriptHostSteps::Handles(step.fWords))
+        wrong = UIScriptHostSteps::Check(step.fWords);
+      else if (UIScriptLayoutSteps::Handles(step.fWords))
+        wrong = UIScriptLayoutSteps::Check(step.fWords);
+      else
         CheckStep(step.fWords, names);
-      }
+      if (!wrong.empty()) throw ParseFailure{wrong};
       script.fSteps.push_back(std::move(step));
     } catch (const ParseFailure& failure) {
       if (error) *error = origin + ":" + std::to_string(number) + ": " + failure.fText;
@@ -354,6 +358,10 @@ bool UIScript::RunNextStep() {
 
 bool UIScript::Execute(const Step& step) {
   const auto& w = step.fWords;
+  if (UIScriptHostSteps::Handles(w)) {
+    std::string failure;
+    return UIScriptHostSteps::Run(w, *fContext, &failure) || Fail(step, failure);
+  }
   if (UIScriptLayoutSteps::Handles(w)) {
     std::string failure;
     return UIScriptLayoutSteps::Run(w, &failure) || Fail(step, failure);
@@ -396,11 +404,14 @@ bool UIScript::Execute(const Step& step) {
     const RsrcID view = *ParseNumber(w[1]);
     title.SetString(WideString("View " + w[1]));
     for (std::size_t i = 2; i + 1 < w.size(); i += 2) {
-      if (w[i] == "plugin") plugin = *ParseNumber(w[i + 1]);
-      else title = ZmString(w[i + 1]);
+      if (w[i] == "plugin")
+        plugin = *ParseNumber(w[i + 1]);
+      else
+        title = ZmString(w[i + 1]);
     }
     std::string error;
-    InterfacePtr<IControlView> content = ViewFactory::CreateView(plugin, view, LocaleSetting::GetLocale().GetCode(), &error);
+    InterfacePtr<IControlView> content =
+        ViewFactory::CreateView(plugin, view, LocaleSetting::GetLocale().GetCode(), &error);
     if (!content) return Fail(step, error);
     InterfacePtr<IWindow> window(WindowUtils::CreateWindowForView(content.get(), title));
     if (!window) return Fail(step, "the window could not be made");
@@ -453,7 +464,8 @@ bool UIScript::Execute(const Step& step) {
   }
   if (verb == "shot") {
     std::filesystem::path path(w[1]);
-    if (path.is_relative() && !fContext->fBaseFolder.empty()) path = std::filesystem::path(fContext->fBaseFolder) / path;
+    if (path.is_relative() && !fContext->fBaseFolder.empty())
+      path = std::filesystem::path(fContext->fBaseFolder) / path;
     return d->TakePicture(path.string()) || driverFailed();
   }
   // expect
@@ -471,7 +483,8 @@ bool UIScript::Execute(const Step& step) {
   }
   if (what == "message") {
     const ZmString message = d->GetValidationMessage();
-    return message == WideString(w[2]) || Fail(step, message.empty() ? std::string("no message") : "the message is " + Quote(message));
+    return message == WideString(w[2]) ||
+           Fail(step, message.empty() ? std::string("no message") : "the message is " + Quote(message));
   }
   if (what == "tip" || what == "cursor") {
     ZmPoint p;
@@ -494,7 +507,8 @@ bool UIScript::Execute(const Step& step) {
     return w[3] == kStates[r.fTriState] || Fail(step, std::string("the state is ") + kStates[r.fTriState]);
   }
   if (property == "selected")
-    return r.fSelectedIndex == *ParseSigned(w[3]) || Fail(step, "item " + std::to_string(r.fSelectedIndex) + " is selected");
+    return r.fSelectedIndex == *ParseSigned(w[3]) ||
+           Fail(step, "item " + std::to_string(r.fSelectedIndex) + " is selected");
   if (property == "items") {
     std::vector<WideString> wanted;
     for (std::size_t i = 3; i < w.size(); ++i) wanted.emplace_back(w[i]);
@@ -523,17 +537,22 @@ bool UIScript::Execute(const Step& step) {
     const ZmRect want(*ParseReal(w[3]), *ParseReal(w[4]), *ParseReal(w[5]), *ParseReal(w[6]));
     const bool same = ZmRealEqual(b.Left(), want.Left(), 1e-6) && ZmRealEqual(b.Top(), want.Top(), 1e-6) &&
                       ZmRealEqual(b.Right(), want.Right(), 1e-6) && ZmRealEqual(b.Bottom(), want.Bottom(), 1e-6);
-    return same || Fail(step, "the frame is " + Number(b.Left()) + " " + Number(b.Top()) + " " + Number(b.Right()) + " " +
-                                  Number(b.Bottom()));
+    return same || Fail(step, "the frame is " + Number(b.Left()) + " " + Number(b.Top()) + " " + Number(b.Right()) +
+                                  " " + Number(b.Bottom()));
   }
-  const bool state = property == "enabled" ? r.fEnabled : property == "disabled" ? !r.fEnabled
-                   : property == "visible" ? r.fVisible : property == "hidden" ? !r.fVisible
-                   : property == "focused" ? r.fHasKeyFocus : !r.fHasKeyFocus;
+  const bool state = property == "enabled"    ? r.fEnabled
+                     : property == "disabled" ? !r.fEnabled
+                     : property == "visible"  ? r.fVisible
+                     : property == "hidden"   ? !r.fVisible
+                     : property == "focused"  ? r.fHasKeyFocus
+                                              : !r.fHasKeyFocus;
   if (state) return true;
-  static const std::map<std::string, std::string> kOpposite{{"enabled", "disabled"}, {"disabled", "enabled"},
-                                                           {"visible", "hidden"},   {"hidden", "visible"},
-                                                           {"focused", "without the keyboard focus"},
-                                                           {"unfocused", "focused"}};
+  static const std::map<std::string, std::string> kOpposite{{"enabled", "disabled"},
+                                                            {"disabled", "enabled"},
+                                                            {"visible", "hidden"},
+                                                            {"hidden", "visible"},
+                                                            {"focused", "without the keyboard focus"},
+                                                            {"unfocused", "focused"}};
   return Fail(step, "the widget is " + kOpposite.at(property));
 }
 

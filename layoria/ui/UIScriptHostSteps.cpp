@@ -1,0 +1,118 @@
+#include "layoria/ui/UIScriptHostSteps.h"
+
+#include <filesystem>
+#include <optional>
+
+#include "host/core/CmdUtils.h"
+#include "host/core/ICommand.h"
+#include "host/core/IApplication.h"
+#include "host/core/ISession.h"
+#include "host/core/InterfacePtr.h"
+#include "host/core/LYFile.h"
+#include "host/core/Utils.h"
+#include "host/doc/IDocumentCmdUtils.h"
+#include "host/ui/IUIDriver.h"
+#include "host/ui/dialog/IDialogDriver.h"
+#include "host/ui/panel/IPanelMgr.h"
+#include "layoria/ui/UIScript.h"
+#include "layoria/ui/WindowList.h"
+
+namespace layoria::UIScriptHostSteps {
+
+namespace {
+std::optional<uint32> Number(const std::string& word) {
+  try {
+    std::size_t used = 0;
+    const long long n = std::stoll(word, &used, 0);
+    if (used != word.size() || n < 0 || n > 0xFFFFFFFFll) return std::nullopt;
+    return static_cast<uint32>(n);
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+std::string PathIn(const UIScriptContext& context, const std::string& path) {
+  std::filesystem::path p(path);
+  if (p.is_relative() && !context.fBaseFolder.empty()) p = std::filesystem::path(context.fBaseFolder) / p;
+  return p.lexically_normal().string();
+}
+
+IDialogDriver* Dialogs() {
+  InterfacePtr<IDialogDriver> dialogs(DialogDriverUtils::QueryDialogDriver());
+  return dialogs.get();  // the UI driver's boss keeps it
+}
+}  // namespace
+
+bool Handles(const std::vector<std::string>& w) {
+  if (w.empty()) return false;
+  const std::string& verb = w[0];
+  return verb == "document" || verb == "panel" || verb == "menu" || verb == "answer" ||
+         (verb == "expect" && w.size() > 1 && w[1] == "file");
+}
+
+std::string Check(const std::vector<std::string>& w) {
+  const std::string& verb = w[0];
+  const std::size_t n = w.size();
+  if (verb == "document") return n == 2 ? "" : "document takes one file";
+  if (verb == "panel") return n == 2 && Number(w[1]) ? "" : "panel takes a panel's widget ID";
+  if (verb == "menu") return n == 3 && Number(w[1]) ? "" : "menu takes a panel's widget ID and an item (action or label)";
+  if (verb == "answer") {
+    if (n == 3 && w[1] == "alert")
+      return Number(w[2]) && *Number(w[2]) >= 1 && *Number(w[2]) <= 3 ? "" : "answer alert takes a button, 1 to 3";
+    if (n == 3 && w[1] == "file") return "";
+    return "answer takes \"alert BUTTON\" or \"file PATH\" (or \"file cancel\")";
+  }
+  // expect file PATH exists|missing
+  return n == 4 && (w[3] == "exists" || w[3] == "missing") ? "" : "expect file takes a path and exists or missing";
+}
+
+bool Run(const std::vector<std::string>& w, const UIScriptContext& context, std::string* failure) {
+  auto fail = [&](const std::string& why) {
+    if (failure) *failure = why;
+    return false;
+  };
+  const std::string& verb = w[0];
+  if (verb == "document") {
+    const std::string file = PathIn(context, w[1]);
+    Utils<IDocumentCmdUtils> commands;
+    InterfacePtr<ICommand> open(commands ? commands->CreateOpenDocCommand(LYFile(file), kSuppressUI) : nullptr);
+    if (!open) return fail("no document can be opened");
+    if (CmdUtils::ProcessCommand(open.get()) != kSuccess) return fail(file + " cannot be opened");
+    WindowList::UpdateAll();
+    return true;
+  }
+  if (verb == "panel") {
+    InterfacePtr<IPanelMgr> panels(PanelUtils::QueryPanelMgr());
+    if (!panels || !panels->MakePanelActive(*Number(w[1]))) return fail("there is no panel " + w[1]);
+    WindowList::UpdateAll();
+    return true;
+  }
+  IDialogDriver* dialogs = Dialogs();
+  if (!dialogs) return fail("no session is running");
+  if (verb == "menu") {
+    if (!dialogs->OpenPanelMenu(*Number(w[1]))) return fail(dialogs->GetLastFailure());
+    const auto action = Number(w[2]);
+    const bool chosen = action ? dialogs->ChooseMenuAction(*action) : dialogs->ChooseMenuItem(WideString(w[2]));
+    if (!chosen) {
+      const std::string why = dialogs->GetLastFailure();
+      dialogs->CloseMenu();
+      return fail(why);
+    }
+    WindowList::UpdateAll();
+    return true;
+  }
+  if (verb == "answer") {
+    if (w[1] == "alert") dialogs->QueueAlertAnswer(AlertAnswer::Button(static_cast<int16>(*Number(w[2]))));
+    else if (w[2] == "cancel") dialogs->QueueFileAnswer(FileAnswer::Cancel());
+    else dialogs->QueueFileAnswer(FileAnswer::Choose(LYFile(PathIn(context, w[2]))));
+    return true;
+  }
+  // expect file
+  const std::string path = PathIn(context, w[2]);
+  std::error_code ec;
+  const bool exists = std::filesystem::exists(path, ec);
+  if (exists == (w[3] == "exists")) return true;
+  return fail(exists ? path + " exists" : path + " does not exist");
+}
+
+}  // namespace layoria::UIScriptHostSteps
