@@ -23,13 +23,13 @@ public:
     DocumentWorkspace* workspace = DocumentWorkspace::Current();
     return workspace ? workspace->GetDocument(workspace->GetNthDocument(index)) : nullptr;
   }
+  // Compared by pointer only: a document that has closed is not touched.
   int32 Location(const IDocument* document) const override {
     DocumentWorkspace* workspace = DocumentWorkspace::Current();
     if (!workspace || !document) return -1;
-    IDataBase* db = ::GetDataBase(document);
     std::vector<IDataBase*> documents = workspace->GetDocuments();
     for (std::size_t i = 0; i < documents.size(); ++i)
-      if (documents[i] == db) return static_cast<int32>(i);
+      if (workspace->GetDocument(documents[i]) == document) return static_cast<int32>(i);
     return -1;
   }
   IDocument* FindDoc(const LYFile& file) const override {

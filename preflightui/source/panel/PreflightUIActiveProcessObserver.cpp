@@ -1,11 +1,13 @@
 #include "preflightui/source/panel/PreflightUIActiveProcessObserver.h"
 
 #include "host/core/DebugAssert.h"
+#include "host/core/IApplication.h"
 #include "host/core/ISession.h"
 #include "host/core/UIDRef.h"
 #include "host/core/Utils.h"
 #include "host/doc/IActiveContext.h"
 #include "host/doc/IDocument.h"
+#include "host/doc/IDocumentList.h"
 #include "host/doc/ILayoutUIUtils.h"
 #include "host/doc/ILayoutView.h"
 #include "host/preflight/IPreflightManager.h"
@@ -17,6 +19,15 @@
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITextControlData.h"
 #include "preflightui/source/panel/IPreflightUIPanelData.h"
+
+namespace {
+bool IsOpen(const IDocument* document) {
+  ISession* session = GetExecutionContextSession();
+  InterfacePtr<IApplication> application(session ? session->QueryApplication() : nullptr);
+  InterfacePtr<IDocumentList> documents(application, IID_IDOCUMENTLIST);
+  return documents && documents->Location(document) >= 0;
+}
+}  // namespace
 
 PreflightUIActiveProcessObserver::PreflightUIActiveProcessObserver(IZmUnknown* boss, InterfaceID attachID)
     : CObserver(boss, attachID) {}
@@ -105,6 +116,13 @@ void PreflightUIActiveProcessObserver::FollowFrontDocument() {
 void PreflightUIActiveProcessObserver::ResolveProcess(bool always) {
   InterfacePtr<IPreflightUIPanelData> data(QueryPanelData());
   if (!data) return;
+  // The document is kept uncounted; when a session ends the host closes its
+  // documents without telling the panels, and the engine then announces
+  // that their processes went: a document no longer open is forgotten.
+  if (data->GetDocument() && !IsOpen(data->GetDocument())) {
+    data->SetDocument(nullptr);
+    data->SetFrontPresentation(nullptr);
+  }
   uint32 processID = 0;
   uint32 stamp = 0;
   if (IDocument* document = data->GetDocument()) {
