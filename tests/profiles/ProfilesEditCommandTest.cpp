@@ -1,53 +1,40 @@
 // `layoria profiles use` and `layoria profiles edit`: the working profile
 // chosen, then its rules tree printed as its user reads it, as the program
 // is run with the build's plug-in.
-#include <sys/wait.h>
+#include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace rulestreetest {
 namespace {
 
-struct Output {
-  int fStatus = -1;
-  std::string fText;
-};
-
 class ProfilesEditCommandTest : public ::testing::Test {
-protected:
-  Output Run(const std::string& arguments) const {
-    const std::string command = std::string("LAYORIA_ASSERTS=quiet '") + PRELUMEN_LAYORIA_EXE + "' --session '" +
-                                fSession.String() + "' --no-default-plugins --plugins '" + PRELUMEN_PLUGINS_DIR + "' " +
-                                arguments + " 2>&1";
-    Output output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return output;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.fText.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    output.fStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return output;
+ protected:
+  testsupport::ProgramOutput Run(const std::string& arguments) const {
+    return testsupport::RunProgram(std::string("LAYORIA_ASSERTS=quiet '") + PRELUMEN_LAYORIA_EXE + "' --session '" +
+                                   fSession.String() + "' --no-default-plugins --plugins '" + PRELUMEN_PLUGINS_DIR +
+                                   "' " + arguments);
   }
-  static std::string Sample(const char* name) { return std::string("'") + PRELUMEN_SOURCE_DIR + "/samples/" + name + "'"; }
+  static std::string Sample(const char* name) {
+    return std::string("'") + PRELUMEN_SOURCE_DIR + "/samples/" + name + "'";
+  }
 
   testsupport::TempFolder fSession{"layoria-profiles-edit"};
 };
 
 TEST_F(ProfilesEditCommandTest, TheTreeShowsTheWorkingProfile) {
-  Output shown = Run("profiles edit");
+  testsupport::ProgramOutput shown = Run("profiles edit");
   ASSERT_EQ(shown.fStatus, 0) << shown.fText;
   // The built-in profile: some rules of the links and text categories on.
-  EXPECT_EQ(shown.fText, "    General\n    [-]  Links\n    [ ]  Color\n    [ ]  Objects\n    [-]  Text\n    [ ]  Document\n");
+  EXPECT_EQ(shown.fText,
+            "    General\n    [-]  Links\n    [ ]  Color\n    [ ]  Objects\n    [-]  Text\n    [ ]  Document\n");
 
   ASSERT_EQ(Run("profiles import " + Sample("all-rules.lyprofile")).fStatus, 0);
-  const Output used = Run("profiles use \"All rules\"");
+  const testsupport::ProgramOutput used = Run("profiles use \"All rules\"");
   ASSERT_EQ(used.fStatus, 0) << used.fText;
   EXPECT_NE(Run("profiles list").fText.find("* All rules"), std::string::npos);
 
@@ -72,14 +59,12 @@ TEST_F(ProfilesEditCommandTest, BadArgumentsAreRefused) {
     const char* fArguments;
     const char* fMessage;
   } cases[] = {
-      {"profiles use Nobody", "no profile named \"Nobody\""},
-      {"profiles use", "profiles use takes one NAME"},
-      {"profiles edit --expand some", "--expand takes all"},
-      {"profiles edit --png", "--png needs a value"},
+      {"profiles use Nobody", "no profile named \"Nobody\""},  {"profiles use", "profiles use takes one NAME"},
+      {"profiles edit --expand some", "--expand takes all"},   {"profiles edit --png", "--png needs a value"},
       {"profiles edit --colour", "unknown argument --colour"},
   };
   for (const auto& c : cases) {
-    const Output output = Run(c.fArguments);
+    const testsupport::ProgramOutput output = Run(c.fArguments);
     EXPECT_EQ(output.fStatus, 2) << c.fArguments << ": " << output.fText;
     EXPECT_NE(output.fText.find(c.fMessage), std::string::npos) << c.fArguments << ": " << output.fText;
   }

@@ -25,7 +25,7 @@ namespace rulestreetest {
 namespace {
 
 class RuleParamRowsTest : public RulesTreeTest {
-protected:
+ protected:
   void SetUp() override {
     RulesTreeTest::SetUp();
     UseWorkingProfile("Print");
@@ -95,20 +95,20 @@ TEST_F(RuleParamRowsTest, EachParameterGetsTheWidgetOfItsUnitAndValueType) {
     const char* fKey;
     WidgetID fDataWidget;
   } cases[] = {
-      {"LYPF_BleedSlug", "bleed_l", kProfileDlgRuleHorizontalEditboxWID},        // unit 0
-      {"LYPF_BleedSlug", "bleed_t", kProfileDlgRuleVerticalEditboxWID},          // unit 1
+      {"LYPF_BleedSlug", "bleed_l", kProfileDlgRuleHorizontalEditboxWID},  // unit 0
+      {"LYPF_BleedSlug", "bleed_t", kProfileDlgRuleVerticalEditboxWID},    // unit 1
       {"LYPF_PageSizeOrientation", "width", kProfileDlgRuleHorizontalEditboxWID},
       {"LYPF_PageSizeOrientation", "height", kProfileDlgRuleVerticalEditboxWID},
-      {"LYPF_SmallText", "minSize", kProfileDlgRuleTextSizeEditboxWID},           // unit 4
+      {"LYPF_SmallText", "minSize", kProfileDlgRuleTextSizeEditboxWID},                 // unit 4
       {"LYPF_StrokeRequirements", "min_width", kProfileDlgRuleStrokeWeightEditboxWID},  // unit 5
-      {"LYPF_ImageResolution", "color_max_res", kProfileDlgRuleIntegerEditboxWID},     // no unit, int32
+      {"LYPF_ImageResolution", "color_max_res", kProfileDlgRuleIntegerEditboxWID},      // no unit, int32
       {"LYPF_SpotColorSetup", "max_spots", kProfileDlgRuleIntegerEditboxWID},
       {"LYPF_PageCount", "comparison_value", kProfileDlgRuleIntegerEditboxWID},
-      {"LYPF_PageCount", "comparison_type", kProfileDlgRuleDropdownWID},          // a choice with a child
-      {"LYPF_BleedSlug", "bleed_comparison_type", kProfileDlgRuleDropdownWID},    // a choice
-      {"LYPF_SpotColorSetup", "lab_spots", kProfileDlgRuleDropdownWID},           // a boolean choice
+      {"LYPF_PageCount", "comparison_type", kProfileDlgRuleDropdownWID},        // a choice with a child
+      {"LYPF_BleedSlug", "bleed_comparison_type", kProfileDlgRuleDropdownWID},  // a choice
+      {"LYPF_SpotColorSetup", "lab_spots", kProfileDlgRuleDropdownWID},         // a boolean choice
       {"LYPF_TransparencyBlending", "space", kProfileDlgRuleDropdownWID},
-      {"LYPF_BleedSlug", "kParamBleedGroup", kProfileDlgRuleParamChildrenWID},    // edges
+      {"LYPF_BleedSlug", "kParamBleedGroup", kProfileDlgRuleParamChildrenWID},               // edges
       {"LYPF_PageSizeOrientation", "kParamGroupPageSize", kProfileDlgRuleParamChildrenWID},  // a size
       {"LYPF_Colorspace", "no_rgb", kProfileDlgRuleDataCheckBoxWID},
       {"LYPF_Overprint", "ignore_black_overprint", kProfileDlgRuleDataCheckBoxWID},  // no table
@@ -143,8 +143,9 @@ TEST_F(RuleParamRowsTest, CheckBoxesShareALineUnlessTheyNeedOneOfTheirOwn) {
   // of its own starts one.
   const InterfacePtr<ITreeViewWidgetMgr> rows(Tree(), IID_ITREEVIEWWIDGETMGR);
   const ZmReal limit = rows->GetTreeViewWidth() / 2.0 - 60.0;
-  for (const char* rule : {"LYPF_TextOverrides", "LYPF_Colorspace", "LYPF_FontUsage", "LYPF_CrossReferences",
-                           "LYPF_InteractiveContent", "LYPF_ImageColorManagement", "LYPF_BlankPages", "LYPF_SpellCheck"}) {
+  for (const char* rule :
+       {"LYPF_TextOverrides", "LYPF_Colorspace", "LYPF_FontUsage", "LYPF_CrossReferences", "LYPF_InteractiveContent",
+        "LYPF_ImageColorManagement", "LYPF_BlankPages", "LYPF_SpellCheck"}) {
     for (IControlView* line : Children(Find(ShowRow(RuleDataNode(rule)), kProfileDlgRuleParamContainerWID))) {
       const auto boxes = Children(line);
       ASSERT_TRUE(boxes.size() == 1 || boxes.size() == 2) << rule;
@@ -192,7 +193,8 @@ TEST_F(RuleParamRowsTest, TheBleedRowHasItsChoiceBesideItAndItsEdgesIndentedBene
   SwitchRuleOn("LYPF_BleedSlug");
   ASSERT_TRUE(TypeInto(DataWidget("LYPF_BleedSlug", "bleed_t"), "12")) << Driver()->GetLastFailure();
   for (const char* edge : {"bleed_t", "bleed_b", "bleed_l", "bleed_r"}) {
-    EXPECT_TRUE(EditValue("LYPF_BleedSlug", edge) == ScriptData(12.0)) << edge << ": " << EditValue("LYPF_BleedSlug", edge).Describe();
+    EXPECT_TRUE(EditValue("LYPF_BleedSlug", edge) == ScriptData(12.0))
+        << edge << ": " << EditValue("LYPF_BleedSlug", edge).Describe();
     EXPECT_EQ(Text(DataWidget("LYPF_BleedSlug", edge)), "12") << edge;
   }
   // Unlinked, an edge keeps its own value; the group is no longer linked
@@ -316,7 +318,7 @@ TEST_F(RuleParamRowsTest, ASingleValueGoesBesideItsParentAndTheRestBeneath) {
       {"LYPF_SpotColorSetup", "lab_spots_enabled", "lab_spots", true},  // a choice on the check box's line
       {"LYPF_PageCount", "comparison_type", "comparison_value", true},
       {"LYPF_ImageColorManagement", "no_image_overrides", "overrides_exclude_uncal", false},  // a check box
-      {"LYPF_BleedSlug", "bleed_enabled", "kParamBleedGroup", false},                      // a group
+      {"LYPF_BleedSlug", "bleed_enabled", "kParamBleedGroup", false},                         // a group
   };
   for (const auto& c : cases) {
     IControlView* parent = ParamRow(c.fRule, c.fParent);
@@ -356,7 +358,8 @@ TEST_F(RuleParamRowsTest, EditBoxesTakeTheParametersRangeOrNone) {
 }
 
 TEST_F(RuleParamRowsTest, AStoredChoiceThatIsNotInTheListKeepsTheOldSelection) {
-  InterfacePtr<IDropDownListController> list(DataWidget("LYPF_PageCount", "comparison_type"), IID_IDROPDOWNLISTCONTROLLER);
+  InterfacePtr<IDropDownListController> list(DataWidget("LYPF_PageCount", "comparison_type"),
+                                             IID_IDROPDOWNLISTCONTROLLER);
   ASSERT_TRUE(list);
   const int32 shown = list->GetSelected();
   EXPECT_EQ(shown, 3);  // "A multiple of", the rule's default 4
@@ -377,7 +380,8 @@ TEST_F(RuleParamRowsTest, EditsReachOnlyTheDialogsEditRuleList) {
   SwitchRuleOn("LYPF_SmallText");
   SwitchRuleOn("LYPF_MissingModifiedGraphics");
   ASSERT_TRUE(TypeInto(DataWidget("LYPF_SmallText", "minSize"), "7.5"));
-  ASSERT_TRUE(Click(Find(ShowRow(RuleDataNode("LYPF_MissingModifiedGraphics")), kProfileDlgRuleModifiedLinkCheckBoxWID)));
+  ASSERT_TRUE(
+      Click(Find(ShowRow(RuleDataNode("LYPF_MissingModifiedGraphics")), kProfileDlgRuleModifiedLinkCheckBoxWID)));
 
   EXPECT_TRUE(EditValue("LYPF_SmallText", "minSize") == ScriptData(7.5));
   EXPECT_TRUE(EditValue("LYPF_MissingModifiedGraphics", "modified") == ScriptData(false));

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "host/ui/ITriStateControlData.h"
-#include "preflightui/source/profiles/RulesTreeIDs.h"
 #include "preflightui/public/RuleUIIDs.h"
+#include "preflightui/source/profiles/RulesTreeIDs.h"
 #include "tests/profiles/RulesTreeFixture.h"
 
 namespace rulestreetest {
@@ -16,7 +16,7 @@ constexpr const char* kLinks = "kLinksRuleCategory";
 const char* const kLinksRules[] = {"LYPF_InaccessibleUrlLink", "LYPF_MissingModifiedGraphics", "LYPF_OPI"};
 
 class RulesTreeCheckBoxTest : public RulesTreeTest {
-protected:
+ protected:
   IControlView* CategoryBox() { return Find(ShowRow(CategoryNode(kLinks)), kProfileDlgRuleCategoryCheckBoxWID); }
   IControlView* RuleBox(const char* ruleID) { return Find(ShowRow(RuleNode(ruleID)), kProfileDlgRuleCheckBoxWID); }
   // "1" for each Links rule that is on in the edit rule list, "0" otherwise.
@@ -28,7 +28,8 @@ protected:
   // The same as the rule boxes show it.
   std::string LinksBoxes() {
     std::string shown;
-    for (const char* rule : kLinksRules) shown += TriState(RuleBox(rule)) == ITriStateControlData::kSelected ? '1' : '0';
+    for (const char* rule : kLinksRules)
+      shown += TriState(RuleBox(rule)) == ITriStateControlData::kSelected ? '1' : '0';
     return shown;
   }
 };
@@ -80,9 +81,12 @@ TEST_F(RulesTreeCheckBoxTest, NothingOfTheBuiltInProfileCanBeSwitched) {
   } clicks[] = {
       {"category", [&] { return CategoryBox(); }},
       {"rule", [&] { return RuleBox("LYPF_OPI"); }},
-      {"links panel", [&] { return Find(ShowRow(RuleDataNode("LYPF_MissingModifiedGraphics")),
-                                        kProfileDlgRuleMissingLinkCheckBoxWID); }},
-      {"parameter", [&] { return Find(ParamRow("LYPF_CrossReferences", "xrefs_out_of_date"), kProfileDlgRuleDataCheckBoxWID); }},
+      {"links panel",
+       [&] {
+         return Find(ShowRow(RuleDataNode("LYPF_MissingModifiedGraphics")), kProfileDlgRuleMissingLinkCheckBoxWID);
+       }},
+      {"parameter",
+       [&] { return Find(ParamRow("LYPF_CrossReferences", "xrefs_out_of_date"), kProfileDlgRuleDataCheckBoxWID); }},
   };
   int32 refused = 0;
   for (const auto& click : clicks) {

@@ -34,7 +34,7 @@ constexpr ClassID kCounterBoss = 0x7E20;
 
 // Counts the dialog's change messages.
 class MessageCounter : public CObserver {
-public:
+ public:
   explicit MessageCounter(IZmUnknown* boss) : CObserver(boss) {}
   void Update(ChangeID change, ISubject*, ProtocolID protocol, void*) override {
     if (protocol == IID_IPROFILEDLGUTILS) ++fCounts[change];
@@ -122,7 +122,9 @@ void RulesTreeTest::OpenTree() {
   fCounter.reset(counter.forget());
 }
 
-InterfacePtr<ITreeViewMgr> RulesTreeTest::TreeMgr() const { return InterfacePtr<ITreeViewMgr>(fTree, IID_ITREEVIEWMGR); }
+InterfacePtr<ITreeViewMgr> RulesTreeTest::TreeMgr() const {
+  return InterfacePtr<ITreeViewMgr>(fTree, IID_ITREEVIEWMGR);
+}
 
 InterfacePtr<ITreeViewHierarchyAdapter> RulesTreeTest::Adapter() const {
   return InterfacePtr<ITreeViewHierarchyAdapter>(fTree, IID_ITREEVIEWHIERARCHYADAPTER);
@@ -183,7 +185,7 @@ IControlView* RulesTreeTest::ParamRow(const std::string& ruleID, const std::stri
 }
 
 InterfacePtr<IProfileDlgRuleDataPanelHandler> RulesTreeTest::ParamHandler(const std::string& ruleID,
-                                                                         const std::string& key) {
+                                                                          const std::string& key) {
   return InterfacePtr<IProfileDlgRuleDataPanelHandler>(ParamRow(ruleID, key), IID_IPROFILEDLGRULEDATAPANELHANDLER);
 }
 

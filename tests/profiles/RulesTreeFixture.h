@@ -35,9 +35,8 @@ struct NodeFields {
 NodeFields FieldsOf(const NodeID& node);
 
 class RulesTreeTest : public testsupport::HostTest {
-protected:
-  explicit RulesTreeTest(const std::string& locale = "en_US")
-      : HostTest({.fWithPlugIn = true, .fLocale = locale}) {}
+ protected:
+  explicit RulesTreeTest(const std::string& locale = "en_US") : HostTest({.fWithPlugIn = true, .fLocale = locale}) {}
   void HostStarted() override;
   void HostStopping() override;
 
@@ -93,7 +92,7 @@ protected:
   // The debug assertions raised so far, one a line (for failure messages).
   static std::string Assertions();
 
-private:
+ private:
   InterfacePtr<IUIDriver> fDriver;
   InterfacePtr<IDialogDriver> fDialogs;
   InterfacePtr<IWindow> fWindow;

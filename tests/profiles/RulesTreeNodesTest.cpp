@@ -16,7 +16,7 @@ namespace rulestreetest {
 namespace {
 
 class RulesTreeNodesTest : public RulesTreeTest {
-protected:
+ protected:
   void SetUp() override {
     RulesTreeTest::SetUp();
     UseWorkingProfile("Print");
@@ -53,8 +53,8 @@ TEST_F(RulesTreeNodesTest, GeneralComesFirstThenTheCategoriesInDisplayOrder) {
   const struct {
     const char* fCategory;
     int32 fNumber;
-  } expected[] = {{"kGeneralCategory", 1},   {"kLinksRuleCategory", 2}, {"kColorRuleCategory", 3},
-                  {"kObjectsRuleCategory", 4}, {"kTextRuleCategory", 5}, {"kDocumentRuleCategory", 6}};
+  } expected[] = {{"kGeneralCategory", 1},     {"kLinksRuleCategory", 2}, {"kColorRuleCategory", 3},
+                  {"kObjectsRuleCategory", 4}, {"kTextRuleCategory", 5},  {"kDocumentRuleCategory", 6}};
   for (int32 i = 0; i < 6; ++i) {
     const NodeFields fields = FieldsOf(adapter->GetNthChild(root, i));
     EXPECT_EQ(fields.fCategory, expected[i].fCategory);
@@ -167,7 +167,7 @@ TEST(RulesTreeNodeID, NodesWriteTheirFieldsAndDescribeThemselves) {
 
 // A node of another tree.
 class OtherNode : public NodeIDClass {
-public:
+ public:
   NodeType GetNodeType() const override { return 0x7E30; }
   int32 Compare(const NodeIDClass*) const override { return 0; }
   NodeIDClass* Clone() const override { return new OtherNode; }

@@ -15,7 +15,7 @@ namespace rulestreetest {
 namespace {
 
 class RulesTreePictureTest : public RulesTreeTest, public ::testing::WithParamInterface<const char*> {
-protected:
+ protected:
   RulesTreePictureTest() : RulesTreeTest(GetParam()) {}
 };
 

@@ -13,13 +13,15 @@ namespace rulestreetest {
 namespace {
 
 class RulesTreeRowsTest : public RulesTreeTest {
-protected:
+ protected:
   void SetUp() override {
     RulesTreeTest::SetUp();
     UseWorkingProfile("Print");
     OpenTree();
   }
-  InterfacePtr<ITreeViewWidgetMgr> Rows() const { return InterfacePtr<ITreeViewWidgetMgr>(Tree(), IID_ITREEVIEWWIDGETMGR); }
+  InterfacePtr<ITreeViewWidgetMgr> Rows() const {
+    return InterfacePtr<ITreeViewWidgetMgr>(Tree(), IID_ITREEVIEWWIDGETMGR);
+  }
 };
 
 TEST_F(RulesTreeRowsTest, EachKindOfNodeHasItsRowAndIndent) {
@@ -35,7 +37,8 @@ TEST_F(RulesTreeRowsTest, EachKindOfNodeHasItsRowAndIndent) {
       {"General", general, kProfileDlgGeneralNodeWidgetType, 10, kProfileDlgCategoryNameWID},
       {"category", CategoryNode("kTextRuleCategory"), kProfileDlgCategoryNodeWidgetType, 10,
        kProfileDlgRuleCategoryCheckBoxWID},
-      {"description", adapter->GetNthChild(general, 0), kProfileDlgGeneralDataNodeWidgetType, 20, kProfileDlgDescriptionWID},
+      {"description", adapter->GetNthChild(general, 0), kProfileDlgGeneralDataNodeWidgetType, 20,
+       kProfileDlgDescriptionWID},
       {"rule", RuleNode("LYPF_SmallText"), kProfileDlgRuleNodeWidgetType, 20, kProfileDlgRuleCheckBoxWID},
       {"parameters", RuleDataNode("LYPF_SmallText"),
        kProfileDlgRuleDataNodeWidgetTypeBase + WidgetID(FieldsOf(RuleDataNode("LYPF_SmallText")).fNumber), 20,
@@ -54,7 +57,8 @@ TEST_F(RulesTreeRowsTest, EachKindOfNodeHasItsRowAndIndent) {
   IControlView* data = ShowRow(RuleDataNode("LYPF_SmallText"));
   EXPECT_EQ(data->GetWidgetID(), rows->GetWidgetTypeForNode(RuleDataNode("LYPF_SmallText")));
   std::set<WidgetID> types;
-  for (const char* rule : {"LYPF_SmallText", "LYPF_BleedSlug", "LYPF_ImageResolution", "LYPF_PageCount", "LYPF_Colorspace"})
+  for (const char* rule :
+       {"LYPF_SmallText", "LYPF_BleedSlug", "LYPF_ImageResolution", "LYPF_PageCount", "LYPF_Colorspace"})
     EXPECT_TRUE(types.insert(rows->GetWidgetTypeForNode(RuleDataNode(rule))).second) << rule;
 }
 
@@ -70,7 +74,8 @@ TEST_F(RulesTreeRowsTest, RowsShowTheEditProfile) {
   InterfacePtr<IPreflightProfile> edit(DlgUtils()->QueryEditProfile());
   edit->SetDescription(ZmString("For the printer", ZmString::kNoTranslate));
   TreeMgr()->NodeChanged(TreeMgr()->GetRootNode(), true);
-  EXPECT_EQ(TriState(Find(ShowRow(RuleNode("LYPF_SmallText")), kProfileDlgRuleCheckBoxWID)), ITriStateControlData::kSelected);
+  EXPECT_EQ(TriState(Find(ShowRow(RuleNode("LYPF_SmallText")), kProfileDlgRuleCheckBoxWID)),
+            ITriStateControlData::kSelected);
   InterfacePtr<ITreeViewHierarchyAdapter> adapter = Adapter();
   const NodeID general = adapter->GetNthChild(adapter->GetRootNode(), 0);
   EXPECT_EQ(Text(Find(ShowRow(adapter->GetNthChild(general, 0)), kProfileDlgDescriptionWID)), "For the printer");

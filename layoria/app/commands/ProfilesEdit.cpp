@@ -146,14 +146,16 @@ int RunProfilesEdit(const GlobalOptions& globals, const std::vector<std::string>
   InterfacePtr<IWindow> window(WindowUtils::CreateWindowForView(content.get(), ZmString("kProfileDlgRulesTreeTitle")));
   if (window) window->Open();
   if (expandAll)
-    for (int32 i = 0; i < treeMgr->GetNumDisplayedNodes(); ++i) treeMgr->ExpandNode(treeMgr->GetNthDisplayedNode(i), true);
+    for (int32 i = 0; i < treeMgr->GetNumDisplayedNodes(); ++i)
+      treeMgr->ExpandNode(treeMgr->GetNthDisplayedNode(i), true);
 
   for (int32 i = 0; i < treeMgr->GetNumDisplayedNodes(); ++i) {
     const NodeID node = treeMgr->GetNthDisplayedNode(i);
     treeMgr->ScrollToNode(node, ITreeViewMgr::kScrollIntoView);
     if (IControlView* row = treeMgr->GetNodeWidget(node)) PrintRow(row, tree->GetBBox(), std::cout);
   }
-  if (treeMgr->GetNumDisplayedNodes() > 0) treeMgr->ScrollToNode(treeMgr->GetNthDisplayedNode(0), ITreeViewMgr::kScrollToTop);
+  if (treeMgr->GetNumDisplayedNodes() > 0)
+    treeMgr->ScrollToNode(treeMgr->GetNthDisplayedNode(0), ITreeViewMgr::kScrollToTop);
 
   if (!png.empty()) {
     InterfacePtr<IUIDriver> driver(QueryUIDriver());

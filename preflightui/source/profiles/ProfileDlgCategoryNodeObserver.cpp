@@ -3,7 +3,6 @@
 // tree makes it show all, none or some of its rules again. The built-in
 // profile cannot be edited: a click on it leaves the rules as they are and
 // the dialog offers a copy.
-#include "host/core/CObserver.h"
 #include "host/core/DebugAssert.h"
 #include "host/preflight/IPreflightRuleInfo.h"
 #include "host/ui/IControlView.h"
@@ -12,24 +11,14 @@
 #include "plugin/ImplementationRegistry.h"
 #include "plugin/PrelumenImplIDs.h"
 #include "preflightui/source/profiles/ProfileDlgLocator.h"
+#include "preflightui/source/profiles/ProfileDlgRowObserver.h"
 #include "preflightui/source/profiles/ProfileDlgRuleNodeID.h"
 #include "preflightui/source/profiles/RulesTreeRow.h"
 
-class ProfileDlgCategoryNodeObserver : public CObserver {
-public:
-  explicit ProfileDlgCategoryNodeObserver(IZmUnknown* boss) : CObserver(boss) {}
-
-  void AutoAttach() override {
-    InterfacePtr<IProfileDlgUtils> dlg = ProfileDlgLocator::QueryDlgUtils(this);
-    InterfacePtr<ISubject> subject(dlg ? dlg->QuerySubject() : nullptr);
-    if (subject && AttachTo(subject.get(), IID_IPROFILEDLGUTILS)) fSubject = subject.get();
-    AttachTo(RulesTreeRow::FindWidget(this, kProfileDlgRuleCategoryCheckBoxWID), IID_ITRISTATECONTROLDATA);
-  }
-  void AutoDetach() override {
-    DetachFrom(RulesTreeRow::FindWidget(this, kProfileDlgRuleCategoryCheckBoxWID), IID_ITRISTATECONTROLDATA);
-    if (fSubject) DetachFrom(fSubject, IID_IPROFILEDLGUTILS);
-    fSubject = nullptr;
-  }
+class ProfileDlgCategoryNodeObserver : public ProfileDlgRowObserver {
+ public:
+  explicit ProfileDlgCategoryNodeObserver(IZmUnknown* boss)
+      : ProfileDlgRowObserver(boss, kProfileDlgRuleCategoryCheckBoxWID) {}
 
   void Update(ChangeID change, ISubject* subject, ProtocolID protocol, void*) override {
     InterfacePtr<IProfileDlgUtils> dlg = ProfileDlgLocator::QueryDlgUtils(this);
@@ -65,9 +54,6 @@ public:
     ZmString name = category->GetCategory();
     dlg->BroadcastRuleStateChange(&name, on);
   }
-
-private:
-  ISubject* fSubject = nullptr;  // the dialog's, while attached (the row lives inside the dialog)
 };
 
 CREATE_ZMINTERFACE(ProfileDlgCategoryNodeObserver, kProfileDlgCategoryNodeObserverImpl);

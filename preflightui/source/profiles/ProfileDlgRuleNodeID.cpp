@@ -10,7 +10,9 @@ ProfileDlgRuleNodeID::ProfileDlgRuleNodeID(bool hierarchy, const PreflightRuleID
 
 ProfileDlgRuleNodeID::~ProfileDlgRuleNodeID() = default;
 
-NodeID_rv ProfileDlgRuleNodeID::Root() { return NodeID(new ProfileDlgRuleNodeID(true, PreflightRuleID(), 0, ZmString())); }
+NodeID_rv ProfileDlgRuleNodeID::Root() {
+  return NodeID(new ProfileDlgRuleNodeID(true, PreflightRuleID(), 0, ZmString()));
+}
 
 NodeID_rv ProfileDlgRuleNodeID::BaseCategory() {
   return NodeID(new ProfileDlgRuleNodeID(true, PreflightRuleID(), 1, ZmString(kBaseCategoryNode)));
@@ -38,7 +40,9 @@ int32 ProfileDlgRuleNodeID::Compare(const NodeIDClass* other) const {
   return fNumber < node->fNumber ? -1 : fNumber > node->fNumber ? 1 : 0;
 }
 
-NodeIDClass* ProfileDlgRuleNodeID::Clone() const { return new ProfileDlgRuleNodeID(fHierarchy, fRuleID, fNumber, fCategory); }
+NodeIDClass* ProfileDlgRuleNodeID::Clone() const {
+  return new ProfileDlgRuleNodeID(fHierarchy, fRuleID, fNumber, fCategory);
+}
 
 void ProfileDlgRuleNodeID::Read(IZmStream* stream) {
   int32 hierarchy = 0;

@@ -17,7 +17,7 @@
 #include "preflightui/source/profiles/RulesTreeIDs.h"
 
 class ProfileDlgRuleNodeID : public NodeIDClass {
-public:
+ public:
   ProfileDlgRuleNodeID() = default;
   ProfileDlgRuleNodeID(bool hierarchy, const PreflightRuleID& ruleID, int32 number, const ZmString& category);
   ~ProfileDlgRuleNodeID() override;
@@ -31,7 +31,9 @@ public:
   static NodeID_rv RuleData(const ZmString& category, const PreflightRuleID& ruleID, int32 number);
 
   // The node when it is a rules-tree node, else null.
-  static const ProfileDlgRuleNodeID* FromNode(const NodeID& node) { return TreeNodePtr<ProfileDlgRuleNodeID>(node).get(); }
+  static const ProfileDlgRuleNodeID* FromNode(const NodeID& node) {
+    return TreeNodePtr<ProfileDlgRuleNodeID>(node).get();
+  }
 
   NodeType GetNodeType() const override { return kProfileDlgRuleNodeType; }
   int32 Compare(const NodeIDClass* other) const override;
@@ -53,7 +55,7 @@ public:
   bool IsRuleNode() const;
   bool IsRuleDataNode() const;
 
-private:
+ private:
   bool HasBaseCategory() const;
 
   bool fHierarchy = true;

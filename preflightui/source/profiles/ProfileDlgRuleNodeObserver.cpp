@@ -2,7 +2,6 @@
 // the rule on or off in the dialog's edit rule list; a category switched as
 // a whole switches the box (and so the rule) with it. The built-in profile
 // cannot be edited: a click is taken back and the dialog offers a copy.
-#include "host/core/CObserver.h"
 #include "host/core/DebugAssert.h"
 #include "host/preflight/IPreflightRuleInfo.h"
 #include "host/ui/IControlView.h"
@@ -11,24 +10,13 @@
 #include "plugin/ImplementationRegistry.h"
 #include "plugin/PrelumenImplIDs.h"
 #include "preflightui/source/profiles/ProfileDlgLocator.h"
+#include "preflightui/source/profiles/ProfileDlgRowObserver.h"
 #include "preflightui/source/profiles/ProfileDlgRuleNodeID.h"
 #include "preflightui/source/profiles/RulesTreeRow.h"
 
-class ProfileDlgRuleNodeObserver : public CObserver {
-public:
-  explicit ProfileDlgRuleNodeObserver(IZmUnknown* boss) : CObserver(boss) {}
-
-  void AutoAttach() override {
-    InterfacePtr<IProfileDlgUtils> dlg = ProfileDlgLocator::QueryDlgUtils(this);
-    InterfacePtr<ISubject> subject(dlg ? dlg->QuerySubject() : nullptr);
-    if (subject && AttachTo(subject.get(), IID_IPROFILEDLGUTILS)) fSubject = subject.get();
-    AttachTo(RulesTreeRow::FindWidget(this, kProfileDlgRuleCheckBoxWID), IID_ITRISTATECONTROLDATA);
-  }
-  void AutoDetach() override {
-    DetachFrom(RulesTreeRow::FindWidget(this, kProfileDlgRuleCheckBoxWID), IID_ITRISTATECONTROLDATA);
-    if (fSubject) DetachFrom(fSubject, IID_IPROFILEDLGUTILS);
-    fSubject = nullptr;
-  }
+class ProfileDlgRuleNodeObserver : public ProfileDlgRowObserver {
+ public:
+  explicit ProfileDlgRuleNodeObserver(IZmUnknown* boss) : ProfileDlgRowObserver(boss, kProfileDlgRuleCheckBoxWID) {}
 
   void Update(ChangeID change, ISubject* subject, ProtocolID protocol, void* data) override {
     InterfacePtr<IProfileDlgUtils> dlg = ProfileDlgLocator::QueryDlgUtils(this);
@@ -47,7 +35,8 @@ public:
     ZmAssert(clicked && clicked->GetWidgetID() == kProfileDlgRuleCheckBoxWID,
              "iRuleCBView->GetWidgetID () == kProfileDlgRuleCheckBoxWID");
     if (dlg->SelectedIsDefaultProfile()) {
-      box->SetState(box->IsSelected() ? ITriStateControlData::kUnselected : ITriStateControlData::kSelected, true, false);
+      box->SetState(box->IsSelected() ? ITriStateControlData::kUnselected : ITriStateControlData::kSelected, true,
+                    false);
       WideString none;
       dlg->BroadcastChange(kProfileDlgEditBasicProfileMsg, &none);
       return;
@@ -66,7 +55,7 @@ public:
     dlg->BroadcastChange(kProfileDlgRuleStateChangedMsg, &ruleID);
   }
 
-private:
+ private:
   // A whole category switched: the box of a rule of that category follows,
   // with notification, so that the rule follows it.
   void FollowCategory(bool on, const ZmString& category, const NodeID& node, ITriStateControlData* box) const {

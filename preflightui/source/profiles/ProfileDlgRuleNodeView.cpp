@@ -6,7 +6,7 @@
 #include "plugin/PrelumenImplIDs.h"
 
 class ProfileDlgRuleNodeView : public LMTreeNodeControlView {
-public:
+ public:
   explicit ProfileDlgRuleNodeView(IZmUnknown* boss) : LMTreeNodeControlView(boss) { SetDrawsNodeSeparator(false); }
 };
 

@@ -5,8 +5,10 @@
 #include "plugin/PrelumenImplIDs.h"
 
 class ProfileDlgRulesTVScrollerWidgetView : public LMTreeScrollerWidgetView {
-public:
-  explicit ProfileDlgRulesTVScrollerWidgetView(IZmUnknown* boss) : LMTreeScrollerWidgetView(boss) { SetContentInsets(2, 1); }
+ public:
+  explicit ProfileDlgRulesTVScrollerWidgetView(IZmUnknown* boss) : LMTreeScrollerWidgetView(boss) {
+    SetContentInsets(2, 1);
+  }
 };
 
 CREATE_PERSIST_ZMINTERFACE(ProfileDlgRulesTVScrollerWidgetView, kProfileDlgRulesTVScrollerWidgetViewImpl)

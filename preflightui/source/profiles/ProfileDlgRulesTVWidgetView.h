@@ -8,14 +8,14 @@
 #include "host/ui/tree/LMTreeWidgetControlView.h"
 
 class ProfileDlgRulesTVWidgetView : public LMTreeWidgetControlView {
-public:
+ public:
   explicit ProfileDlgRulesTVWidgetView(IZmUnknown* boss);
 
   ClassID GetScrollerClass() const override;
   IControlView* CreateScroller() const override;
   void DoPostCreate() override;
 
-private:
+ private:
   // Loads the front document's profile in use (its embedded one when its
   // options say so), else the working profile, else the built-in one, into
   // the dialog the tree lies in.

@@ -12,7 +12,7 @@
 class IProfileDlgUtils;
 
 class ProfileDlgRulesTreeViewAdapter : public CTreeViewHierarchyAdapter {
-public:
+ public:
   explicit ProfileDlgRulesTreeViewAdapter(IZmUnknown* boss);
 
   NodeID_rv GetRootNode() const override;
@@ -25,7 +25,7 @@ public:
   // parameters or, without a rule UI, its rule data holds a value.
   static bool HasParameters(IProfileDlgUtils* dlg, const PreflightRuleID& ruleID);
 
-private:
+ private:
   // The node of a rule category or rule, numbered as the tree numbers it.
   NodeID_rv CategoryNode(IProfileDlgUtils* dlg, const ZmString& category) const;
   NodeID_rv RuleNode(IProfileDlgUtils* dlg, const ZmString& category, const PreflightRuleID& ruleID, bool data) const;

@@ -142,7 +142,8 @@ void ProfileDlgRulesTreeViewWidgetMgr::FillRuleData(const ProfileDlgRuleNodeID& 
     if (ui) ui->UpdateCustomPanel(container, ruleData.get());
   } else {
     InterfacePtr<IPanelControlData> rows(container, IID_IPANELCONTROLDATA);
-    for (int32 i = 0; rows && i < rows->Length(); ++i) RuleParamRows::UpdateWidget(rows->GetWidget(i), ruleData.get(), dlg);
+    for (int32 i = 0; rows && i < rows->Length(); ++i)
+      RuleParamRows::UpdateWidget(rows->GetWidget(i), ruleData.get(), dlg);
   }
   // Another profile may have the rule in another state.
   handler->EnableParams(rule->IsOn());

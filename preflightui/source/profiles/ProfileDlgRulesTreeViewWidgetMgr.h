@@ -13,7 +13,7 @@ class IProfileDlgUtils;
 class ProfileDlgRuleNodeID;
 
 class ProfileDlgRulesTreeViewWidgetMgr : public CTreeViewWidgetMgr {
-public:
+ public:
   static constexpr ZmReal kCategoryIndent = 10.0;  // the General and category rows
   static constexpr ZmReal kRowIndent = 20.0;       // every other row
 
@@ -26,7 +26,7 @@ public:
   bool FillNodeWidget(const NodeID& node, IControlView* widget) override;
   void RegisterStyles() override;
 
-private:
+ private:
   void FillRuleData(const ProfileDlgRuleNodeID& node, IControlView* row, IProfileDlgUtils* dlg) const;
 
   // Heights by widget type and the width they were measured at.

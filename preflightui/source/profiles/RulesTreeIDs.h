@@ -44,7 +44,7 @@ constexpr WidgetID kProfileDlgDescriptionWID = kPreflightUIPrefix + 0xB0;
 // ---------------------------------------------------------------------------
 // Boss classes (resources/profiles-rulestree-classes.json). 0x20C20-0x20C2F
 // belong to the rules tree.
-constexpr ClassID kProfileDlgRulesTVScrollerWidgetBoss = kPreflightUIPrefix + 0x45;  // the tree's scroller
+constexpr ClassID kProfileDlgRulesTVScrollerWidgetBoss = kPreflightUIPrefix + 0x45;   // the tree's scroller
 constexpr ClassID kProfileDlgRulesTreeWidgetBoss = kPreflightUIPrefix + 0x120;        // the tree view
 constexpr ClassID kProfileDlgCategoryNodeWidgetBoss = kPreflightUIPrefix + 0x121;     // category rows
 constexpr ClassID kProfileDlgRuleNodeWidgetBoss = kPreflightUIPrefix + 0x122;         // rule rows

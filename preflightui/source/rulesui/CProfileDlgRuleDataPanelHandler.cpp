@@ -105,7 +105,8 @@ void CProfileDlgRuleDataPanelHandler::ForEachChildRow(const std::function<void(I
         handler && IsChildKey(handler->GetDataKey()))
       visit(row);
   };
-  if (IControlView* sameLine = FindRowWidget(kProfileDlgRuleSameLineAreaWID)) RuleParamRows::ForEachRow(sameLine, ownChild);
+  if (IControlView* sameLine = FindRowWidget(kProfileDlgRuleSameLineAreaWID))
+    RuleParamRows::ForEachRow(sameLine, ownChild);
   if (IControlView* container = GetChildrenContainer()) RuleParamRows::ForEachRow(container, ownChild);
 }
 
@@ -138,6 +139,12 @@ bool CProfileDlgRuleDataPanelHandler::ShowLabel(bool widenToText) {
     label->SetFrame(ZmRect(frame.Left(), frame.Top(), frame.Left() + width, frame.Bottom()));
   }
   return true;
+}
+
+void CProfileDlgRuleDataPanelHandler::RemoveLabel() {
+  InterfacePtr<IPanelControlData> row(this, IID_IPANELCONTROLDATA);
+  IControlView* label = GetLabelWidget();
+  if (row && label) row->RemoveAndDeleteWidget(row->GetIndex(label), false);
 }
 
 void CProfileDlgRuleDataPanelHandler::AttachRowObserver(IControlView* widget, ProtocolID protocol, bool attach) const {

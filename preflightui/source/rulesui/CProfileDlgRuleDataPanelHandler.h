@@ -16,7 +16,7 @@
 class IPreflightRuleUI;
 
 class CProfileDlgRuleDataPanelHandler : public CZmUnknown<IProfileDlgRuleDataPanelHandler> {
-public:
+ public:
   CProfileDlgRuleDataPanelHandler(IZmUnknown* boss, WidgetID dataWidgetID, WidgetID labelWidgetID);
   ~CProfileDlgRuleDataPanelHandler() override;
 
@@ -44,7 +44,7 @@ public:
   void UpdateChildWidget(IControlView* widget, IPreflightRuleData* ruleData) override;
   void EnableChildren(bool) override {}
 
-protected:
+ protected:
   // The protocol of the data widget's changes that the row follows.
   virtual ProtocolID GetDataProtocol() const = 0;
 
@@ -67,6 +67,8 @@ protected:
   // Shows the translated description in the label; false when there is
   // none (empty key, or a translation that is empty).
   bool ShowLabel(bool widenToText);
+  // Takes the label out of the row (for a parameter without one).
+  void RemoveLabel();
   // Attaches or detaches the row's observer to |widget| for |protocol|.
   void AttachRowObserver(IControlView* widget, ProtocolID protocol, bool attach) const;
   bool IsAttached() const { return fAttached; }
@@ -76,7 +78,7 @@ protected:
   std::vector<ZmString> fChildList;
   ScriptData fData;
 
-private:
+ private:
   IProfileDlgUtils* fDlgUtils = nullptr;  // not counted: the row lives inside the dialog
   WidgetID fDataWidgetID;
   WidgetID fLabelWidgetID;

@@ -11,7 +11,7 @@
 class IProfileDlgUtils;
 
 class IProfileDlgRuleDataNodeHandler : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_IPROFILEDLGRULEDATANODEHANDLER };
 
   // |dlg| is not counted: the row lives inside the dialog.
@@ -27,6 +27,6 @@ public:
   // Lets every top-level row indent its children.
   virtual void AdjustParamLayout() = 0;
 
-protected:
+ protected:
   ~IProfileDlgRuleDataNodeHandler() override = default;
 };

@@ -19,7 +19,7 @@ class IProfileDlgUtils;
 class ISubject;
 
 class IProfileDlgRuleDataPanelHandler : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_IPROFILEDLGRULEDATAPANELHANDLER };
 
   // Attaches the row's observer to (or detaches it from) its data widget.
@@ -64,6 +64,6 @@ public:
   virtual void UpdateChildWidget(IControlView* widget, IPreflightRuleData* ruleData) = 0;
   virtual void EnableChildren(bool enable) = 0;
 
-protected:
+ protected:
   ~IProfileDlgRuleDataPanelHandler() override = default;
 };

@@ -19,7 +19,7 @@
 #include "preflightui/source/rulesui/RuleParamRows.h"
 
 class ProfileDlgLinksRulePanelObserver : public CObserver {
-public:
+ public:
   explicit ProfileDlgLinksRulePanelObserver(IZmUnknown* boss) : CObserver(boss) {}
 
   void AutoAttach() override { AttachDetach(true); }
@@ -54,7 +54,7 @@ public:
     dlg->BroadcastChange(kProfileDlgRuleDataChangedMsg, &ruleID);
   }
 
-private:
+ private:
   void AttachDetach(bool attach) {
     InterfacePtr<IProfileDlgUtils> dlg = ProfileDlgLocator::QueryDlgUtils(this);
     InterfacePtr<IPanelControlData> panel(this, IID_IPANELCONTROLDATA);

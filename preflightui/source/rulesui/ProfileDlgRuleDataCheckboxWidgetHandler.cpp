@@ -13,7 +13,7 @@
 #include "preflightui/source/rulesui/RuleParamRows.h"
 
 class ProfileDlgRuleDataCheckboxWidgetHandler : public CProfileDlgRuleDataPanelHandler {
-public:
+ public:
   explicit ProfileDlgRuleDataCheckboxWidgetHandler(IZmUnknown* boss)
       : CProfileDlgRuleDataPanelHandler(boss, kProfileDlgRuleDataCheckBoxWID, kProfileDlgRuleDataCheckBoxLabelWID) {}
 
@@ -86,10 +86,10 @@ public:
       RuleParamLayout::IndentChildren(GetRowView(), area, container, ParentView());
   }
 
-protected:
+ protected:
   ProtocolID GetDataProtocol() const override { return IID_ITRISTATECONTROLDATA; }
 
-private:
+ private:
   bool IsChecked() const {
     InterfacePtr<ITriStateControlData> box(GetDataWidget(), IID_ITRISTATECONTROLDATA);
     return box && box->IsSelected();

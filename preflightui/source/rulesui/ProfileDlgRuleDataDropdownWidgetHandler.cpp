@@ -26,9 +26,15 @@ constexpr ZmReal kDropDownRoom = 2 * 6.0 + LMDropDownListView::kArrowWidth;
 
 bool GetInt32ValueFromScriptData(const ScriptData& value, int32* out) {
   switch (value.GetType()) {
-    case ScriptData::s_boolean: *out = value.GetBoolean() ? 1 : 0; return true;
-    case ScriptData::s_int16: *out = value.GetInt16(); return true;
-    case ScriptData::s_int32: *out = value.GetInt32(); return true;
+    case ScriptData::s_boolean:
+      *out = value.GetBoolean() ? 1 : 0;
+      return true;
+    case ScriptData::s_int16:
+      *out = value.GetInt16();
+      return true;
+    case ScriptData::s_int32:
+      *out = value.GetInt32();
+      return true;
     default:
       ZmAssertFail("ProfileDlgRuleDataDropdownWidgetHandler::GetInt32ValueFromScriptData, unexpected data type");
       return false;
@@ -43,7 +49,7 @@ void WidenTo(IControlView* view, ZmReal width) {
 }  // namespace
 
 class ProfileDlgRuleDataDropdownWidgetHandler : public CProfileDlgRuleDataPanelHandler {
-public:
+ public:
   explicit ProfileDlgRuleDataDropdownWidgetHandler(IZmUnknown* boss)
       : CProfileDlgRuleDataPanelHandler(boss, kProfileDlgRuleDropdownWID, kProfileDlgRuleDropdownLabelWID) {}
 
@@ -99,10 +105,10 @@ public:
   // Every widget of the row follows, its children too.
   void Enable(bool enable) override { RuleParamRows::EnableTree(GetRowView(), enable); }
 
-protected:
+ protected:
   ProtocolID GetDataProtocol() const override { return IID_ISTRINGLISTCONTROLDATA; }
 
-private:
+ private:
   void FillList(const std::vector<ScriptData>& values, const std::vector<ScriptData>& labels) {
     fListMap.clear();
     fLabels.clear();
@@ -116,16 +122,23 @@ private:
                "fDataType == ScriptData::s_empty || fDataType == (*intItem).GetType ()");
       if (fDataType == ScriptData::s_empty) fDataType = values[i].GetType();
       fListMap.push_back(number);
-      fLabels.push_back(ZmString::Key(labels[i].GetType() == ScriptData::s_string ? labels[i].GetString() : WideString()));
+      fLabels.push_back(
+          ZmString::Key(labels[i].GetType() == ScriptData::s_string ? labels[i].GetString() : WideString()));
       if (items) items->AddString(fLabels.back(), IStringListControlData::kEnd, false, false);
     }
   }
 
   bool SetScriptDataFromInt32Value(int32 number, ScriptData& value) const {
     switch (fDataType) {
-      case ScriptData::s_boolean: value = ScriptData(number != 0); return true;
-      case ScriptData::s_int16: value = ScriptData(static_cast<int16>(number)); return true;
-      case ScriptData::s_int32: value = ScriptData(number); return true;
+      case ScriptData::s_boolean:
+        value = ScriptData(number != 0);
+        return true;
+      case ScriptData::s_int16:
+        value = ScriptData(static_cast<int16>(number));
+        return true;
+      case ScriptData::s_int32:
+        value = ScriptData(number);
+        return true;
       default:
         ZmAssertFail("ProfileDlgRuleDataDropdownWidgetHandler::SetScriptDataFromInt32Value, unexpected data type");
         return false;

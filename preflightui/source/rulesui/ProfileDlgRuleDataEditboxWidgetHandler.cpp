@@ -30,21 +30,33 @@ namespace {
 RsrcID EditBoxTemplate(int32 unitType, ScriptDataType dataType) {
   switch (unitType) {
     case kParamUnitHorizontal:
-    case kParamUnitDistance: return kProfileDlgRuleHorizontalEditboxRsrcID;
-    case kParamUnitVertical: return kProfileDlgRuleVerticalEditboxRsrcID;
-    case kParamUnitMeasure3: return kProfileDlgRuleMeasure3EditboxRsrcID;
-    case kParamUnitTextSize: return kProfileDlgRuleTextSizeEditboxRsrcID;
-    case kParamUnitStrokeWeight: return kProfileDlgRuleStrokeWeightEditboxRsrcID;
-    case kParamUnitMeasure6: return kProfileDlgRuleMeasure6EditboxRsrcID;
-    case kParamUnitNone: break;
-    default: return 0;
+    case kParamUnitDistance:
+      return kProfileDlgRuleHorizontalEditboxRsrcID;
+    case kParamUnitVertical:
+      return kProfileDlgRuleVerticalEditboxRsrcID;
+    case kParamUnitMeasure3:
+      return kProfileDlgRuleMeasure3EditboxRsrcID;
+    case kParamUnitTextSize:
+      return kProfileDlgRuleTextSizeEditboxRsrcID;
+    case kParamUnitStrokeWeight:
+      return kProfileDlgRuleStrokeWeightEditboxRsrcID;
+    case kParamUnitMeasure6:
+      return kProfileDlgRuleMeasure6EditboxRsrcID;
+    case kParamUnitNone:
+      break;
+    default:
+      return 0;
   }
   switch (dataType) {
-    case ScriptData::s_string: return kProfileDlgRuleStringEditboxRsrcID;
+    case ScriptData::s_string:
+      return kProfileDlgRuleStringEditboxRsrcID;
     case ScriptData::s_int16:
-    case ScriptData::s_int32: return kProfileDlgRuleIntegerEditboxRsrcID;
-    case ScriptData::s_real: return kProfileDlgRuleRealEditboxRsrcID;
-    default: return 0;
+    case ScriptData::s_int32:
+      return kProfileDlgRuleIntegerEditboxRsrcID;
+    case ScriptData::s_real:
+      return kProfileDlgRuleRealEditboxRsrcID;
+    default:
+      return 0;
   }
 }
 
@@ -53,8 +65,10 @@ bool RealOf(const ScriptData& value, ZmReal* real) {
   switch (value.GetType()) {
     case ScriptData::s_int16:
     case ScriptData::s_int32:
-    case ScriptData::s_real: return value.GetReal(real) == kSuccess;
-    default: return false;
+    case ScriptData::s_real:
+      return value.GetReal(real) == kSuccess;
+    default:
+      return false;
   }
 }
 
@@ -68,7 +82,7 @@ bool FitsType(ZmReal real, ScriptDataType type, ZmReal* low, ZmReal* high) {
 }  // namespace
 
 class ProfileDlgRuleDataEditboxWidgetHandler : public CProfileDlgRuleDataPanelHandler {
-public:
+ public:
   explicit ProfileDlgRuleDataEditboxWidgetHandler(IZmUnknown* boss)
       : CProfileDlgRuleDataPanelHandler(boss, kProfileDlgRuleGenericEditboxWID, kProfileDlgRuleEditboxLabelWID) {}
 
@@ -147,20 +161,14 @@ public:
     limits->SetRangeChecking(fHasRange);
   }
 
-protected:
+ protected:
   ProtocolID GetDataProtocol() const override { return IID_ITEXTCONTROLDATA; }
 
-private:
-  void RemoveLabel() {
-    InterfacePtr<IPanelControlData> row(this, IID_IPANELCONTROLDATA);
-    IControlView* label = GetLabelWidget();
-    if (row && label) row->RemoveAndDeleteWidget(row->GetIndex(label), false);
-  }
-
+ private:
   // Replaces the placeholder by the edit box of the key's unit type.
   void CreateTypedEditBox() {
-    const RsrcID rsrc = EditBoxTemplate(RuleParamRows::GetUnitType(GetDlgUtils(), GetRuleID(), GetDataKey()),
-                                        fData.GetType());
+    const RsrcID rsrc =
+        EditBoxTemplate(RuleParamRows::GetUnitType(GetDlgUtils(), GetRuleID(), GetDataKey()), fData.GetType());
     if (rsrc == 0) {
       ZmAssertFail("GetGenericEditWidgetType, data type not supported.");
       return;

@@ -3,8 +3,8 @@
 // switched with the rule.
 #include <functional>
 
-#include "host/core/DebugAssert.h"
 #include "host/core/CZmUnknown.h"
+#include "host/core/DebugAssert.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
@@ -14,7 +14,7 @@
 #include "preflightui/source/rulesui/RuleParamRows.h"
 
 class ProfileDlgRuleDataNodeHandler : public CZmUnknown<IProfileDlgRuleDataNodeHandler> {
-public:
+ public:
   explicit ProfileDlgRuleDataNodeHandler(IZmUnknown* boss) : CZmUnknown<IProfileDlgRuleDataNodeHandler>(boss) {}
 
   // The node finds the dialog through its parents when it needs it.
@@ -49,14 +49,15 @@ public:
     ForEachTopLevelRow(Container(), [](IProfileDlgRuleDataPanelHandler* handler) { handler->AdjustLayout(); });
   }
 
-private:
+ private:
   IControlView* Container() const {
     InterfacePtr<IPanelControlData> row(this, IID_IPANELCONTROLDATA);
     return row ? row->FindWidget(kProfileDlgRuleParamContainerWID, 1) : nullptr;
   }
 
   // Each top-level parameter's row, looking inside check box pair panels.
-  static void ForEachTopLevelRow(IControlView* container, const std::function<void(IProfileDlgRuleDataPanelHandler*)>& act) {
+  static void ForEachTopLevelRow(IControlView* container,
+                                 const std::function<void(IProfileDlgRuleDataPanelHandler*)>& act) {
     InterfacePtr<IPanelControlData> rows(container, IID_IPANELCONTROLDATA);
     for (int32 i = 0; rows && i < rows->Length(); ++i) {
       IControlView* child = rows->GetWidget(i);

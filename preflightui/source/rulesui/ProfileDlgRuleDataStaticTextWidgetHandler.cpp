@@ -7,7 +7,7 @@
 #include "preflightui/source/rulesui/RuleParamRows.h"
 
 class ProfileDlgRuleDataStaticTextWidgetHandler : public CProfileDlgRuleDataPanelHandler {
-public:
+ public:
   explicit ProfileDlgRuleDataStaticTextWidgetHandler(IZmUnknown* boss)
       : CProfileDlgRuleDataPanelHandler(boss, kProfileDlgRuleLabelRowDataWID, kProfileDlgRuleLabelRowLabelWID) {}
 
@@ -20,7 +20,7 @@ public:
     });
   }
 
-protected:
+ protected:
   ProtocolID GetDataProtocol() const override { return IID_ITEXTCONTROLDATA; }
 };
 

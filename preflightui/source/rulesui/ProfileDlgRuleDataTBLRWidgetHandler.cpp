@@ -21,7 +21,7 @@
 #include "preflightui/source/rulesui/RuleParamRows.h"
 
 class ProfileDlgRuleDataTBLRWidgetHandler : public CProfileDlgRuleDataPanelHandler {
-public:
+ public:
   explicit ProfileDlgRuleDataTBLRWidgetHandler(IZmUnknown* boss)
       : CProfileDlgRuleDataPanelHandler(boss, kProfileDlgRuleParamChildrenWID, kProfileDlgRuleGroupLabelWID) {}
 
@@ -40,7 +40,8 @@ public:
     ForEachChildRow([&](IControlView* child) {
       InterfacePtr<IProfileDlgRuleDataPanelHandler> handler = RuleParamRows::QueryHandler(child);
       InterfacePtr<IPanelControlData> row(child, IID_IPANELCONTROLDATA);
-      if (handler && row) AttachRowObserver(row->FindWidget(handler->GetDataKeyWidgetID(), 1), IID_ITEXTCONTROLDATA, attach);
+      if (handler && row)
+        AttachRowObserver(row->FindWidget(handler->GetDataKeyWidgetID(), 1), IID_ITEXTCONTROLDATA, attach);
     });
   }
 
@@ -90,16 +91,10 @@ public:
     RuleParamLayout::IndentChildren(GetRowView(), GetRowView(), GetChildrenContainer(), nullptr);
   }
 
-protected:
+ protected:
   ProtocolID GetDataProtocol() const override { return IID_IPANELCONTROLDATA; }
 
-private:
-  void RemoveLabel() {
-    InterfacePtr<IPanelControlData> row(this, IID_IPANELCONTROLDATA);
-    IControlView* label = GetLabelWidget();
-    if (row && label) row->RemoveAndDeleteWidget(row->GetIndex(label), false);
-  }
-
+ private:
   bool AreChildValuesEqual() const {
     InterfacePtr<IPreflightRuleData> ruleData = RuleParamRows::QueryRuleData(GetDlgUtils(), GetRuleID());
     if (!ruleData || fChildList.empty()) return false;

@@ -21,7 +21,7 @@ bool ChangesValue(ChangeID change, ProtocolID protocol) {
 }  // namespace
 
 class ProfileDlgRuleGenericWidgetObserver : public CObserver {
-public:
+ public:
   explicit ProfileDlgRuleGenericWidgetObserver(IZmUnknown* boss) : CObserver(boss) {}
 
   void AutoAttach() override {
@@ -45,7 +45,8 @@ public:
     // Only the row's own value is put back (a group also follows its
     // edges, whose own rows answer for them).
     InterfacePtr<IControlView> widget(subject, IID_ICONTROLVIEW);
-    const bool own = protocol == IID_ITRISTATECONTROLDATA || (widget && widget->GetWidgetID() == handler->GetDataKeyWidgetID());
+    const bool own =
+        protocol == IID_ITRISTATECONTROLDATA || (widget && widget->GetWidgetID() == handler->GetDataKeyWidgetID());
     if (!own || !ChangesValue(change, protocol)) return;
     ScriptData stored;
     handler->GetData(stored);

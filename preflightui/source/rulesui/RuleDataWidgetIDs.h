@@ -12,7 +12,8 @@ constexpr InterfaceID IID_IPROFILEDLGRULEDATANODEHANDLER = kPreflightUIPrefix + 
 
 // ---------------------------------------------------------------------------
 // Widgets.
-constexpr WidgetID kProfileDlgRuleParamContainerWID = kPreflightUIPrefix + 0x25;  // receives the rows or the custom panel
+constexpr WidgetID kProfileDlgRuleParamContainerWID =
+    kPreflightUIPrefix + 0x25;  // receives the rows or the custom panel
 constexpr WidgetID kProfileDlgRuleCheckBoxPairPanelWID = kPreflightUIPrefix + 0x29;
 // Areas that carry a row's children: beneath the row (bound to the bottom)
 // or, for a single value, on the row's own line (bound to the top).
@@ -64,9 +65,9 @@ constexpr RsrcID kProfileDlgRuleMeasure3EditboxRsrcID = 8300;
 constexpr RsrcID kProfileDlgRuleTextSizeEditboxRsrcID = 8350;
 constexpr RsrcID kProfileDlgRuleMeasure6EditboxRsrcID = 8400;
 constexpr RsrcID kProfileDlgRuleStrokeWeightEditboxRsrcID = 8450;
-constexpr RsrcID kProfileDlgRuleRealEditboxRsrcID = 8500;     // a real without a unit
+constexpr RsrcID kProfileDlgRuleRealEditboxRsrcID = 8500;  // a real without a unit
 constexpr RsrcID kProfileDlgRuleStringEditboxRsrcID = 8550;
-constexpr RsrcID kProfileDlgRuleIntegerEditboxRsrcID = 8600;  // a 16- or 32-bit integer without a unit
+constexpr RsrcID kProfileDlgRuleIntegerEditboxRsrcID = 8600;     // a 16- or 32-bit integer without a unit
 constexpr RsrcID kProfileDlgRuleDropdownParentRowRsrcID = 8650;  // with a children container
 constexpr RsrcID kProfileDlgRuleEdgeLinkRsrcID = 8700;
 constexpr RsrcID kProfileDlgRuleGroupRowRsrcID = 8750;

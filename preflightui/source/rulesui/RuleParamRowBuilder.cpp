@@ -38,16 +38,21 @@ RuleParamRowBuilder::RuleParamRowBuilder(IProfileDlgUtils* dlg, ZmReal treeViewW
 RuleParamRowBuilder::~RuleParamRowBuilder() = default;
 
 RsrcID RuleParamRowBuilder::ChooseRow(int32 unitType, const ScriptData& value, bool hasChildren) {
-  if (unitType == kParamUnitChoice) return hasChildren ? kProfileDlgRuleDropdownParentRowRsrcID : kProfileDlgRuleDropdownRowRsrcID;
+  if (unitType == kParamUnitChoice)
+    return hasChildren ? kProfileDlgRuleDropdownParentRowRsrcID : kProfileDlgRuleDropdownRowRsrcID;
   if (unitType == kParamUnitEdgeGroup || unitType == kParamUnitSizeGroup) return kProfileDlgRuleGroupRowRsrcID;
   if (unitType == kParamUnitGroup) return kProfileDlgRuleLabelRowRsrcID;
   switch (value.GetType()) {
-    case ScriptData::s_boolean: return kProfileDlgRuleCheckboxRowRsrcID;
+    case ScriptData::s_boolean:
+      return kProfileDlgRuleCheckboxRowRsrcID;
     case ScriptData::s_string:
     case ScriptData::s_int32:
     case ScriptData::s_real:
-    case ScriptData::s_int16: return kProfileDlgRuleEditboxRowRsrcID;
-    default: ZmAssertFail("Resource type not available for this data typ."); return 0;
+    case ScriptData::s_int16:
+      return kProfileDlgRuleEditboxRowRsrcID;
+    default:
+      ZmAssertFail("Resource type not available for this data typ.");
+      return 0;
   }
 }
 
@@ -164,7 +169,8 @@ void RuleParamRowBuilder::PlaceCheckBox(IControlView* row, const ZmString& key, 
 
 bool RuleParamRowBuilder::NeedsOwnLine(const IControlView* row, const ZmString& key, bool hasChildren) const {
   ZmString label = fRuleUI->GetDataParemeterDescription(key);
-  if (label == WideString("kParamIgnoreLanguageOverridesLabel") || label == WideString("kParamIgnoreColorOverridesLabel"))
+  if (label == WideString("kParamIgnoreLanguageOverridesLabel") ||
+      label == WideString("kParamIgnoreColorOverridesLabel"))
     return true;
   if (hasChildren) return true;
   InterfaceFontInfo font = row->GetInterfaceFont();

@@ -19,7 +19,7 @@ class IPreflightRuleUI;
 class IProfileDlgUtils;
 
 class RuleParamRowBuilder {
-public:
+ public:
   // |treeViewWidth| decides which check boxes share a line.
   RuleParamRowBuilder(IProfileDlgUtils* dlg, ZmReal treeViewWidth);
   ~RuleParamRowBuilder();
@@ -35,7 +35,7 @@ public:
   // Space around the rows inside a rule data row.
   static constexpr ZmReal kMargin = 2.0;
 
-private:
+ private:
   // Builds |key|'s row into |container|. |openPair| is the pair panel the
   // next short check box may join (null for none).
   void BuildRow(const ZmString& key, IControlView* container, InterfacePtr<IControlView>& openPair);
