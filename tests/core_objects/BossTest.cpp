@@ -12,6 +12,8 @@
 #include "layoria/core/ObjectModel.h"
 #include "tests/support/Install.h"
 
+namespace core_objects_test {
+
 namespace {
 constexpr InterfaceID IID_ICOUNTER = 0x7001;
 constexpr InterfaceID IID_INAME = 0x7002;
@@ -166,3 +168,5 @@ TEST_F(BossTest, InstallingAnImplementationTwiceKeepsTheFirst) {
   EXPECT_STREQ(name->Name(), "base");
 }
 }  // namespace
+
+}  // namespace core_objects_test

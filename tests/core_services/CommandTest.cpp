@@ -8,7 +8,7 @@
 #include "layoria/core/DataBase.h"
 #include "tests/core_services/CoreServicesFixture.h"
 
-namespace coretest {
+namespace core_services_test {
 namespace {
 
 class CommandTest : public CoreServicesTest {
@@ -238,4 +238,4 @@ TEST_F(CommandTest, UndoWaitsForTheOpenSequenceAndHistoryDiesWithItsDataBase) {
 }
 
 }  // namespace
-}  // namespace coretest
+}  // namespace core_services_test

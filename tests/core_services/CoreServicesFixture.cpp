@@ -16,7 +16,7 @@
 #include "tests/core_services/TestProviders.h"
 #include "tests/support/Install.h"
 
-namespace coretest {
+namespace core_services_test {
 
 std::vector<std::string>& Log() {
   static std::vector<std::string> log;
@@ -166,4 +166,4 @@ int32 CoreServicesTest::ValueOf(IDataBase* db, UID uid) {
   return value ? value->Get() : -1;
 }
 
-}  // namespace coretest
+}  // namespace core_services_test

@@ -18,7 +18,7 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/RunContext.h"
 
-namespace coretest {
+namespace core_services_test {
 
 constexpr InterfaceID IID_ITESTVALUE = 0x7001;
 constexpr InterfaceID IID_ISECONDOBSERVER = 0x7002;
@@ -151,4 +151,4 @@ protected:
   std::unique_ptr<layoria::ObjectModel> fModel;
 };
 
-}  // namespace coretest
+}  // namespace core_services_test

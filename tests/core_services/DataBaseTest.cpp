@@ -9,7 +9,7 @@
 
 using ::testing::ElementsAre;
 
-namespace coretest {
+namespace core_services_test {
 namespace {
 
 class DataBaseTest : public CoreServicesTest {};
@@ -114,4 +114,4 @@ TEST(UIDListTest, EditsKeepOrderAndRefuseWhatDoesNotBelong) {
 }
 
 }  // namespace
-}  // namespace coretest
+}  // namespace core_services_test

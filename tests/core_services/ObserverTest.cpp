@@ -11,7 +11,7 @@
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-namespace coretest {
+namespace core_services_test {
 namespace {
 
 constexpr ProtocolID kProtocol = 0x7401;
@@ -211,4 +211,4 @@ TEST_F(ObserverTest, LazyUpdatesThatKeepCausingEachOtherAreCutOff) {
 }
 
 }  // namespace
-}  // namespace coretest
+}  // namespace core_services_test

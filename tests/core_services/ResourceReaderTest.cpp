@@ -8,6 +8,8 @@
 #include "host/core/DebugAssert.h"
 #include "layoria/core/ResourceReader.h"
 
+namespace core_services_test {
+
 namespace {
 
 constexpr const char* kNotAnID = R"(expected an ID (a number or "0x..." text), found )";
@@ -121,3 +123,5 @@ TEST(ResourceReaderPlaces, ElementsOfListsAndOddNamesHaveTheirPathsInTheReport) 
 }
 
 }  // namespace
+
+}  // namespace core_services_test

@@ -11,6 +11,8 @@
 #include "layoria/core/ResourceFile.h"
 #include "layoria/core/RunContext.h"
 
+namespace core_services_test {
+
 namespace {
 
 std::vector<std::string>& Log() {
@@ -65,3 +67,5 @@ TEST(RunContextTest, RegistriesLiveForOneRunAndGoInTheReverseOrderOfTheirRanks) 
 }
 
 }  // namespace
+
+}  // namespace core_services_test

@@ -10,7 +10,7 @@
 #include "tests/core_services/TestProviders.h"
 #include "tests/support/TempFolder.h"
 
-namespace coretest {
+namespace core_services_test {
 namespace {
 
 class ServiceTest : public CoreServicesTest {
@@ -86,4 +86,4 @@ TEST_F(ServiceTest, TheSessionsRegistryAndUtilsReachTheSameServices) {
 }
 
 }  // namespace
-}  // namespace coretest
+}  // namespace core_services_test

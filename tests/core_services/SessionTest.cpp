@@ -14,11 +14,11 @@
 #include "tests/core_services/CoreServicesFixture.h"
 #include "tests/support/TempFolder.h"
 
-namespace coretest {
+namespace core_services_test {
 namespace {
 
 class SessionTest : public CoreServicesTest {
-protected:
+ protected:
   InterfacePtr<ISession> Start() {
     std::string error;
     InterfacePtr<ISession> session(layoria::Session::Create({fFolder.String()}, &error));
@@ -154,4 +154,4 @@ TEST_F(SessionTest, ABadPreferencesFileIsKeptAsideAndNamedInTheWarning) {
 }
 
 }  // namespace
-}  // namespace coretest
+}  // namespace core_services_test

@@ -11,7 +11,7 @@
 #include "layoria/core/StateFolder.h"
 #include "tests/support/TempFolder.h"
 
-namespace coretest {
+namespace core_services_test {
 namespace {
 
 // Sets (or, with nullopt, unsets) an environment variable for one scope.
@@ -129,4 +129,4 @@ TEST(StateFolderTest, AFailedWriteLeavesTheOldFileIntact) {
 }
 
 }  // namespace
-}  // namespace coretest
+}  // namespace core_services_test

@@ -3,7 +3,7 @@
 
 #include "host/core/CServiceProvider.h"
 
-namespace coretest {
+namespace core_services_test {
 
 constexpr ServiceID kTestServiceA = 0x7301;
 constexpr ServiceID kTestServiceB = 0x7302;
@@ -28,4 +28,4 @@ public:
   int32 Answer() const override { return 42; }
 };
 
-}  // namespace coretest
+}  // namespace core_services_test

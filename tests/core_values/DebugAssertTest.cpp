@@ -6,6 +6,8 @@
 
 #include "host/core/DebugAssert.h"
 
+namespace core_values_test {
+
 namespace {
 
 TEST(DebugAssertTest, RecordsFileLineAndText) {
@@ -89,3 +91,5 @@ TEST(DebugAssertTest, KeepsTheLatestRecords) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

@@ -6,6 +6,8 @@
 #include "host/core/DebugAssert.h"
 #include "host/core/ZmRect.h"
 
+namespace core_values_test {
+
 namespace {
 
 TEST(GeometryTest, PointArithmetic) {
@@ -147,3 +149,5 @@ TEST(GeometryTest, RealToIntegerConversions) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

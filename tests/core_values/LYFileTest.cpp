@@ -8,6 +8,8 @@
 #include "host/core/LYFile.h"
 #include "tests/support/TempFolder.h"
 
+namespace core_values_test {
+
 namespace {
 
 struct NameCase {
@@ -110,3 +112,5 @@ TEST(LYFileTest, AsksTheFileSystem) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

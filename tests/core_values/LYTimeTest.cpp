@@ -6,6 +6,8 @@
 #include "host/core/DebugAssert.h"
 #include "host/core/LYTime.h"
 
+namespace core_values_test {
+
 namespace {
 
 struct TimeCase {
@@ -82,3 +84,5 @@ TEST(LYTimeTest, LocalTextFollowsTheTimeZone) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

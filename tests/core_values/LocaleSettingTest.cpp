@@ -4,6 +4,8 @@
 #include "host/core/DebugAssert.h"
 #include "host/core/LocaleSetting.h"
 
+namespace core_values_test {
+
 namespace {
 
 struct LocaleCase {
@@ -48,3 +50,5 @@ TEST(LocaleSettingTest, DefaultSetAndRestore) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

@@ -8,6 +8,8 @@
 #include "host/core/ScriptData.h"
 #include "layoria/core/ScriptDataJson.h"
 
+namespace core_values_test {
+
 namespace {
 
 enum class As { kBoolean, kInt16, kInt32, kReal, kString };
@@ -233,3 +235,5 @@ TEST(ScriptDataTest, JsonRefusesBadInput) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

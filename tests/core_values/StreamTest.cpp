@@ -14,6 +14,8 @@
 #include "layoria/core/StringTables.h"
 #include "tests/support/TempFolder.h"
 
+namespace core_values_test {
+
 namespace {
 
 // Everything a ReadWrite may stream, written and read by one function.
@@ -281,3 +283,5 @@ TEST(StreamTest, MemoryStreamsFromStreamUtil) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

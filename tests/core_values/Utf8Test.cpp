@@ -7,6 +7,8 @@
 #include "host/core/Utf8.h"
 #include "host/core/WideString.h"
 
+namespace core_values_test {
+
 namespace {
 
 constexpr char32_t R = Utf8::kReplacementCharacter;
@@ -94,3 +96,5 @@ TEST(Utf8Test, EveryCharacterComesBackAndWideStringAgrees) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

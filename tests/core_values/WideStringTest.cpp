@@ -8,6 +8,8 @@
 #include "host/core/DebugAssert.h"
 #include "host/core/WideString.h"
 
+namespace core_values_test {
+
 namespace {
 
 // U+1F600 (a surrogate pair in UTF-16), U+05D0 (Hebrew alef), U+00E9.
@@ -272,3 +274,5 @@ TEST(WideStringTest, FromUTF16) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

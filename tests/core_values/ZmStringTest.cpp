@@ -5,6 +5,8 @@
 #include "host/core/ZmString.h"
 #include "layoria/core/StringTables.h"
 
+namespace core_values_test {
+
 namespace {
 
 class ZmStringTest : public ::testing::Test {
@@ -199,3 +201,5 @@ TEST_F(ZmStringTest, LaterTablesReplaceEntries) {
 }
 
 }  // namespace
+
+}  // namespace core_values_test

@@ -9,6 +9,8 @@
 #include "layoria/doc/DocumentFileError.h"
 #include "tests/support/TempFolder.h"
 
+namespace doc_model_test {
+
 using namespace layoria::doc;
 using testsupport::TempFolder;
 
@@ -124,3 +126,5 @@ TEST_F(AtomicSave, TargetsThatCannotBeWrittenAreErrors) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

@@ -9,6 +9,8 @@
 #include "tests/doc_model/SampleDocuments.h"
 #include "tests/support/TempFolder.h"
 
+namespace doc_model_test {
+
 using layoria::doc::DocumentFile;
 using layoria::doc::DocumentFileError;
 using Json = nlohmann::json;
@@ -275,3 +277,5 @@ TEST(BadDocument, MessageReadsFileThenPathThenReason) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

@@ -5,6 +5,8 @@
 #include "layoria/doc/DocumentFileError.h"
 #include "tests/support/TempFolder.h"
 
+namespace doc_model_test {
+
 using namespace layoria::doc;
 using testsupport::TempFolder;
 using Json = nlohmann::json;
@@ -105,3 +107,5 @@ TEST(Books, BadBooksAreRefusedWithTheirPath) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

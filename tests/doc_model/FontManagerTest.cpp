@@ -8,6 +8,8 @@
 #include "layoria/doc/Utf8.h"
 #include "tests/support/TempFolder.h"
 
+namespace doc_model_test {
+
 using namespace layoria::doc;
 using testsupport::TempFolder;
 
@@ -194,3 +196,5 @@ TEST(Utf8, DecodesAndReplacesWhatIsMalformed) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

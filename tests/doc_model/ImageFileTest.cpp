@@ -5,6 +5,8 @@
 #include "layoria/doc/ImageFileWriter.h"
 #include "tests/support/TempFolder.h"
 
+namespace doc_model_test {
+
 using namespace layoria::doc;
 using testsupport::TempFolder;
 using Density = ImageSpec::JpegDensity;
@@ -147,3 +149,5 @@ TEST(ImageFiles, WriterRefusesWhatTheFormatCannotHold) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

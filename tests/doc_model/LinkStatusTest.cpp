@@ -8,6 +8,8 @@
 #include "layoria/doc/LinkResolver.h"
 #include "tests/support/TempFolder.h"
 
+namespace doc_model_test {
+
 using namespace layoria::doc;
 using testsupport::TempFolder;
 
@@ -155,3 +157,5 @@ TEST(LinkStatus, EffectiveResolutionDividesByBothScales) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

@@ -7,6 +7,8 @@
 #include "tests/doc_model/SampleDocuments.h"
 #include "tests/support/TempFolder.h"
 
+namespace doc_model_test {
+
 using namespace layoria::doc;
 
 namespace {
@@ -142,3 +144,5 @@ TEST(DocumentModel, LinkFormatsFromNames) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

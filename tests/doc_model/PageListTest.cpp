@@ -3,6 +3,8 @@
 
 #include "layoria/doc/PageList.h"
 
+namespace doc_model_test {
+
 using namespace layoria::doc;
 
 namespace {
@@ -174,3 +176,5 @@ TEST(PageRanges, TextOfPages) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

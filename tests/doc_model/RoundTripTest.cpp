@@ -6,6 +6,8 @@
 #include "tests/doc_model/SampleDocuments.h"
 #include "tests/support/TempFolder.h"
 
+namespace doc_model_test {
+
 using namespace layoria::doc;
 using testsupport::TempFolder;
 using Json = nlohmann::json;
@@ -167,3 +169,5 @@ TEST(Defaults, MissingOptionalPartsGetTheirDefaults) {
 }
 
 }  // namespace
+
+}  // namespace doc_model_test

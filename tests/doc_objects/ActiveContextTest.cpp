@@ -15,7 +15,7 @@
 #include "host/doc/ISelectionManager.h"
 #include "tests/doc_objects/DocObjectsFixture.h"
 
-namespace docobjects {
+namespace doc_objects_test {
 namespace {
 
 const std::vector<ChangeID> kFrontChanged{kActiveDocumentChangedMessage, kActiveViewChangedMessage};
@@ -217,4 +217,4 @@ TEST_F(DocObjectsTest, TheViewShowsPagesAndSelectsFramesOfItsDocument) {
 }
 
 }  // namespace
-}  // namespace docobjects
+}  // namespace doc_objects_test

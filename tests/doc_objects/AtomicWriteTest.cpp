@@ -9,7 +9,7 @@
 #include "layoria/core/StateFolder.h"
 #include "tests/doc_objects/DocObjectsFixture.h"
 
-namespace docobjects {
+namespace doc_objects_test {
 namespace {
 
 mode_t ModeOf(const std::filesystem::path& file) {
@@ -87,4 +87,4 @@ TEST(AtomicWriteTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
 }
 
 }  // namespace
-}  // namespace docobjects
+}  // namespace doc_objects_test

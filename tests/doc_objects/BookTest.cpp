@@ -20,7 +20,7 @@
 #include "layoria/doc/objects/BookShelf.h"
 #include "tests/doc_objects/DocObjectsFixture.h"
 
-namespace docobjects {
+namespace doc_objects_test {
 namespace {
 
 class BookTest : public DocObjectsTest {
@@ -200,4 +200,4 @@ TEST_F(BookTest, TheCurrentBookIsTheOneOpenedOrChosenLast) {
 }
 
 }  // namespace
-}  // namespace docobjects
+}  // namespace doc_objects_test

@@ -10,7 +10,7 @@
 #include "host/doc/IDocumentList.h"
 #include "host/doc/ILayoutUIUtils.h"
 
-namespace docobjects {
+namespace doc_objects_test {
 
 RecordingObserver::~RecordingObserver() { StopFollowing(); }
 
@@ -92,4 +92,4 @@ InterfacePtr<IZmUnknown> DocObjectsTest::ApplicationBoss() {
   return InterfacePtr<IZmUnknown>(application, IID_IUNKNOWN);
 }
 
-}  // namespace docobjects
+}  // namespace doc_objects_test

@@ -20,7 +20,7 @@
 class IDocFileHandler;
 class IDocument;
 
-namespace docobjects {
+namespace doc_objects_test {
 
 // An observer outside any boss that records every change it is told of.
 class RecordingObserver final : public IObserver {
@@ -80,4 +80,4 @@ protected:
   static InterfacePtr<IZmUnknown> ApplicationBoss();
 };
 
-}  // namespace docobjects
+}  // namespace doc_objects_test

@@ -16,6 +16,8 @@
 #include "layoria/doc/objects/DocumentWorkspace.h"
 #include "tests/support/HostTest.h"
 
+namespace doc_objects_test {
+
 namespace doc = layoria::doc;
 
 namespace {
@@ -114,3 +116,5 @@ TEST_F(EngineOrderTest, ANewRunHasNoDocumentOrListenerOfTheLast) {
 }
 
 }  // namespace
+
+}  // namespace doc_objects_test

@@ -16,7 +16,7 @@
 #include "layoria/doc/objects/ModifyDocumentCmd.h"
 #include "tests/doc_objects/DocObjectsFixture.h"
 
-namespace docobjects {
+namespace doc_objects_test {
 namespace {
 
 using layoria::doc::Book;
@@ -104,4 +104,4 @@ TEST_F(DocObjectsTest, WhatIsOpenWhenTheSessionEndsClosesQuietly) {
 }
 
 }  // namespace
-}  // namespace docobjects
+}  // namespace doc_objects_test

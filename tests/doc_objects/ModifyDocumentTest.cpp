@@ -16,7 +16,7 @@
 #include "layoria/doc/objects/ModifyDocumentCmd.h"
 #include "tests/doc_objects/DocObjectsFixture.h"
 
-namespace docobjects {
+namespace doc_objects_test {
 namespace {
 
 using layoria::doc::Document;
@@ -232,4 +232,4 @@ TEST_F(DocObjectsTest, ThePageListReadsNamesAndRangesOfTheDocument) {
 }
 
 }  // namespace
-}  // namespace docobjects
+}  // namespace doc_objects_test

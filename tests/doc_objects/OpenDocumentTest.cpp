@@ -18,7 +18,7 @@
 #include "layoria/doc/objects/DocumentWorkspace.h"
 #include "tests/doc_objects/DocObjectsFixture.h"
 
-namespace docobjects {
+namespace doc_objects_test {
 namespace {
 
 using layoria::doc::DocumentWorkspace;
@@ -181,4 +181,4 @@ TEST_F(DocObjectsTest, AFileThatIsOpenGivesItsDocumentUnlessASeparateOneIsAsked)
 }
 
 }  // namespace
-}  // namespace docobjects
+}  // namespace doc_objects_test

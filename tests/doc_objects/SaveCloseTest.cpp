@@ -20,7 +20,7 @@
 #include "layoria/doc/objects/ModifyDocumentCmd.h"
 #include "tests/doc_objects/DocObjectsFixture.h"
 
-namespace docobjects {
+namespace doc_objects_test {
 namespace {
 
 using layoria::doc::Document;
@@ -247,4 +247,4 @@ TEST_F(DocObjectsTest, ClosingAnnouncesBeforeAndAfterAndTheWindowCanCloseItsDocu
 }
 
 }  // namespace
-}  // namespace docobjects
+}  // namespace doc_objects_test

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace plugin_test {
+
 struct ExpectedImplementation {
   std::uint32_t fPrefix;
   std::uint32_t fOffset;
@@ -198,3 +200,5 @@ inline constexpr ExpectedImplementation kExpectedImplementations[] = {
     {0x20B00, 0xb8, "PreflightRuleUIParamTableDriven"},
     {0x20B00, 0xb9, "MathExprPlaceHolderRuleUI"},
 };
+
+}  // namespace plugin_test

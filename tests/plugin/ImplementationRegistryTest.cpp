@@ -9,6 +9,8 @@
 #include "plugin/ImplementationRegistry.h"
 #include "tests/plugin/ExpectedImplementations.h"
 
+namespace plugin_test {
+
 namespace {
 std::map<ImplementationID, std::string> ExpectedByID() {
   std::map<ImplementationID, std::string> expected;
@@ -49,3 +51,5 @@ TEST(ImplementationRegistry, EveryRecordIsInTheTableUnderItsNameAndOnce) {
 
 TEST(ImplementationRegistry, NoClassFactoriesAreRegistered) { EXPECT_EQ(gClassRegistrationList, nullptr); }
 }  // namespace
+
+}  // namespace plugin_test

@@ -17,6 +17,8 @@
 #include "plugin/ImplementationRegistry.h"
 #include "tests/support/TempFolder.h"
 
+namespace plugin_test {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -139,3 +141,5 @@ TEST(HostResources, TheHostsStringTablesTranslateInBothLocales) {
   LocaleSetting::SetLocale("en_US");
 }
 }  // namespace
+
+}  // namespace plugin_test

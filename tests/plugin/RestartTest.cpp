@@ -26,6 +26,8 @@
 #include "preflightui/source/panel/PreflightUIPanelIDs.h"
 #include "tests/support/HostTest.h"
 
+namespace plugin_test {
+
 namespace {
 constexpr PluginID kPrelumen = 0x9C01;
 const std::string kLibrary = std::string(PRELUMEN_PLUGINS_DIR) + "/libprelumen.so";
@@ -176,3 +178,5 @@ TEST_F(RestartTest, EveryRunWithThePlugInHoldsTheSameOnce) {
 }
 
 }  // namespace
+
+}  // namespace plugin_test

@@ -13,7 +13,7 @@
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/model/Book.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 class RecordingProgress final : public IPreflightProgress {
@@ -163,4 +163,4 @@ TEST_F(BookPreflightTest, BookOptionsAreStoredWithTheBook) {
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

@@ -12,7 +12,7 @@
 #include "host/preflight/IPreflightRuleList.h"
 #include "host/preflight/PreflightCmdUtils.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 class CommandsTest : public PreflightEngineTest {};
@@ -170,4 +170,4 @@ TEST_F(CommandsTest, ANewDocumentGetsTheWorkingProfileWhenTheApplicationSaysSo) 
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

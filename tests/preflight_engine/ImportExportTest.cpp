@@ -11,7 +11,7 @@
 #include "host/preflight/IPreflightRuleList.h"
 #include "host/preflight/PreflightCmdUtils.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 class ImportExportTest : public PreflightEngineTest {
@@ -165,4 +165,4 @@ TEST_F(ImportExportTest, AnExportedProfileImportsAsAnEqualProfile) {
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

@@ -10,7 +10,7 @@
 #include "host/preflight/IPreflightRuleList.h"
 #include "host/preflight/PreflightCmdUtils.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 class NotificationTest : public PreflightEngineTest {
@@ -168,4 +168,4 @@ TEST_F(NotificationTest, AnUndoneCommandIsAnnouncedAndStoredAgain) {
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

@@ -9,7 +9,7 @@
 #include "host/ui/IdleTask.h"
 #include "layoria/preflight/CheckScope.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 using layoria::preflight::PageRange::PageNames;
@@ -91,4 +91,4 @@ TEST_F(PageRangeTest, APageRangeLimitsTheCheck) {
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

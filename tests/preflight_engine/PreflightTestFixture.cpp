@@ -6,7 +6,7 @@
 #include "host/preflight/IPreflightProcessManager.h"
 #include "tests/support/DocumentBuilder.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 
 void RecordingObserver::Follow(const IZmUnknown* object, std::vector<ProtocolID> protocols) {
   InterfacePtr<ISubject> subject(object, IID_ISUBJECT);
@@ -133,4 +133,4 @@ std::vector<std::string> PreflightEngineTest::KeysOf(const IPreflightResults* re
   return keys;
 }
 
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

@@ -22,7 +22,7 @@
 #include "layoria/preflight/PreflightEngine.h"
 #include "tests/support/HostTest.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 
 using layoria::preflight::PreflightEngine;
 namespace doc = layoria::doc;
@@ -97,4 +97,4 @@ protected:
   std::vector<std::unique_ptr<OpenDocument>> fDocuments;
 };
 
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

@@ -8,7 +8,7 @@
 #include "host/preflight/IPreflightRuleList.h"
 #include "host/preflight/PreflightCmdUtils.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 class ProcessTest : public PreflightEngineTest {
@@ -193,4 +193,4 @@ TEST_F(ProcessTest, TheProcessManagerFindsProcessesByClassAndKey) {
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

@@ -9,7 +9,7 @@
 #include "host/preflight/PreflightCmdUtils.h"
 #include "layoria/doc/DocumentFile.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 class ReportWriterTest : public PreflightEngineTest {
@@ -122,4 +122,4 @@ TEST_F(ReportWriterTest, ABookReportListsItsDocuments) {
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

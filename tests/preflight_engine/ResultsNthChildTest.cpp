@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 // A tree built at random alongside a plain model of it: each parent's
@@ -120,4 +120,4 @@ TEST_F(ResultsNthChildTest, TheNthChildIsTheSiblingWalksAnswerOnGeneratedTrees) 
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

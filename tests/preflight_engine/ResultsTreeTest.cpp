@@ -8,7 +8,7 @@
 
 #include "host/preflight/PreflightCmdUtils.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 class ResultsTreeTest : public PreflightEngineTest {
@@ -215,4 +215,4 @@ TEST_F(ResultsTreeTest, TheScopeOptionsChooseWhatIsChecked) {
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

@@ -11,7 +11,7 @@
 #include "host/preflight/PreflightCmdUtils.h"
 #include "layoria/core/ObjectModel.h"
 
-namespace preflighttest {
+namespace preflight_engine_test {
 namespace {
 
 class RuleRegistryTest : public PreflightEngineTest {
@@ -99,4 +99,4 @@ TEST_F(RuleRegistryTest, RuleInfoAndRulesMadeInADatabase) {
 }
 
 }  // namespace
-}  // namespace preflighttest
+}  // namespace preflight_engine_test

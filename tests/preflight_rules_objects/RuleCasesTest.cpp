@@ -9,7 +9,7 @@
 #include "host/preflight/IPreflightOptions.h"
 #include "layoria/core/StringTables.h"
 
-namespace rulestest {
+namespace preflight_rules_objects_test {
 namespace {
 
 struct RuleCase {
@@ -349,4 +349,4 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleCaseTest, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.fName; });
 
 }  // namespace
-}  // namespace rulestest
+}  // namespace preflight_rules_objects_test

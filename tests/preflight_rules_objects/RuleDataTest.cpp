@@ -12,7 +12,7 @@
 #include "layoria/core/StringTables.h"
 #include "layoria/preflight/NativeRule.h"
 
-namespace rulestest {
+namespace preflight_rules_objects_test {
 namespace {
 
 struct Key {
@@ -146,4 +146,4 @@ TEST_F(RuleDataTest, EveryTextIsInBothLocalesWithTheSamePlaceholders) {
 }
 
 }  // namespace
-}  // namespace rulestest
+}  // namespace preflight_rules_objects_test

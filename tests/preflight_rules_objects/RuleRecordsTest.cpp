@@ -7,7 +7,7 @@
 #include "host/core/LocaleSetting.h"
 #include "layoria/doc/ImageFileWriter.h"
 
-namespace rulestest {
+namespace preflight_rules_objects_test {
 namespace {
 
 class RuleRecordsTest : public RuleTest {
@@ -156,4 +156,4 @@ TEST_F(RuleRecordsTest, ImageRulesReadTheFactsOfTheFilesThemselves) {
 }
 
 }  // namespace
-}  // namespace rulestest
+}  // namespace preflight_rules_objects_test

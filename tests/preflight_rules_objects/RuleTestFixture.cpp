@@ -14,7 +14,7 @@
 #include "host/preflight/PreflightCmdUtils.h"
 #include "layoria/doc/DocumentFile.h"
 
-namespace rulestest {
+namespace preflight_rules_objects_test {
 
 doc::Document DocumentFrom(const std::string& body, const std::filesystem::path& file) {
   return doc::DocumentFile::Parse(R"({"format": "layoria-document", "version": 1, )" + body + "}", file);
@@ -106,4 +106,4 @@ PreflightRecordID RuleTest::FindRecord(const IPreflightResults* results, const s
   return found;
 }
 
-}  // namespace rulestest
+}  // namespace preflight_rules_objects_test

@@ -17,7 +17,7 @@
 #include "layoria/preflight/PreflightEngine.h"
 #include "tests/support/HostTest.h"
 
-namespace rulestest {
+namespace preflight_rules_objects_test {
 
 namespace doc = layoria::doc;
 using RuleValue = std::pair<std::string, ScriptData>;
@@ -62,4 +62,4 @@ private:
   int32 fProfiles = 0;
 };
 
-}  // namespace rulestest
+}  // namespace preflight_rules_objects_test

@@ -10,7 +10,7 @@
 #include "layoria/core/DataBase.h"
 #include "layoria/preflight/EngineDefaults.h"
 
-namespace rulestest {
+namespace preflight_rules_text_test {
 namespace {
 
 std::vector<const PreflightResultRecord*> Children(const IPreflightResults* results, PreflightRecordID id,
@@ -97,4 +97,4 @@ TEST_F(RuleTest, TheEngineAsksTheMachinesFontsByDefault) {
 }
 
 }  // namespace
-}  // namespace rulestest
+}  // namespace preflight_rules_text_test

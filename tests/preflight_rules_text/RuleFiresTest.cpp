@@ -6,7 +6,7 @@
 #include "RuleTestSupport.h"
 #include "layoria/core/StringTables.h"
 
-namespace rulestest {
+namespace preflight_rules_text_test {
 namespace {
 
 namespace NativeRuleCatalog = layoria::preflight::NativeRuleCatalog;
@@ -177,4 +177,4 @@ TEST_F(RuleTest, TheBuiltInProfileTurnsOnTheRulesThatSpoilOutput) {
 }
 
 }  // namespace
-}  // namespace rulestest
+}  // namespace preflight_rules_text_test

@@ -4,7 +4,7 @@
 
 #include "RuleTestSupport.h"
 
-namespace rulestest {
+namespace preflight_rules_text_test {
 namespace {
 
 struct ParameterCase {
@@ -69,8 +69,11 @@ std::vector<ParameterCase> Cases() {
       {"a page turned the other way", "LYPF_PageSizeOrientation", turned, {}, 1, "orientation"},
       {"orientation ignored", "LYPF_PageSizeOrientation", turned, {{"ignore_orientation", ScriptData(true)}}, 0},
       {"A4 pages against letter", "LYPF_PageSizeOrientation", a4, {}, 2, "size"},
-      {"A4 pages against A4", "LYPF_PageSizeOrientation", a4,
-       {{"width", ScriptData(ZmReal{595.276})}, {"height", ScriptData(ZmReal{841.89})}}, 0},
+      {"A4 pages against A4",
+       "LYPF_PageSizeOrientation",
+       a4,
+       {{"width", ScriptData(ZmReal{595.276})}, {"height", ScriptData(ZmReal{841.89})}},
+       0},
 
       {"TrueType allowed by default", "LYPF_FontUsage", trueTypeAndCff, {}, 0},
       {"no TrueType", "LYPF_FontUsage", trueTypeAndCff, {{"no_TrueType", ScriptData(true)}}, 1, "TrueType"},
@@ -80,18 +83,34 @@ std::vector<ParameterCase> Cases() {
       {"master items are ignored", "LYPF_BlankPages", OnlyMasterItems, {}, 1},
       {"master items count", "LYPF_BlankPages", OnlyMasterItems, {{"ignore_master", ScriptData(false)}}, 0},
       {"non-printing items are ignored", "LYPF_BlankPages", OnlyNonPrintingItems, {}, 1},
-      {"non-printing items count", "LYPF_BlankPages", OnlyNonPrintingItems, {{"ignore_nonprinting", ScriptData(false)}}, 0},
+      {"non-printing items count",
+       "LYPF_BlankPages",
+       OnlyNonPrintingItems,
+       {{"ignore_nonprinting", ScriptData(false)}},
+       0},
 
       {"kerning overrides ignored by default", "LYPF_TextOverrides", kerned, {}, 0},
-      {"kerning overrides", "LYPF_TextOverrides", kerned, {{"ignore_kerning_tracking_overrides", ScriptData(false)}}, 1,
+      {"kerning overrides",
+       "LYPF_TextOverrides",
+       kerned,
+       {{"ignore_kerning_tracking_overrides", ScriptData(false)}},
+       1,
        "kerningTracking"},
-      {"language overrides", "LYPF_TextOverrides", otherLanguage, {{"ignore_language_overrides", ScriptData(false)}}, 1,
+      {"language overrides",
+       "LYPF_TextOverrides",
+       otherLanguage,
+       {{"ignore_language_overrides", ScriptData(false)}},
+       1,
        "language"},
       {"colour overrides", "LYPF_TextOverrides", recoloured, {}, 1, "color"},
       {"colour overrides ignored", "LYPF_TextOverrides", recoloured, {{"ignore_color_overrides", ScriptData(true)}}, 0},
 
       {"an out-of-date reference", "LYPF_CrossReferences", outdated, {}, 1, "outOfDate"},
-      {"out-of-date references allowed", "LYPF_CrossReferences", outdated, {{"xrefs_out_of_date", ScriptData(false)}}, 0},
+      {"out-of-date references allowed",
+       "LYPF_CrossReferences",
+       outdated,
+       {{"xrefs_out_of_date", ScriptData(false)}},
+       0},
 
       {"all caps and digits ignored", "LYPF_SpellCheck", acronym, {}, 0},
       {"all caps checked", "LYPF_SpellCheck", acronym, {{"ignore_all_caps", ScriptData(false)}}, 1},
@@ -178,4 +197,4 @@ TEST_F(RuleTest, OversetAndHiddenTextIsNotJudgedAsPrinted) {
 }
 
 }  // namespace
-}  // namespace rulestest
+}  // namespace preflight_rules_text_test

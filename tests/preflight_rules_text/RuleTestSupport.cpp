@@ -5,7 +5,7 @@
 #include "layoria/doc/Utf8.h"
 #include "tests/support/DocumentBuilder.h"
 
-namespace rulestest {
+namespace preflight_rules_text_test {
 
 void RuleTest::HostStarted() {
   fEngine = PreflightEngine::Current();
@@ -90,4 +90,4 @@ doc::TextRun& AddRunTo(doc::Document& document, uint32 id, const std::string& te
   return runs.back();
 }
 
-}  // namespace rulestest
+}  // namespace preflight_rules_text_test

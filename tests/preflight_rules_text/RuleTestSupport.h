@@ -17,7 +17,7 @@
 #include "layoria/preflight/PreflightEngine.h"
 #include "tests/support/HostTest.h"
 
-namespace rulestest {
+namespace preflight_rules_text_test {
 
 namespace doc = layoria::doc;
 using layoria::preflight::CheckScope;
@@ -48,4 +48,4 @@ doc::Frame TextFrame(uint32 id, const std::string& text, const std::string& name
 doc::TextRun& FirstRunOf(doc::Document& document, uint32 id);
 doc::TextRun& AddRunTo(doc::Document& document, uint32 id, const std::string& text);
 
-}  // namespace rulestest
+}  // namespace preflight_rules_text_test

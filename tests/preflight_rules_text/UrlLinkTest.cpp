@@ -2,7 +2,7 @@
 // mailto links. Nothing here goes to the network.
 #include "RuleTestSupport.h"
 
-namespace rulestest {
+namespace preflight_rules_text_test {
 namespace {
 
 struct UrlCase {
@@ -66,4 +66,4 @@ TEST_F(RuleTest, EachUrlOfAFrameIsOneProblem) {
 }
 
 }  // namespace
-}  // namespace rulestest
+}  // namespace preflight_rules_text_test

@@ -12,7 +12,7 @@
 #include "host/preflight/PreflightIDs.h"
 #include "plugin/PrelumenImplIDs.h"
 
-namespace rulesuitest {
+namespace rulesui_test {
 
 enum class HandlerKind {
   kTable,         // answers from its parameter table
@@ -259,4 +259,4 @@ inline const std::vector<ExpectedRuleUI>& ExpectedRuleUIs() {
   return kExpected;
 }
 
-}  // namespace rulesuitest
+}  // namespace rulesui_test

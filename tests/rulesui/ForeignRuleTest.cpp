@@ -15,7 +15,7 @@
 #include "tests/rulesui/RuleUIFixture.h"
 #include "tests/support/Install.h"
 
-namespace rulesuitest {
+namespace rulesui_test {
 namespace {
 
 const ScriptData kUntouched("untouched");
@@ -266,4 +266,4 @@ TEST_F(SuppliedTableTest, WithoutTheTableInterfaceTheRuleDataKeysAreShown) {
 }
 
 }  // namespace
-}  // namespace rulesuitest
+}  // namespace rulesui_test

@@ -10,7 +10,7 @@
 #include "plugin/PrelumenImplIDs.h"
 #include "tests/rulesui/RuleUIFixture.h"
 
-namespace rulesuitest {
+namespace rulesui_test {
 namespace {
 
 const ScriptData kUntouched("untouched");
@@ -220,4 +220,4 @@ TEST_F(RuleUITest, LabSpotsChoicesTakeTheStoredType) {
 }
 
 }  // namespace
-}  // namespace rulesuitest
+}  // namespace rulesui_test

@@ -5,7 +5,7 @@
 #include "host/core/LocaleSetting.h"
 #include "tests/rulesui/RuleUIFixture.h"
 
-namespace rulesuitest {
+namespace rulesui_test {
 namespace {
 
 class ImageResolutionTest : public RuleUITest {
@@ -111,4 +111,4 @@ TEST_F(ImageResolutionTest, MissingPartnerRaisesAndKeepsTheTableBound) {
 }
 
 }  // namespace
-}  // namespace rulesuitest
+}  // namespace rulesui_test

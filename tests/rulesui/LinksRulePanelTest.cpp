@@ -10,7 +10,7 @@
 #include "preflightui/public/RuleUIIDs.h"
 #include "tests/rulesui/RuleUIFixture.h"
 
-namespace rulesuitest {
+namespace rulesui_test {
 namespace {
 
 class LinksRulePanelTest : public RuleUITest {
@@ -127,4 +127,4 @@ TEST_F(LinksRulePanelTest, ValuesOfTheWrongKindOrMissingRaise) {
 }
 
 }  // namespace
-}  // namespace rulesuitest
+}  // namespace rulesui_test

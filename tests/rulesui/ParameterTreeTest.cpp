@@ -14,7 +14,7 @@
 #include "tests/rulesui/ExpectedRuleUI.h"
 #include "tests/rulesui/RuleUIFixture.h"
 
-namespace rulesuitest {
+namespace rulesui_test {
 namespace {
 
 std::vector<std::string> Texts(const std::vector<ZmString>& keys) {
@@ -229,4 +229,4 @@ TEST_F(RuleUITest, EveryNativeRuleClassIsCovered) {
 }
 
 }  // namespace
-}  // namespace rulesuitest
+}  // namespace rulesui_test

@@ -7,7 +7,7 @@
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/StringTables.h"
 
-namespace rulesuitest {
+namespace rulesui_test {
 
 void RuleUITest::SetUp() {
   HostTest::SetUp();
@@ -64,4 +64,4 @@ bool RuleUITest::HasTranslation(const std::string& locale, const std::string& ke
   return layoria::StringTables::Instance().Lookup(locale, WideString(key)).has_value();
 }
 
-}  // namespace rulesuitest
+}  // namespace rulesui_test

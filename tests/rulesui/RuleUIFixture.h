@@ -14,7 +14,7 @@
 #include "layoria/core/DataBase.h"
 #include "tests/support/HostTest.h"
 
-namespace rulesuitest {
+namespace rulesui_test {
 
 struct RuleObject {
   InterfacePtr<IPreflightRuleUI> fUI;
@@ -46,4 +46,4 @@ protected:
   ClassID fNextTestClass = 0x7D00;
 };
 
-}  // namespace rulesuitest
+}  // namespace rulesui_test

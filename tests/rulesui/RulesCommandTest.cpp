@@ -12,6 +12,8 @@
 
 #include "tests/support/TempFolder.h"
 
+namespace rulesui_test {
+
 namespace {
 
 struct Output {
@@ -72,3 +74,5 @@ TEST(RulesCommand, FailsWithoutThePlugIn) {
 }
 
 }  // namespace
+
+}  // namespace rulesui_test

@@ -25,11 +25,12 @@
 #include "tests/support/HostTest.h"
 #include "tests/support/SampleFiles.h"
 
-namespace samples {
+namespace samples_test {
 namespace {
 
 namespace fs = std::filesystem;
 namespace doc = layoria::doc;
+namespace samples = testsupport::samples;
 using namespace layoria::preflight;
 
 class Samples : public testsupport::HostTest {
@@ -37,7 +38,7 @@ protected:
   static ProfileData Profile() {
     ProfileData profile;
     std::string error;
-    EXPECT_EQ(InterchangeFile::Read(LYFile(SamplesFolder() / "all-rules.lyprofile"), &profile, &error), kSuccess)
+    EXPECT_EQ(InterchangeFile::Read(LYFile(samples::SamplesFolder() / "all-rules.lyprofile"), &profile, &error), kSuccess)
         << error;
     return profile;
   }
@@ -77,9 +78,9 @@ protected:
 };
 
 TEST_F(Samples, AreWhatTheRecipeMakes) {
-  WriteSamples(fFolder.Path());
+  samples::WriteSamples(fFolder.Path());
   const auto made = Contents(fFolder.Path());
-  const auto kept = Contents(SamplesFolder());
+  const auto kept = Contents(samples::SamplesFolder());
   const char* const again = " (build/bin/make_samples writes the samples again)";
   for (const auto& [file, bytes] : made) {
     auto it = kept.find(file);
@@ -96,19 +97,19 @@ TEST_F(Samples, TheProfileTurnsEveryRegisteredRuleOn) {
 }
 
 TEST_F(Samples, TheCleanDocumentHasNoProblemWithEveryRuleOn) {
-  const doc::Document clean = doc::DocumentFile::Load(SamplesFolder() / "clean.lydoc");
+  const doc::Document clean = doc::DocumentFile::Load(samples::SamplesFolder() / "clean.lydoc");
   for (const auto& [rule, problems] : Firing(clean)) ADD_FAILURE() << rule << " finds " << problems.front();
 }
 
 TEST_F(Samples, TheAllRulesDocumentMakesEveryRuleFire) {
-  const doc::Document document = doc::DocumentFile::Load(SamplesFolder() / "all-rules/all-rules.lydoc");
+  const doc::Document document = doc::DocumentFile::Load(samples::SamplesFolder() / "all-rules/all-rules.lydoc");
   const auto firing = Firing(document);
   for (const NativeRuleDefinition& rule : NativeRuleCatalog::All())
     EXPECT_TRUE(firing.count(rule.fRuleID)) << rule.fRuleID << " finds nothing";
 }
 
 TEST_F(Samples, TheBookChecksBothChapters) {
-  doc::Book book = doc::BookFile::Load(SamplesFolder() / "book/book.lybook");
+  doc::Book book = doc::BookFile::Load(samples::SamplesFolder() / "book/book.lybook");
   ASSERT_EQ(book.documents.size(), 2u);
   std::vector<LYFile> files;
   for (const doc::BookEntry& entry : book.documents) files.emplace_back(entry.Resolve(book.Folder()));
@@ -129,10 +130,10 @@ TEST_F(Samples, TheBookChecksBothChapters) {
 
 TEST_F(Samples, TheSamplesAreSmall) {
   std::uintmax_t total = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(SamplesFolder()))
+  for (const auto& entry : fs::recursive_directory_iterator(samples::SamplesFolder()))
     if (entry.is_regular_file()) total += entry.file_size();
   EXPECT_LT(total, 1024u * 1024u / 4);
 }
 
 }  // namespace
-}  // namespace samples
+}  // namespace samples_test

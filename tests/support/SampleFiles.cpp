@@ -11,7 +11,7 @@
 #include "layoria/doc/LinkResolver.h"
 #include "layoria/preflight/NativeRule.h"
 
-namespace samples {
+namespace testsupport::samples {
 
 namespace fs = std::filesystem;
 namespace doc = layoria::doc;
@@ -470,4 +470,4 @@ void WriteSamples(const fs::path& folder) {
   WriteFile(folder / "all-rules.lyprofile", file.dump(2) + "\n");
 }
 
-}  // namespace samples
+}  // namespace testsupport::samples

@@ -19,7 +19,7 @@
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/ProfileJson.h"
 
-namespace samples {
+namespace testsupport::samples {
 
 std::filesystem::path SamplesFolder();
 
@@ -34,4 +34,4 @@ void WriteSamples(const std::filesystem::path& folder);
 // The profile of samples/all-rules.lyprofile.
 layoria::preflight::ProfileData AllRulesProfile();
 
-}  // namespace samples
+}  // namespace testsupport::samples

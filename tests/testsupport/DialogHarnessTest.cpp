@@ -19,6 +19,8 @@
 #include "tests/support/TestViews.h"
 #include "tests/support/ViewsTest.h"
 
+namespace testsupport_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -163,3 +165,5 @@ TEST_F(DialogHarnessTest, AViewThatIsNotThereMakesNoDialogAndSaysWhich) {
 }
 
 }  // namespace
+
+}  // namespace testsupport_test

@@ -13,6 +13,8 @@
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TempFolder.h"
 
+namespace testsupport_test {
+
 namespace {
 
 namespace doc = layoria::doc;
@@ -136,3 +138,5 @@ TEST(DocumentBuilder, SavesAFileThatLoadsAsTheModel) {
 }
 
 }  // namespace
+
+}  // namespace testsupport_test

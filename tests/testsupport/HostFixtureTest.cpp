@@ -11,6 +11,8 @@
 #include "plugin/PrelumenIDs.h"
 #include "tests/support/HostTest.h"
 
+namespace testsupport_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -93,3 +95,5 @@ TEST_F(StateInTheTestsFolder, ARelativeStateFolderIsInTheTestsFolder) {
 }
 
 }  // namespace
+
+}  // namespace testsupport_test

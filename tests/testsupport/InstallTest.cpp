@@ -6,6 +6,8 @@
 #include "host/core/MemoryStream.h"
 #include "tests/support/Install.h"
 
+namespace testsupport_test {
+
 namespace {
 
 class IValue : public IZmUnknown {
@@ -58,3 +60,5 @@ TEST(Install, PersistentExactlyWhenTheClassReadsAndWritesItself) {
 }
 
 }  // namespace
+
+}  // namespace testsupport_test

@@ -13,6 +13,8 @@
 
 #include "tests/support/TempFolder.h"
 
+namespace testsupport_test {
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -65,3 +67,5 @@ TEST(TempFolder, SaysSoWhenNoFolderCanBeMade) {
 }
 
 }  // namespace
+
+}  // namespace testsupport_test

@@ -8,7 +8,7 @@
 #include "host/ui/dialog/CAlert.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 using AlertTest = DialogsTest;
@@ -163,4 +163,4 @@ TEST_F(AlertTest, AlertsDrawTheirIconMessageAndButtons) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

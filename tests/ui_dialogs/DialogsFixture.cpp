@@ -21,7 +21,7 @@
 #include "layoria/core/ServiceRegistry.h"
 #include "tests/support/Install.h"
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 
 TestState& State() {
   static TestState state;
@@ -241,4 +241,4 @@ void DialogsTest::HostStopping() {
   ViewsTest::HostStopping();
 }
 
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

@@ -17,7 +17,7 @@
 #include "tests/support/TestViews.h"
 #include "tests/support/ViewsTest.h"
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 
 constexpr PluginID kTestPluginID = 0x7D00;
 constexpr ClassID kTestDialogCreatorBoss = 0x7D06;
@@ -93,4 +93,4 @@ protected:
   InterfacePtr<IDialogDriver> fDialogs;
 };
 
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 class FileDialogTest : public DialogsTest {
@@ -144,4 +144,4 @@ TEST_F(FileDialogTest, TheSaveDialogDraws) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

@@ -7,7 +7,7 @@
 #include "host/ui/dialog/ISessionUIState.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 using HostFactsTest = DialogsTest;
@@ -59,4 +59,4 @@ TEST_F(HostFactsTest, TheSessionUIStateIsSettable) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 struct Item {
@@ -106,4 +106,4 @@ TEST_F(MenuTest, APopupMenuOfAButtonIsDrawnOverItsWindowAndKnowsItsWidget) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

@@ -11,7 +11,7 @@
 
 #include <filesystem>
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 using testsupport::DialogHarness;
@@ -192,4 +192,4 @@ TEST_F(ModalDialogTest, TheDialogWindowDrawsItsTitleFieldsAndButtons) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

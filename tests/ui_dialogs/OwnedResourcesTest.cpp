@@ -27,6 +27,8 @@
 #include "layoria/ui/graphics/IconRegistry.h"
 #include "tests/support/HostTest.h"
 
+namespace ui_dialogs_test {
+
 namespace {
 constexpr PluginID kOwner = 0x7E00;
 constexpr PluginID kOtherOwner = 0x7F00;
@@ -145,3 +147,5 @@ TEST_F(OwnedResourcesTest, MalformedIDsOfPanelsAndMenusAreReportedWithTheirPlace
 }
 
 }  // namespace
+
+}  // namespace ui_dialogs_test

@@ -9,7 +9,7 @@
 #include "host/ui/panel/IPanelMgr.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 constexpr ZmReal kMenuStrip = 18.0;  // the strip above a panel that holds its menu button
@@ -92,4 +92,4 @@ TEST_F(PanelManagerTest, ThePanelMenuShowsItsItemsWithTheirStates) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

@@ -11,7 +11,7 @@
 #include "layoria/ui/graphics/RecordingGraphicsPort.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 using ProgressBarTest = DialogsTest;
@@ -45,4 +45,4 @@ TEST_F(ProgressBarTest, TheBarIsFilledToTheFractionDone) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

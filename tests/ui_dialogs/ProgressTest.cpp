@@ -14,7 +14,7 @@
 // The command line's display lives in the layoria executable's sources.
 #include "layoria/app/TerminalProgress.cpp"  // NOLINT(bugprone-suspicious-include)
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 using ProgressTest = DialogsTest;
@@ -101,4 +101,4 @@ TEST_F(ProgressTest, TheTerminalBarDrawsOnlyWhenAskedOrOnATerminal) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

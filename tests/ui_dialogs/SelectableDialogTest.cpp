@@ -10,7 +10,7 @@
 #include "host/ui/dialog/ISelectableDialogSwitcher.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 class SelectableDialogTest : public DialogsTest {
@@ -77,4 +77,4 @@ TEST_F(SelectableDialogTest, PanelsFollowTheOrderedListAndSwitchFromTheList) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

@@ -9,7 +9,7 @@
 #include "host/ui/panel/IDocumentWindow.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
 
-namespace dialogtest {
+namespace ui_dialogs_test {
 namespace {
 
 InterfacePtr<IControlView> Make(ClassID cls, WidgetID id, const ZmRect& frame) {
@@ -102,4 +102,4 @@ TEST_F(StatusBarTest, TheStatusBarGroupReceivesAnInstalledWidget) {
 }
 
 }  // namespace
-}  // namespace dialogtest
+}  // namespace ui_dialogs_test

@@ -15,6 +15,8 @@
 #include "tests/ui_graphics/GraphicsTestSupport.h"
 #include "tests/support/TempFolder.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 constexpr PluginID kPlugin = 0x9C01;
@@ -184,3 +186,5 @@ TEST_F(CairoGraphicsPortTest, IconsDrawPlainDimmedAndMissing) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

@@ -9,6 +9,8 @@
 #include "layoria/ui/graphics/TextShaper.h"
 #include "tests/ui_graphics/GraphicsTestSupport.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 constexpr uint32 kWhite = 0xFFFFFFFF;
@@ -323,3 +325,5 @@ TEST_F(ClipRejectionTest, StringHelpersMeasureNothingOutsideTheClip) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

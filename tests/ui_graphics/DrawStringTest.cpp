@@ -5,6 +5,8 @@
 #include "layoria/ui/graphics/RecordingGraphicsPort.h"
 #include "tests/ui_graphics/GraphicsTestSupport.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 TEST(DrawString, JustificationInARectangle) {
@@ -58,3 +60,5 @@ TEST(DrawString, LeavesThePortAsItWas) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

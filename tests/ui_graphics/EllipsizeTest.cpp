@@ -4,6 +4,8 @@
 #include "host/ui/DrawStringUtils.h"
 #include "host/ui/InterfaceFontInfo.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 using DrawStringUtils::EllipsizeString;
@@ -85,3 +87,5 @@ TEST(Ellipsize, ResultAlwaysFitsAndKeepsAsMuchAsPossible) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

@@ -7,6 +7,8 @@
 #include "layoria/ui/graphics/RecordingGraphicsPort.h"
 #include "tests/ui_graphics/GraphicsTestSupport.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 using Kind = layoria::DrawingOp::Kind;
@@ -72,3 +74,5 @@ TEST(GraphicsContext, WithoutAPortItOnlyMeasures) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

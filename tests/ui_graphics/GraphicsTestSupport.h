@@ -8,6 +8,8 @@
 #include "host/core/DebugAssert.h"
 #include "layoria/ui/graphics/CairoGraphicsPort.h"
 
+namespace ui_graphics_test {
+
 // Clears the recorded debug assertions before and after a test and keeps
 // them off standard error.
 class AssertionScope {
@@ -33,3 +35,5 @@ inline uint32 Red(uint32 argb) { return (argb >> 16) & 0xFF; }
 inline uint32 Green(uint32 argb) { return (argb >> 8) & 0xFF; }
 inline uint32 Blue(uint32 argb) { return argb & 0xFF; }
 inline uint32 Alpha(uint32 argb) { return argb >> 24; }
+
+}  // namespace ui_graphics_test

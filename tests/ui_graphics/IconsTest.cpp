@@ -6,6 +6,8 @@
 #include "layoria/ui/graphics/RecordingGraphicsPort.h"
 #include "tests/ui_graphics/GraphicsTestSupport.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 constexpr PluginID kPlugin = 0x9C01;
@@ -109,3 +111,5 @@ TEST_F(IconsTest, CentredIconsMoveByWholePixels) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

@@ -4,6 +4,8 @@
 #include "host/ui/InterfaceColors.h"
 #include "layoria/ui/graphics/InterfaceColorTable.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 double Luminance(const RGBColor& c) { return 0.2126 * c.Red() + 0.7152 * c.Green() + 0.0722 * c.Blue(); }
@@ -63,3 +65,5 @@ TEST(InterfaceColors, ThemeAndPaletteCanBeUnavailable) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

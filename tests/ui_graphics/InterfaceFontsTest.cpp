@@ -10,6 +10,8 @@
 #include "layoria/ui/graphics/TextShaper.h"
 #include "tests/ui_graphics/GraphicsTestSupport.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 TEST(InterfaceFonts, RegularAndBoldAreTheDejaVuFaces) {
@@ -128,3 +130,5 @@ TEST(InterfaceFonts, CacheStaysBounded) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

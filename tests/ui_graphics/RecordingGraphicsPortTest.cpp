@@ -7,6 +7,8 @@
 #include "layoria/ui/graphics/RecordingGraphicsPort.h"
 #include "tests/ui_graphics/GraphicsTestSupport.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 using Kind = layoria::DrawingOp::Kind;
@@ -185,3 +187,5 @@ TEST_F(RecordingGraphicsPortTest, MissingIconIsRecordedAsPlaceholderAndAsserted)
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

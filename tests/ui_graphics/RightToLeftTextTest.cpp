@@ -7,6 +7,8 @@
 #include "layoria/ui/graphics/TextShaper.h"
 #include "tests/ui_graphics/GraphicsTestSupport.h"
 
+namespace ui_graphics_test {
+
 namespace {
 
 const std::u16string kShalom = u"\u05e9\u05dc\u05d5\u05dd";  // "shalom"
@@ -96,3 +98,5 @@ TEST(RightToLeftText, Draws) {
 }
 
 }  // namespace
+
+}  // namespace ui_graphics_test

@@ -6,7 +6,7 @@
 #include "host/ui/tree/IColumnHeader.h"
 #include "tests/ui_tree/TreeTestFixture.h"
 
-namespace treetest {
+namespace ui_tree_test {
 namespace {
 
 class ColumnHeaderTest : public TreeTest {
@@ -102,4 +102,4 @@ TEST_F(ColumnHeaderTest, TheCursorShowsWhereADividerCanBeDragged) {
 }
 
 }  // namespace
-}  // namespace treetest
+}  // namespace ui_tree_test

@@ -10,7 +10,7 @@
 #include "host/ui/tree/IListBoxController.h"
 #include "tests/ui_tree/TreeTestFixture.h"
 
-namespace treetest {
+namespace ui_tree_test {
 namespace {
 
 class ListBoxTest : public TreeTest {
@@ -135,4 +135,4 @@ TEST_F(ListBoxTest, AnItemOutOfViewIsScrolledIntoView) {
 }
 
 }  // namespace
-}  // namespace treetest
+}  // namespace ui_tree_test

@@ -5,7 +5,7 @@
 #include "host/core/DebugAssert.h"
 #include "tests/ui_tree/TreeTestFixture.h"
 
-namespace treetest {
+namespace ui_tree_test {
 namespace {
 
 // A node of another class with the same numbers.
@@ -77,4 +77,4 @@ TEST(NodeIDTest, ATypedPointerIsNullForAnotherClassAndSaysSoWhenUsed) {
 }
 
 }  // namespace
-}  // namespace treetest
+}  // namespace ui_tree_test

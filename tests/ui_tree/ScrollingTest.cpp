@@ -9,7 +9,7 @@
 #include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "tests/ui_tree/TreeTestFixture.h"
 
-namespace treetest {
+namespace ui_tree_test {
 namespace {
 
 class ScrollingTest : public TreeTest {
@@ -160,4 +160,4 @@ TEST_F(ScrollingTest, TheBarKeepsItsValueInsideItsRangeWithoutAnnouncing) {
 }
 
 }  // namespace
-}  // namespace treetest
+}  // namespace ui_tree_test

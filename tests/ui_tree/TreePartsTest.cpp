@@ -15,7 +15,7 @@
 #include "tests/support/Install.h"
 #include "tests/ui_tree/TreeTestFixture.h"
 
-namespace treetest {
+namespace ui_tree_test {
 namespace {
 
 constexpr ImplementationID kDeepAdapterImpl = 0x7E75;
@@ -200,4 +200,4 @@ TEST_F(TreePartsTest, PlainRowsAreMirroredOnceInARightToLeftInterface) {
 }
 
 }  // namespace
-}  // namespace treetest
+}  // namespace ui_tree_test

@@ -8,7 +8,7 @@
 #include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "tests/ui_tree/TreeTestFixture.h"
 
-namespace treetest {
+namespace ui_tree_test {
 namespace {
 
 TEST_F(TreeTest, APictureOfATreeWithItsHeader) {
@@ -28,4 +28,4 @@ TEST_F(TreeTest, APictureOfATreeWithItsHeader) {
 }
 
 }  // namespace
-}  // namespace treetest
+}  // namespace ui_tree_test

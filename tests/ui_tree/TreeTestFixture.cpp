@@ -16,7 +16,7 @@
 #include "layoria/core/ObjectModel.h"
 #include "tests/support/Install.h"
 
-namespace treetest {
+namespace ui_tree_test {
 
 int32 TestNodeID::Compare(const NodeIDClass* other) const {
   const int32 theirs = static_cast<const TestNodeID*>(other)->fID;
@@ -248,4 +248,4 @@ int32 TreeTest::RowsInScroller() const {
   return rows ? rows->Length() : -1;
 }
 
-}  // namespace treetest
+}  // namespace ui_tree_test

@@ -22,7 +22,7 @@
 #include "tests/support/TestViews.h"
 #include "tests/support/ViewsTest.h"
 
-namespace treetest {
+namespace ui_tree_test {
 
 constexpr PluginID kTestPluginID = 0x7E40;
 constexpr ClassID kTestObserverBoss = 0x7E43;
@@ -144,4 +144,4 @@ protected:
   std::vector<InterfacePtr<IZmUnknown>> fObservers;
 };
 
-}  // namespace treetest
+}  // namespace ui_tree_test

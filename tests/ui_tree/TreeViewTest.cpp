@@ -15,7 +15,7 @@
 #include "host/ui/tree/LMTreeWidgetControlView.h"
 #include "tests/ui_tree/TreeTestFixture.h"
 
-namespace treetest {
+namespace ui_tree_test {
 namespace {
 
 class TreeViewTest : public TreeTest {
@@ -336,9 +336,9 @@ TEST_F(TreeViewTest, RowsAreMirroredInARightToLeftInterface) {
 }
 
 }  // namespace
-}  // namespace treetest
+}  // namespace ui_tree_test
 
-namespace treetest {
+namespace ui_tree_test {
 namespace {
 
 class TreeChangesTest : public TreeTest {
@@ -428,4 +428,4 @@ TEST_F(TreeChangesTest, APlugInTreeNamesItsScrollerWhoseInsetsFrameTheRows) {
 }
 
 }  // namespace
-}  // namespace treetest
+}  // namespace ui_tree_test

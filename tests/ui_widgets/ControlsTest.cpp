@@ -13,7 +13,7 @@
 #include "host/ui/LMEditBoxView.h"
 #include "tests/ui_widgets/UIWidgetsFixture.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 namespace {
 
 using Log_t = std::vector<std::string>;
@@ -236,4 +236,4 @@ TEST_F(ControlsTest, WhatIsCoveredOrHiddenCannotBeClicked) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace ui_widgets_test

@@ -13,7 +13,7 @@
 #include "layoria/ui/graphics/RecordingGraphicsPort.h"
 #include "tests/ui_widgets/UIWidgetsFixture.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 namespace {
 
 class DrawingTest : public UIWidgetsTest {};
@@ -145,4 +145,4 @@ TEST_F(DrawingTest, StaticMultiLineTextBreaksItsLinesToItsWidth) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace ui_widgets_test

@@ -9,7 +9,7 @@
 #include "host/ui/WidgetUtils.h"
 #include "tests/ui_widgets/UIWidgetsFixture.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 namespace {
 
 using Log_t = std::vector<std::string>;
@@ -153,4 +153,4 @@ TEST_F(EventRoutingTest, AWidgetThatLeavesTheWindowTakesItsFocusAlong) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace ui_widgets_test

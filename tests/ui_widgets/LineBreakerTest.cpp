@@ -8,7 +8,7 @@
 #include "host/ui/TextUtils.h"
 #include "tests/ui_widgets/UIWidgetsFixture.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 namespace {
 
 class LineBreakerTest : public UIWidgetsTest {};
@@ -62,4 +62,4 @@ TEST_F(LineBreakerTest, TheTextUtilityKnowsWhereALineMayEnd) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace ui_widgets_test

@@ -9,7 +9,7 @@
 #include "host/ui/WidgetUtils.h"
 #include "tests/ui_widgets/UIWidgetsFixture.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 namespace {
 
 class PanelTest : public UIWidgetsTest {
@@ -144,4 +144,4 @@ TEST_F(PanelTest, WidgetUtilitiesFindWidgetsNearAndInsideAndPlacePoints) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace ui_widgets_test

@@ -12,13 +12,13 @@
 #include "layoria/ui/UIScript.h"
 #include "tests/ui_widgets/UIWidgetsFixture.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 namespace {
 
 namespace fs = std::filesystem;
 
 class ScriptTest : public UIWidgetsTest {
-protected:
+ protected:
   bool RunText(const std::string& text, std::string* error) {
     auto script = layoria::UIScript::Parse(text, "test.lyscript", error);
     if (!script) return false;
@@ -172,7 +172,8 @@ TEST_F(ScriptTest, TheRunAndShotCommandsDriveAndPictureViews) {
     std::ofstream bad(OutputFolder() + "/bad.lyscript");
     bad << "open 100\n\nexpect 14 state mixed\n";
   }
-  EXPECT_EQ(Layoria("run \"" + OutputFolder() + "/bad.lyscript\" --resources \"" + CompiledResources() + "\"", &output), 1);
+  EXPECT_EQ(Layoria("run \"" + OutputFolder() + "/bad.lyscript\" --resources \"" + CompiledResources() + "\"", &output),
+            1);
   EXPECT_NE(output.find("bad.lyscript:3: expect 14 state mixed: the state is unselected"), std::string::npos) << output;
 
   const std::string png = OutputFolder() + "/shot.png";
@@ -204,4 +205,4 @@ TEST_F(ScriptTest, TheRunAndShotCommandsDriveAndPictureViews) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace ui_widgets_test

@@ -14,7 +14,7 @@
 #include "layoria/core/ObjectModel.h"
 #include "tests/support/Install.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 
 std::vector<std::string>& Log() {
   static std::vector<std::string> log;
@@ -143,4 +143,4 @@ std::vector<std::string> UIWidgetsTest::TakeLog() {
   return log;
 }
 
-}  // namespace uitest
+}  // namespace ui_widgets_test

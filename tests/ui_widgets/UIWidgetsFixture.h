@@ -19,7 +19,7 @@
 #include "tests/support/TestViews.h"
 #include "tests/support/ViewsTest.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 
 constexpr PluginID kTestPluginID = 0x7E00;
 constexpr ClassID kTestSwatchWidgetBoss = 0x7E01;
@@ -111,4 +111,4 @@ protected:
   std::vector<InterfacePtr<IZmUnknown>> fObservers;
 };
 
-}  // namespace uitest
+}  // namespace ui_widgets_test

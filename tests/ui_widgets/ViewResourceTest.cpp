@@ -18,7 +18,7 @@
 #include "layoria/ui/ViewFactory.h"
 #include "tests/ui_widgets/UIWidgetsFixture.h"
 
-namespace uitest {
+namespace ui_widgets_test {
 namespace {
 
 using nlohmann::json;
@@ -195,4 +195,4 @@ TEST_F(ViewResourceTest, TextsAreShownInTheUserInterfaceLocale) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace ui_widgets_test

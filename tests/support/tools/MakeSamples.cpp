@@ -11,10 +11,11 @@
 
 int main(int argc, char** argv) {
   if (argc > 2 || (argc == 2 && std::string(argv[1]).rfind('-', 0) == 0)) {
-    std::cerr << "usage: make_samples [FOLDER]   (default: " << samples::SamplesFolder().string() << ")\n";
+    std::cerr << "usage: make_samples [FOLDER]   (default: " << testsupport::samples::SamplesFolder().string() << ")\n";
     return 2;
   }
-  const std::filesystem::path folder = argc == 2 ? std::filesystem::path(argv[1]) : samples::SamplesFolder();
+  const std::filesystem::path folder =
+      argc == 2 ? std::filesystem::path(argv[1]) : testsupport::samples::SamplesFolder();
   try {
     // The recipe reads the rule catalogue and measures text: a host runs,
     // on a state folder of its own, without plug-ins.
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
       std::cerr << "make_samples: the host does not start: " << error << "\n";
       return 1;
     }
-    samples::WriteSamples(folder);
+    testsupport::samples::WriteSamples(folder);
   } catch (const std::exception& e) {
     std::cerr << "make_samples: " << e.what() << "\n";
     return 1;
