@@ -12,8 +12,8 @@ constexpr InterfaceID IID_IPROFILEDLGRULEDATANODEHANDLER = kPreflightUIPrefix + 
 
 // ---------------------------------------------------------------------------
 // Widgets.
-constexpr WidgetID kProfileDlgRuleParamContainerWID =
-    kPreflightUIPrefix + 0x25;  // receives the rows or the custom panel
+// The rule data node's panel that receives the rows or the custom panel.
+constexpr WidgetID kProfileDlgRuleParamContainerWID = kPreflightUIPrefix + 0x25;
 constexpr WidgetID kProfileDlgRuleCheckBoxPairPanelWID = kPreflightUIPrefix + 0x29;
 // Areas that carry a row's children: beneath the row (bound to the bottom)
 // or, for a single value, on the row's own line (bound to the top).
