@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/ui/ITriStateControlData.h"
+#include "host/ui/WidgetUtils.h"
 #include "preflightui/public/RuleUIIDs.h"
 #include "preflightui/source/profiles/RulesTreeIDs.h"
 #include "tests/profiles/RulesTreeFixture.h"
@@ -63,6 +64,24 @@ TEST_F(RulesTreeCheckBoxTest, ACategoryBoxShowsAllNoneOrSomeOfItsRulesAndSwitche
   EXPECT_EQ(Broadcasts(kProfileDlgCategoryRulesOffMsg), 1);
   EXPECT_TRUE(DlgUtils()->IsDirty());
   EXPECT_EQ(Broadcasts(kProfileDlgEditBasicProfileMsg), 0);
+}
+
+TEST_F(RulesTreeCheckBoxTest, ARulesParametersFollowItsCategorysBox) {
+  UseWorkingProfile("Print");
+  OpenTree();
+  SetEditRuleOn("LYPF_SmallText", true);
+  TreeMgr()->NodeChanged(TreeMgr()->GetRootNode(), true);
+  IControlView* value = ParamRow("LYPF_SmallText", "minSize");
+  ASSERT_TRUE(value);
+  EXPECT_TRUE(WidgetUtils::IsEnabledInHierarchy(value));
+  IControlView* text = Find(ShowRow(CategoryNode("kTextRuleCategory")), kProfileDlgRuleCategoryCheckBoxWID);
+  ASSERT_EQ(TriState(text), ITriStateControlData::kUnknown);
+  ASSERT_TRUE(Click(text));  // all on
+  ASSERT_TRUE(Click(text));  // all off
+  EXPECT_FALSE(EditRuleOn("LYPF_SmallText"));
+  EXPECT_FALSE(WidgetUtils::IsEnabledInHierarchy(ParamRow("LYPF_SmallText", "minSize")));
+  ASSERT_TRUE(Click(Find(ShowRow(CategoryNode("kTextRuleCategory")), kProfileDlgRuleCategoryCheckBoxWID)));
+  EXPECT_TRUE(WidgetUtils::IsEnabledInHierarchy(ParamRow("LYPF_SmallText", "minSize")));
 }
 
 TEST_F(RulesTreeCheckBoxTest, NothingOfTheBuiltInProfileCanBeSwitched) {
