@@ -20,43 +20,23 @@ CREATE_ZMINTERFACE(PreflightUIEmbedButtonObserver, kPreflightUIEmbedButtonObserv
 
 using namespace PreflightUIDocumentUtils;
 
-PreflightUIEmbedButtonObserver::PreflightUIEmbedButtonObserver(IZmUnknown* boss) : ActiveSelectionObserver(boss) {}
+PreflightUIEmbedButtonObserver::PreflightUIEmbedButtonObserver(IZmUnknown* boss)
+    : PreflightUIControlObserver(boss, kOptionsLazily | kProfileLists, kProfileLists) {}
 
 PreflightUIEmbedButtonObserver::~PreflightUIEmbedButtonObserver() = default;
 
-void PreflightUIEmbedButtonObserver::AutoAttach() {
-  Follow(this, GetAttachID(), nullptr, kProfileLists, true);
-  ActiveSelectionObserver::AutoAttach();
-  AttachTo(GetBoss(), IID_IBOOLEANCONTROLDATA);
-  UpdateEnabledState();
+void PreflightUIEmbedButtonObserver::AttachToControls(bool attach) {
+  attach ? AttachTo(GetBoss(), IID_IBOOLEANCONTROLDATA) : DetachFrom(GetBoss(), IID_IBOOLEANCONTROLDATA);
 }
-
-void PreflightUIEmbedButtonObserver::AutoDetach() {
-  DetachFrom(GetBoss(), IID_IBOOLEANCONTROLDATA);
-  ActiveSelectionObserver::AutoDetach();
-  Follow(this, GetAttachID(), nullptr, kProfileLists, false);
-}
-
-void PreflightUIEmbedButtonObserver::AttachToSelectionSubject(ISelectionManager* selection) {
-  fDocument = selection ? selection->GetDataBase() : nullptr;
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kOptionsLazily | kProfileLists, true);
-}
-
-void PreflightUIEmbedButtonObserver::DetachFromSelectionSubject(ISelectionManager*) {
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kOptionsLazily | kProfileLists, false);
-  fDocument = nullptr;
-}
-
-void PreflightUIEmbedButtonObserver::HandleActiveSelectionChanged() { UpdateEnabledState(); }
 
 void PreflightUIEmbedButtonObserver::HandleSelectionUpdate(ChangeID theChange, ISubject*, ProtocolID protocol, void*) {
   if (protocol != IID_IBOOLEANCONTROLDATA || theChange != kButtonPressedMessage) return;
   EmbedProfile(GetFrontDocumentDataBase());
-  UpdateEnabledState();
+  Refresh();
 }
 
 void PreflightUIEmbedButtonObserver::LazyUpdate(ISubject*, ProtocolID protocol, const LazyNotificationData*) {
-  if (protocol == IID_IPREFLIGHTOPTIONS || protocol == IID_IPREFLIGHTPROFILELIST) UpdateEnabledState();
+  if (protocol == IID_IPREFLIGHTOPTIONS || protocol == IID_IPREFLIGHTPROFILELIST) Refresh();
 }
 
 bool PreflightUIEmbedButtonObserver::IsEmbedDisabled(IDataBase* db) const {
@@ -98,7 +78,7 @@ void PreflightUIEmbedButtonObserver::EmbedProfile(IDataBase* db) {
   });
 }
 
-void PreflightUIEmbedButtonObserver::UpdateEnabledState() {
+void PreflightUIEmbedButtonObserver::Refresh() {
   InterfacePtr<IControlView> button(GetBoss(), IID_ICONTROLVIEW);
   if (button) button->Enable(!IsEmbedDisabled(GetFrontDocumentDataBase()));
 }

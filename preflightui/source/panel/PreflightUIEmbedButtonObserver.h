@@ -5,29 +5,23 @@
 // built-in profile chosen.
 #pragma once
 
-#include "host/doc/ActiveSelectionObserver.h"
+#include "preflightui/source/panel/PreflightUIControlObserver.h"
 
 class IDataBase;
 
-class PreflightUIEmbedButtonObserver : public ActiveSelectionObserver {
-public:
+class PreflightUIEmbedButtonObserver : public PreflightUIControlObserver {
+ public:
   explicit PreflightUIEmbedButtonObserver(IZmUnknown* boss);
   ~PreflightUIEmbedButtonObserver() override;
 
-  void AutoAttach() override;
-  void AutoDetach() override;
   void LazyUpdate(ISubject* theSubject, ProtocolID protocol, const LazyNotificationData* data) override;
 
-protected:
-  void AttachToSelectionSubject(ISelectionManager* selection) override;
-  void DetachFromSelectionSubject(ISelectionManager* selection) override;
-  void HandleActiveSelectionChanged() override;
+ protected:
+  void AttachToControls(bool attach) override;
+  void Refresh() override;
   void HandleSelectionUpdate(ChangeID theChange, ISubject* theSubject, ProtocolID protocol, void* changedBy) override;
 
-private:
+ private:
   bool IsEmbedDisabled(IDataBase* db) const;
   void EmbedProfile(IDataBase* db);
-  void UpdateEnabledState();
-
-  IDataBase* fDocument = nullptr;  // whose options and profiles are followed
 };

@@ -16,44 +16,27 @@ CREATE_ZMINTERFACE(PreflightUIOnOffButtonObserver, kPreflightUIOnOffButtonObserv
 
 using namespace PreflightUIDocumentUtils;
 
-PreflightUIOnOffButtonObserver::PreflightUIOnOffButtonObserver(IZmUnknown* boss) : ActiveSelectionObserver(boss) {}
+PreflightUIOnOffButtonObserver::PreflightUIOnOffButtonObserver(IZmUnknown* boss)
+    : PreflightUIControlObserver(boss, kOptionsLazily, kOptionsLazily) {}
 
 PreflightUIOnOffButtonObserver::~PreflightUIOnOffButtonObserver() = default;
 
-void PreflightUIOnOffButtonObserver::AutoAttach() {
-  Follow(this, GetAttachID(), nullptr, kOptionsLazily, true);
-  ActiveSelectionObserver::AutoAttach();
-  AttachTo(GetBoss(), IID_ITRISTATECONTROLDATA);
-  UpdateOnOffButton(GetFrontDocumentDataBase());
+void PreflightUIOnOffButtonObserver::AttachToControls(bool attach) {
+  attach ? AttachTo(GetBoss(), IID_ITRISTATECONTROLDATA) : DetachFrom(GetBoss(), IID_ITRISTATECONTROLDATA);
 }
 
-void PreflightUIOnOffButtonObserver::AutoDetach() {
-  DetachFrom(GetBoss(), IID_ITRISTATECONTROLDATA);
-  ActiveSelectionObserver::AutoDetach();
-  Follow(this, GetAttachID(), nullptr, kOptionsLazily, false);
-}
-
-void PreflightUIOnOffButtonObserver::AttachToSelectionSubject(ISelectionManager* selection) {
-  fDocument = selection ? selection->GetDataBase() : nullptr;
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kOptionsLazily, true);
-}
-
-void PreflightUIOnOffButtonObserver::DetachFromSelectionSubject(ISelectionManager*) {
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kOptionsLazily, false);
-  fDocument = nullptr;
-}
-
-void PreflightUIOnOffButtonObserver::HandleActiveSelectionChanged() { UpdateOnOffButton(GetFrontDocumentDataBase()); }
+void PreflightUIOnOffButtonObserver::Refresh() { UpdateOnOffButton(GetFrontDocumentDataBase()); }
 
 void PreflightUIOnOffButtonObserver::HandleSelectionUpdate(ChangeID theChange, ISubject*, ProtocolID protocol, void*) {
-  if (protocol != IID_ITRISTATECONTROLDATA || (theChange != kTrueStateMessage && theChange != kFalseStateMessage)) return;
+  if (protocol != IID_ITRISTATECONTROLDATA || (theChange != kTrueStateMessage && theChange != kFalseStateMessage))
+    return;
   IDataBase* front = GetFrontDocumentDataBase();
   if (Utils<IPrivatePreflightUIUtils> utils; utils && front) utils->TogglePreflight(front);
   UpdateOnOffButton(front);
 }
 
 void PreflightUIOnOffButtonObserver::LazyUpdate(ISubject*, ProtocolID protocol, const LazyNotificationData*) {
-  if (protocol == IID_IPREFLIGHTOPTIONS) UpdateOnOffButton(GetFrontDocumentDataBase());
+  if (protocol == IID_IPREFLIGHTOPTIONS) Refresh();
 }
 
 void PreflightUIOnOffButtonObserver::UpdateOnOffButton(IDataBase* db) {
@@ -66,7 +49,7 @@ void PreflightUIOnOffButtonObserver::UpdateOnOffButton(IDataBase* db) {
   InterfacePtr<IControlView> dropDown(
       static_cast<IControlView*>(WidgetUtils::QueryRelatedWidget(GetBoss(), kPreflightUIProfileDropDownWID)));
   if (dropDown) dropDown->Enable(on && db != nullptr);
-  InterfacePtr<ITextControlData> note(
-      static_cast<ITextControlData*>(WidgetUtils::QueryRelatedWidget(GetBoss(), kPreflightUIOnOffNoteWID, IID_ITEXTCONTROLDATA)));
+  InterfacePtr<ITextControlData> note(static_cast<ITextControlData*>(
+      WidgetUtils::QueryRelatedWidget(GetBoss(), kPreflightUIOnOffNoteWID, IID_ITEXTCONTROLDATA)));
   if (note) note->SetString(ZmString::Text(WideString()), true, false);
 }

@@ -4,29 +4,24 @@
 // usable only while the document is checked.
 #pragma once
 
-#include "host/doc/ActiveSelectionObserver.h"
+#include "preflightui/source/panel/PreflightUIControlObserver.h"
 
 class IDataBase;
 
-class PreflightUIOnOffButtonObserver : public ActiveSelectionObserver {
-public:
+class PreflightUIOnOffButtonObserver : public PreflightUIControlObserver {
+ public:
   explicit PreflightUIOnOffButtonObserver(IZmUnknown* boss);
   ~PreflightUIOnOffButtonObserver() override;
 
-  void AutoAttach() override;
-  void AutoDetach() override;
   void LazyUpdate(ISubject* theSubject, ProtocolID protocol, const LazyNotificationData* data) override;
 
-protected:
-  void AttachToSelectionSubject(ISelectionManager* selection) override;
-  void DetachFromSelectionSubject(ISelectionManager* selection) override;
-  void HandleActiveSelectionChanged() override;
+ protected:
+  void AttachToControls(bool attach) override;
+  void Refresh() override;
   void HandleSelectionUpdate(ChangeID theChange, ISubject* theSubject, ProtocolID protocol, void* changedBy) override;
 
-private:
+ private:
   // Text and state for |db| (null: the application's setting), without
   // notification; the drop-down follows; the note is cleared.
   void UpdateOnOffButton(IDataBase* db);
-
-  IDataBase* fDocument = nullptr;  // whose options are followed
 };

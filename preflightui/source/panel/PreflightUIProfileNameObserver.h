@@ -18,7 +18,6 @@ public:
   void Update(ChangeID theChange, ISubject* theSubject, ProtocolID protocol, void* changedBy) override;
   void LazyUpdate(ISubject* theSubject, ProtocolID protocol, const LazyNotificationData* data) override;
 
-  const PreflightUIProfileMenu& GetMenu() const { return fMenu; }
 
 private:
   // The document of the window that holds the drop-down, null outside one.

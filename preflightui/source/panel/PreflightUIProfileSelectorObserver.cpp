@@ -26,38 +26,16 @@ using namespace PreflightUIDocumentUtils;
 
 namespace {
 constexpr const char* kOwner = "PreflightUIProfileSelectorObserver";
-constexpr uint32 kFollowedOfDocument = kOptions | kProfileLists;
-constexpr uint32 kFollowedOfApplication = kOptionsLazily | kProfileLists;
 }  // namespace
 
 PreflightUIProfileSelectorObserver::PreflightUIProfileSelectorObserver(IZmUnknown* boss)
-    : ActiveSelectionObserver(boss) {}
+    : PreflightUIControlObserver(boss, kOptions | kProfileLists, kOptionsLazily | kProfileLists) {}
 
 PreflightUIProfileSelectorObserver::~PreflightUIProfileSelectorObserver() = default;
 
-void PreflightUIProfileSelectorObserver::AutoAttach() {
-  Follow(this, GetAttachID(), nullptr, kFollowedOfApplication, true);
-  ActiveSelectionObserver::AutoAttach();
-  AttachTo(GetBoss(), IID_ISTRINGLISTCONTROLDATA);
-  AttachTo(GetBoss(), IID_IPROFILEDLGUTILS);
-  HandleActiveSelectionChanged();
-}
-
-void PreflightUIProfileSelectorObserver::AutoDetach() {
-  DetachFrom(GetBoss(), IID_IPROFILEDLGUTILS);
-  DetachFrom(GetBoss(), IID_ISTRINGLISTCONTROLDATA);
-  ActiveSelectionObserver::AutoDetach();
-  Follow(this, GetAttachID(), nullptr, kFollowedOfApplication, false);
-}
-
-void PreflightUIProfileSelectorObserver::AttachToSelectionSubject(ISelectionManager* selection) {
-  fDocument = selection ? selection->GetDataBase() : nullptr;
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kFollowedOfDocument, true);
-}
-
-void PreflightUIProfileSelectorObserver::DetachFromSelectionSubject(ISelectionManager*) {
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kFollowedOfDocument, false);
-  fDocument = nullptr;
+void PreflightUIProfileSelectorObserver::AttachToControls(bool attach) {
+  for (ProtocolID protocol : {IID_ISTRINGLISTCONTROLDATA, IID_IPROFILEDLGUTILS})
+    attach ? AttachTo(GetBoss(), protocol) : DetachFrom(GetBoss(), protocol);
 }
 
 IDataBase* PreflightUIProfileSelectorObserver::FrontDocument() const {
@@ -79,7 +57,7 @@ void PreflightUIProfileSelectorObserver::Rebuild(bool notify) {
   BuildProfileList(active.get(), notify);
 }
 
-void PreflightUIProfileSelectorObserver::HandleActiveSelectionChanged() {
+void PreflightUIProfileSelectorObserver::Refresh() {
   const bool withDocument = FrontDocument() != nullptr;
   Rebuild(withDocument);
   InterfacePtr<IDropDownListController> controller(GetBoss(), IID_IDROPDOWNLISTCONTROLLER);

@@ -5,28 +5,23 @@
 // profiles and options.
 #pragma once
 
-#include "host/doc/ActiveSelectionObserver.h"
+#include "preflightui/source/panel/PreflightUIControlObserver.h"
 #include "preflightui/source/panel/PreflightUIProfileMenu.h"
 
 class IPreflightOptions;
 class IPreflightProfile;
 
-class PreflightUIProfileSelectorObserver : public ActiveSelectionObserver {
+class PreflightUIProfileSelectorObserver : public PreflightUIControlObserver {
 public:
   explicit PreflightUIProfileSelectorObserver(IZmUnknown* boss);
   ~PreflightUIProfileSelectorObserver() override;
 
-  void AutoAttach() override;
-  void AutoDetach() override;
   void LazyUpdate(ISubject* theSubject, ProtocolID protocol, const LazyNotificationData* data) override;
 
-  // The list as built (tests read its entries' places).
-  const PreflightUIProfileMenu& GetMenu() const { return fMenu; }
 
 protected:
-  void AttachToSelectionSubject(ISelectionManager* selection) override;
-  void DetachFromSelectionSubject(ISelectionManager* selection) override;
-  void HandleActiveSelectionChanged() override;
+  void AttachToControls(bool attach) override;
+  void Refresh() override;
   void HandleSelectionUpdate(ChangeID theChange, ISubject* theSubject, ProtocolID protocol, void* changedBy) override;
 
 private:
@@ -40,5 +35,4 @@ private:
   void UpdateEmbedButton(int32 selIndex);
 
   PreflightUIProfileMenu fMenu;
-  IDataBase* fDocument = nullptr;  // whose options and profiles are followed
 };

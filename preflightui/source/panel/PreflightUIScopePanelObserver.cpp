@@ -23,8 +23,6 @@ CREATE_ZMINTERFACE(PreflightUIScopePanelObserver, kPreflightUIScopePanelObserver
 using namespace PreflightUIDocumentUtils;
 
 namespace {
-constexpr uint32 kFollowedOfDocument = kOptionsLazily | kPageLists;
-
 IPageList* QueryPageList(IDataBase* db) {
   if (!IsDocumentDataBase(db)) return nullptr;
   return static_cast<IPageList*>(db->Instantiate(db->GetRootUID(), IID_IPAGELIST));
@@ -40,7 +38,8 @@ std::vector<int32> PagesOfParts(const IPageList* pages, const WideString& text) 
     int32 comma = text.Find(U',', from);
     if (comma < 0) comma = text.CharCount();
     std::vector<int32> part;
-    if (pages->ParsePageRange(text.Substring(from, comma - from), part)) all.insert(all.end(), part.begin(), part.end());
+    if (pages->ParsePageRange(text.Substring(from, comma - from), part))
+      all.insert(all.end(), part.begin(), part.end());
     from = comma + 1;
   }
   std::sort(all.begin(), all.end());
@@ -55,7 +54,8 @@ std::vector<int32> EveryPage(const IPageList* pages) {
 }
 }  // namespace
 
-PreflightUIScopePanelObserver::PreflightUIScopePanelObserver(IZmUnknown* boss) : ActiveSelectionObserver(boss) {}
+PreflightUIScopePanelObserver::PreflightUIScopePanelObserver(IZmUnknown* boss)
+    : PreflightUIControlObserver(boss, kOptionsLazily | kPageLists, kOptionsLazily) {}
 
 PreflightUIScopePanelObserver::~PreflightUIScopePanelObserver() = default;
 
@@ -70,39 +70,14 @@ void PreflightUIScopePanelObserver::AttachToControls(bool attach) {
     attach ? AttachTo(edit, IID_ITEXTCONTROLDATA) : DetachFrom(edit, IID_ITEXTCONTROLDATA);
 }
 
-void PreflightUIScopePanelObserver::AutoAttach() {
-  Follow(this, GetAttachID(), nullptr, kOptionsLazily, true);
-  ActiveSelectionObserver::AutoAttach();
-  AttachToControls(true);
-  UpdateScopeFromDocument(GetFrontDocumentDataBase());
-}
-
-void PreflightUIScopePanelObserver::AutoDetach() {
-  AttachToControls(false);
-  ActiveSelectionObserver::AutoDetach();
-  Follow(this, GetAttachID(), nullptr, kOptionsLazily, false);
-}
-
-void PreflightUIScopePanelObserver::AttachToSelectionSubject(ISelectionManager* selection) {
-  fDocument = selection ? selection->GetDataBase() : nullptr;
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kFollowedOfDocument, true);
-}
-
-void PreflightUIScopePanelObserver::DetachFromSelectionSubject(ISelectionManager*) {
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kFollowedOfDocument, false);
-  fDocument = nullptr;
-}
-
-void PreflightUIScopePanelObserver::HandleActiveSelectionChanged() {
-  UpdateScopeFromDocument(GetFrontDocumentDataBase());
-}
+void PreflightUIScopePanelObserver::Refresh() { UpdateScopeFromDocument(GetFrontDocumentDataBase()); }
 
 void PreflightUIScopePanelObserver::LazyUpdate(ISubject*, ProtocolID protocol, const LazyNotificationData*) {
-  if (protocol == IID_IPREFLIGHTOPTIONS) UpdateScopeFromDocument(GetFrontDocumentDataBase());
+  if (protocol == IID_IPREFLIGHTOPTIONS) Refresh();
 }
 
-void PreflightUIScopePanelObserver::HandleSelectionUpdate(ChangeID theChange, ISubject* theSubject,
-                                                          ProtocolID protocol, void*) {
+void PreflightUIScopePanelObserver::HandleSelectionUpdate(ChangeID theChange, ISubject* theSubject, ProtocolID protocol,
+                                                          void*) {
   IDataBase* front = GetFrontDocumentDataBase();
   switch (protocol) {
     case IID_ITRISTATECONTROLDATA: {
@@ -110,21 +85,25 @@ void PreflightUIScopePanelObserver::HandleSelectionUpdate(ChangeID theChange, IS
       InterfacePtr<IControlView> button(theSubject, IID_ICONTROLVIEW);
       const WidgetID id = button ? button->GetWidgetID() : kInvalidWidgetID;
       if (id != kPreflightUIScopeAllPagesWID && id != kPreflightUIScopePageRangeWID) {
-        ZmAssertFail("PreflightUIScopePanelObserver::HandleSelectionUpdate, Unexpected widget ID for IID_ITRISTATECONTROLDATA.");
+        ZmAssertFail(
+            "PreflightUIScopePanelObserver::HandleSelectionUpdate, Unexpected widget ID for IID_ITRISTATECONTROLDATA.");
         return;
       }
-      const int32 scope = id == kPreflightUIScopeAllPagesWID ? IPreflightOptions::kAllPages : IPreflightOptions::kPageRange;
+      const int32 scope =
+          id == kPreflightUIScopeAllPagesWID ? IPreflightOptions::kAllPages : IPreflightOptions::kPageRange;
       SetPreflightScopeUI(scope, GetRangeText(), false);
       TrackPreflightScopeForDocument(front, scope, GetRangeText());
       break;
     }
     case IID_ITEXTCONTROLDATA:
-      if (theChange == kTextChangedMessage) SetPreflightScopeUI(IPreflightOptions::kPageRange, GetRangeText(), false);
-      else if (theChange == kTextCommittedMessage) HandleRangeCommitted(front);
+      if (theChange == kTextChangedMessage)
+        SetPreflightScopeUI(IPreflightOptions::kPageRange, GetRangeText(), false);
+      else if (theChange == kTextCommittedMessage)
+        HandleRangeCommitted(front);
       break;
     case IID_IPAGELIST:
     case IID_IPAGENUMBERING:
-      HandlePageListChange(fDocument);
+      HandlePageListChange(front);
       break;
     default:
       break;
@@ -183,7 +162,9 @@ void PreflightUIScopePanelObserver::SetPreflightScopeUI(int32 scope, const ZmStr
 
 void PreflightUIScopePanelObserver::TrackPreflightScopeForDocument(IDataBase* db, int32 scope, const ZmString& text) {
   if (!IsDocumentDataBase(db)) {
-    ZmAssertFail("PreflightUIScopePanelObserver::TrackPreflightScopeForDocument, Can't set preflight scope in no-document state.");
+    ZmAssertFail(
+        "PreflightUIScopePanelObserver::TrackPreflightScopeForDocument, Can't set preflight scope in no-document "
+        "state.");
     return;
   }
   // The range is kept as the user reads it ("All" in English): the engine
@@ -263,5 +244,6 @@ void PreflightUIScopePanelObserver::HandlePageListChange(IDataBase* db) {
   if (rangeData) rangeData->SetPages(named.empty() ? EveryPage(pages.get()) : named);
   const bool rangeSelected = IsRangeSelected();
   SetRangeText(text, rangeSelected);
-  TrackPreflightScopeForDocument(db, rangeSelected ? IPreflightOptions::kPageRange : IPreflightOptions::kAllPages, text);
+  TrackPreflightScopeForDocument(db, rangeSelected ? IPreflightOptions::kPageRange : IPreflightOptions::kAllPages,
+                                 text);
 }

@@ -6,26 +6,23 @@
 #pragma once
 
 #include "host/core/ZmString.h"
-#include "host/doc/ActiveSelectionObserver.h"
+#include "preflightui/source/panel/PreflightUIControlObserver.h"
 
 class IDataBase;
 
-class PreflightUIScopePanelObserver : public ActiveSelectionObserver {
-public:
+class PreflightUIScopePanelObserver : public PreflightUIControlObserver {
+ public:
   explicit PreflightUIScopePanelObserver(IZmUnknown* boss);
   ~PreflightUIScopePanelObserver() override;
 
-  void AutoAttach() override;
-  void AutoDetach() override;
   void LazyUpdate(ISubject* theSubject, ProtocolID protocol, const LazyNotificationData* data) override;
 
-protected:
-  void AttachToSelectionSubject(ISelectionManager* selection) override;
-  void DetachFromSelectionSubject(ISelectionManager* selection) override;
-  void HandleActiveSelectionChanged() override;
+ protected:
+  void AttachToControls(bool attach) override;
+  void Refresh() override;
   void HandleSelectionUpdate(ChangeID theChange, ISubject* theSubject, ProtocolID protocol, void* changedBy) override;
 
-private:
+ private:
   void SetPreflightScopeUI(int32 scope, const ZmString& text, bool notify);
   void TrackPreflightScopeForDocument(IDataBase* db, int32 scope, const ZmString& text);
   void UpdateScopeFromDocument(IDataBase* db);
@@ -36,7 +33,4 @@ private:
   ZmString GetRangeText() const;
   void SetRangeText(const ZmString& text, bool notify);
   bool IsRangeSelected() const;
-  void AttachToControls(bool attach);
-
-  IDataBase* fDocument = nullptr;  // whose options and pages are followed
 };
