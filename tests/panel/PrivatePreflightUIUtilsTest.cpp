@@ -15,6 +15,7 @@
 #include "host/preflight/IPreflightResults.h"
 #include "host/preflight/PreflightCmdUtils.h"
 #include "host/ui/action/ActionIDs.h"
+#include "preflightui/source/panel/PreflightUIPanelIDs.h"
 #include "host/ui/action/IActionManager.h"
 #include "host/ui/dialog/FileDialogSpec.h"
 #include "preflightui/source/utils/PreflightUIUtilsIDs.h"
@@ -139,6 +140,36 @@ TEST_F(PrivatePreflightUIUtilsTest, WithoutADocumentTheWorkingProfileApplies) {
   InterfacePtr<IPreflightProfile> active(Utils()->QueryActiveProfileFromActiveSelection(fallBack));
   ASSERT_TRUE(active);
   EXPECT_EQ(active->GetName().GetUTF8String(), "Web");
+}
+
+TEST_F(PrivatePreflightUIUtilsTest, ThePanelsProfileIsReadFromItsDropDownWithoutTheDecoration) {
+  struct Case {
+    int32 fEntry;  // of "[Basic] (working)", "Press (embedded)", "-", "Press", "Web"
+    const char* fName;
+    bool fWorking;
+    bool fEmbedded;
+  };
+  const Case cases[] = {{0, "kDefaultProfileName", true, false},
+                        {1, "Press", false, true},
+                        {3, "Press", false, false},
+                        {4, "Web", false, false}};
+  ZmString name;
+  bool16 working = true, embedded = true;
+  Utils()->GetPanelProfileName(name, working, embedded);
+  EXPECT_TRUE(name.empty() && !working && !embedded) << "without the panel";
+
+  OpenWithEmbedded("Press", false);
+  CreateProfile("Web");
+  ShowPanel();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fEntry);
+    ASSERT_TRUE(Driver()->PickListItem(kPreflightUIProfileDropDownWID, c.fEntry)) << Driver()->GetLastFailure();
+    PumpIdle();
+    Utils()->GetPanelProfileName(name, working, embedded);
+    EXPECT_EQ(name.GetUTF8String(), c.fName);
+    EXPECT_EQ(working != 0, c.fWorking);
+    EXPECT_EQ(embedded != 0, c.fEmbedded);
+  }
 }
 
 TEST_F(PrivatePreflightUIUtilsTest, TogglingTwiceLeavesTheDocumentAsItWas) {
