@@ -105,6 +105,23 @@ TEST_F(PanelControlsTest, TheEmbeddedProfileIsTheSecondEntryAndCannotBeEmbeddedA
   EXPECT_EQ(ProfileOf(db), "Press");
 }
 
+// Options that name a profile which is gone (or an embedded one the document
+// lacks) stay as they are while the lists show what the engine checks with.
+TEST_F(PanelControlsTest, ShowingTheControlsNeverChangesTheDocumentsOptions) {
+  CreateProfile("Press");
+  IDataBase* db = Open(WriteDocument("brochure", 1));
+  Embed(db, "Press");
+  InterfacePtr<IPreflightOptions> misnamed(CreateObject2<IPreflightOptions>(kPreflightOptionsBoss));
+  misnamed->CopyOptions(Options(db));
+  misnamed->SetProfileName(ZmString::Text(WideString("Gone")));
+  ASSERT_EQ(PreflightCmdUtils::SetDocumentOptions(db, misnamed.get()), kSuccess);
+  ShowPanel();
+  EXPECT_EQ(SelectedProfile(), 1) << "the engine checks with the document's first embedded profile";
+  CreateProfile("Web");  // the lists are built again
+  PumpIdle();
+  EXPECT_TRUE(Options(db)->IsEqual(misnamed.get()));
+}
+
 TEST_F(PanelControlsTest, PickingAnotherProfileChecksAgainWithItAndPickingTheSameChangesNothing) {
   CreateProfile("Print");
   IDataBase* db = Open(WriteDocument("brochure", 2));
