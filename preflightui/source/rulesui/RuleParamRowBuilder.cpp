@@ -70,6 +70,8 @@ void RuleParamRowBuilder::BuildRuleDataRow(IControlView* row, const PreflightRul
   if (!fRuleUI) return;
   fRuleID = ruleID;
   fRuleData.reset(rule->QueryRuleData());
+  ZmAssert(fRuleData != nullptr, "iRuleData");
+  if (!fRuleData) return;
 
   const ZmReal width = row->GetFrame().Width();
   if (InterfacePtr<IControlView> custom(fRuleUI->CreateCustomPanel(nullptr)); custom) {
@@ -100,7 +102,7 @@ void RuleParamRowBuilder::BuildRow(const ZmString& key, IControlView* container,
   std::vector<ZmString> children;
   fRuleUI->GetDataParamDirectChildren(key, children);
   bool exists = false;
-  const ScriptData value = fRuleData ? fRuleData->GetData(key, ScriptData(), &exists) : ScriptData();
+  const ScriptData value = fRuleData->GetData(key, ScriptData(), &exists);
   const int32 unitType = fRuleUI->GetDataParemeterUnitType(key);
   if (!exists && !RuleParamRows::IsGroupUnit(unitType)) {
     ZmAssertFail(DebugAssertions::Format("Data does not exist for key (%s)", key.GetUTF8String().c_str()));
