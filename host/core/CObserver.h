@@ -37,6 +37,12 @@ protected:
     subject->DetachObserver(this, protocol, fAttachID);
     return true;
   }
+  // AttachTo when |attach|, else DetachFrom: for observers that attach to
+  // and detach from the same subjects. Nothing for a null |target|.
+  bool AttachOrDetach(const IZmUnknown* target, ProtocolID protocol, bool attach) {
+    if (!target) return false;
+    return attach ? AttachTo(target, protocol) : DetachFrom(target, protocol);
+  }
   bool AttachLazilyTo(const IZmUnknown* target, ProtocolID protocol) {
     InterfacePtr<ISubject> subject(target, IID_ISUBJECT);
     return subject && subject->AttachLazyObserver(this, protocol, fAttachID);

@@ -34,6 +34,10 @@ protected:
                               const InterfaceFontInfo& font, const RGBColor& color);
   // The interface colour the view is filled with.
   virtual InterfaceColorID GetBackgroundColor() const;
+  // Where a line |lineWidth| wide starts in |rect|, by the view's
+  // justification; left-justified text starts at the right in a
+  // right-to-left user interface.
+  ZmReal GetLineStart(const ZmRect& rect, ZmReal lineWidth) const;
 
 private:
   ZmReal fLeading = 2.0;

@@ -1,5 +1,6 @@
 #include "layoria/ui/UIScriptLayoutSteps.h"
 
+#include <charconv>
 #include <optional>
 
 #include "host/core/InterfacePtr.h"
@@ -13,15 +14,13 @@
 namespace layoria::UIScriptLayoutSteps {
 
 namespace {
+// A frame ID: a whole decimal number above 0.
 std::optional<uint32> FrameID(const std::string& word) {
-  try {
-    std::size_t used = 0;
-    const long long n = std::stoll(word, &used, 0);
-    if (used != word.size() || n <= 0 || n > 0xFFFFFFFFll) return std::nullopt;
-    return static_cast<uint32>(n);
-  } catch (...) {
-    return std::nullopt;
-  }
+  uint32 id = 0;
+  const char* end = word.data() + word.size();
+  const auto [stop, error] = std::from_chars(word.data(), end, id);
+  if (error != std::errc() || stop != end || id == 0) return std::nullopt;
+  return id;
 }
 
 std::string Frames(const std::vector<uint32>& frames) {

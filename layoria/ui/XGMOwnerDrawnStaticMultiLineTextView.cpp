@@ -53,17 +53,21 @@ void XGMOwnerDrawnStaticMultiLineTextView::DrawMultiLines(IGraphicsContext* cont
   const ZmReal lineHeight = GetLineHeight();
   const ZmReal ascent = DrawStringUtils::GetFontAscent(font);
   const int32 last = std::min(breaker->GetNumLines(), fFirstVisibleLine + GetVisibleLineCount());
-  ZmJustification justification = GetJustification();
-  if (LocaleSetting::IsRightToLeft() && justification == kJustifyLeft) justification = kJustifyRight;
   for (int32 i = fFirstVisibleLine; i < last; ++i) {
     const WideString line = breaker->GetNthLine(i);
     const ZmReal width = breaker->GetNthLineSize(i).fWidth;
-    ZmReal x = rect.Left();
-    if (justification == kJustifyCenter) x += (rect.Width() - width) * 0.5;
-    else if (justification == kJustifyRight) x += rect.Width() - width;
+    const ZmReal x = GetLineStart(rect, width);
     const ZmReal baseline = rect.Top() + (i - fFirstVisibleLine) * lineHeight + ascent;
     DrawStringUtils::DrawString(context->GetPort(), line, x, baseline, font, color);
   }
+}
+
+ZmReal XGMOwnerDrawnStaticMultiLineTextView::GetLineStart(const ZmRect& rect, ZmReal lineWidth) const {
+  ZmJustification justification = GetJustification();
+  if (LocaleSetting::IsRightToLeft() && justification == kJustifyLeft) justification = kJustifyRight;
+  if (justification == kJustifyCenter) return rect.Left() + (rect.Width() - lineWidth) * 0.5;
+  if (justification == kJustifyRight) return rect.Left() + rect.Width() - lineWidth;
+  return rect.Left();
 }
 
 InterfaceColorID XGMOwnerDrawnStaticMultiLineTextView::GetBackgroundColor() const { return kInterfaceWindowBackground; }

@@ -25,16 +25,11 @@ bool PreflightUIGotoButtonObserver::IsNextButton() const {
 }
 
 void PreflightUIGotoButtonObserver::FollowSubjects(bool attach) {
-  auto follow = [&](const IZmUnknown* target, ProtocolID protocol) {
-    if (!target) return;
-    if (attach) AttachTo(target, protocol);
-    else DetachFrom(target, protocol);
-  };
   InterfacePtr<IZmUnknown> panel(WidgetUtils::QueryRelatedWidget(GetBoss(), kPreflightUIPanelWID));
-  follow(panel.get(), IID_IPREFLIGHTUIPANELDATA);
+  AttachOrDetach(panel.get(), IID_IPREFLIGHTUIPANELDATA, attach);
   InterfacePtr<IControlView> tree(PreflightUIErrorTree::QueryTreeView(GetBoss()));
-  follow(tree.get(), IID_ITREEVIEWCONTROLLER);
-  follow(GetBoss(), IID_IBOOLEANCONTROLDATA);
+  AttachOrDetach(tree.get(), IID_ITREEVIEWCONTROLLER, attach);
+  AttachOrDetach(GetBoss(), IID_IBOOLEANCONTROLDATA, attach);
 }
 
 void PreflightUIGotoButtonObserver::AutoAttach() {

@@ -28,17 +28,12 @@ void PreflightUIInfoBoxObserver::AutoDetach() {
 }
 
 void PreflightUIInfoBoxObserver::AttachToPanel(bool attach) {
-  auto follow = [&](const IZmUnknown* target, ProtocolID protocol) {
-    if (!target) return;
-    if (attach) AttachTo(target, protocol);
-    else DetachFrom(target, protocol);
-  };
   InterfacePtr<IZmUnknown> profiles(WidgetUtils::QueryRelatedWidget(GetBoss(), kPreflightUIProfileDropDownWID));
-  follow(profiles.get(), IID_ISTRINGLISTCONTROLDATA);
+  AttachOrDetach(profiles.get(), IID_ISTRINGLISTCONTROLDATA, attach);
   InterfacePtr<IControlView> tree(PreflightUIErrorTree::QueryTreeView(GetBoss()));
-  follow(tree.get(), IID_ITREEVIEWCONTROLLER);
+  AttachOrDetach(tree.get(), IID_ITREEVIEWCONTROLLER, attach);
   InterfacePtr<IPreflightUIPanelData> panel(PreflightUIPanelLocator::QueryPanelData(GetBoss()));
-  follow(panel.get(), IID_IPREFLIGHTUIPANELDATA);
+  AttachOrDetach(panel.get(), IID_IPREFLIGHTUIPANELDATA, attach);
 }
 
 void PreflightUIInfoBoxObserver::HandleActiveSelectionChanged() { Refresh(); }

@@ -49,17 +49,12 @@ void PreflightUIInfoBoxTextView::DrawMultiLines(IGraphicsContext* context, const
   const int32 fitting = std::max(0, static_cast<int32>(std::floor(rect.Height() / lineHeight + 1e-8)));
   const int32 first = GetFirstVisibleLine();
   const int32 last = std::min(breaker->GetNumLines(), first + fitting);
-  // Texts start at the right in a right-to-left user interface.
   const bool rightToLeft = LocaleSetting::IsRightToLeft();
-  ZmJustification justification = GetJustification();
-  if (rightToLeft && justification == kJustifyLeft) justification = kJustifyRight;
 
   for (int32 i = first; i < last; ++i) {
     const WideString line = breaker->GetNthLine(i);
     const ZmReal lineWidth = breaker->GetNthLineSize(i).fWidth;
-    ZmReal x = rect.Left();
-    if (justification == kJustifyCenter) x += (rect.Width() - lineWidth) * 0.5;
-    else if (justification == kJustifyRight) x += rect.Width() - lineWidth;
+    const ZmReal x = GetLineStart(rect, lineWidth);
     const ZmReal baseline = rect.Top() + (i - first) * lineHeight + ascent;
     const int32 boldChars = i < bold->GetNumBoldEntries() ? bold->GetNthBoldChar(i) : 0;
     if (boldChars <= 0) {
