@@ -92,7 +92,7 @@ bool StateFolder::ReadFile(const std::string& path, std::string* bytes, std::str
 
 std::string StateFolder::SetAside(const std::string& path, std::string* error) {
   for (int n = 0; n < 1000; ++n) {
-    const std::string aside = path + ".bad" + (n ? "." + std::to_string(n) : std::string());
+    std::string aside = path + ".bad" + (n ? "." + std::to_string(n) : std::string());
     // Without replacing: a name another process took meanwhile is skipped.
     if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
     if (errno == EEXIST) continue;
