@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/core/ZmRect.h"
 #include "host/core/ZmString.h"
@@ -47,8 +48,17 @@ struct WidgetReading {
   ZmPoint fScrollPosition;
 };
 
+// What the front document window shows of its document: the page in view
+// and the frames selected in its layout view.
+struct LayoutReading {
+  bool fFound = false;       // a document window is open
+  int32 fPageIndex = -1;     // the page in view
+  WideString fPageName;      // its name, as the document numbers it ("iv", "3")
+  std::vector<uint32> fSelectedFrames;  // in the order they were selected
+};
+
 // Where the next input comes from while a modal loop waits.
-class UIInputSource {
+class HOST_API UIInputSource {
 public:
   virtual ~UIInputSource() = default;
   // Runs the next step; false when there is none left (or it failed).
@@ -94,6 +104,8 @@ public:
   // a list that draws its own), top to bottom and left to right; the widget
   // is drawn to find them.
   virtual std::vector<WideString> ReadHighlightedTexts(WidgetID widgetID) const = 0;
+  // The front document window's layout view (the active context's).
+  virtual LayoutReading ReadLayoutView() const = 0;
   // The tool tip and the cursor with the mouse at |windowPoint|.
   virtual ZmString GetTipAt(const ZmPoint& windowPoint) const = 0;
   virtual CursorSpec GetCursorAt(const ZmPoint& windowPoint, EventModifiers modifiers = kNoModifiers) const = 0;
@@ -123,4 +135,4 @@ protected:
 
 // The driver of the running application, with a new reference; null before
 // the session starts.
-IUIDriver* QueryUIDriver();
+HOST_API IUIDriver* QueryUIDriver();

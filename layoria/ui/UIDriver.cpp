@@ -5,6 +5,12 @@
 #include <sstream>
 
 #include "host/core/IObjectModel.h"
+#include "host/core/Utils.h"
+#include "host/doc/IDocument.h"
+#include "host/doc/ILayoutUIUtils.h"
+#include "host/doc/ILayoutView.h"
+#include "host/doc/IPageList.h"
+#include "host/doc/ISelectionManager.h"
 #include "host/ui/GraphicsContext.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IDropDownListController.h"
@@ -312,6 +318,20 @@ WidgetReading UIDriver::ReadWidget(WidgetID widgetID) const {
   InterfacePtr<IPanorama> panorama(widget, IID_IPANORAMA);
   reading.fScrolls = panorama != nullptr;
   if (panorama) reading.fScrollPosition = -panorama->GetScrollOffset_neg();
+  return reading;
+}
+
+LayoutReading UIDriver::ReadLayoutView() const {
+  LayoutReading reading;
+  Utils<ILayoutUIUtils> layout;
+  InterfacePtr<ILayoutView> view(layout ? layout->QueryFrontView() : nullptr);
+  if (!view) return reading;
+  reading.fFound = true;
+  reading.fPageIndex = view->GetCurrentPageIndex();
+  InterfacePtr<IPageList> pages(view->GetDocument(), IID_IPAGELIST);
+  if (pages) reading.fPageName = pages->GetPageName(reading.fPageIndex);
+  InterfacePtr<ISelectionManager> selection(view, IID_ISELECTIONMANAGER);
+  if (selection) reading.fSelectedFrames = selection->GetSelectedFrames();
   return reading;
 }
 

@@ -38,6 +38,7 @@ public:
   bool PickListItem(WidgetID widgetID, const WideString& itemText) override;
   WidgetReading ReadWidget(WidgetID widgetID) const override;
   std::vector<WideString> ReadHighlightedTexts(WidgetID widgetID) const override;
+  LayoutReading ReadLayoutView() const override;
   ZmString GetTipAt(const ZmPoint& windowPoint) const override;
   CursorSpec GetCursorAt(const ZmPoint& windowPoint, EventModifiers modifiers = kNoModifiers) const override;
   ZmString GetValidationMessage() const override;

@@ -4,12 +4,7 @@
 #include <optional>
 
 #include "host/core/InterfacePtr.h"
-#include "host/core/Utils.h"
-#include "host/doc/IDocument.h"
-#include "host/doc/ILayoutUIUtils.h"
-#include "host/doc/ILayoutView.h"
-#include "host/doc/IPageList.h"
-#include "host/doc/ISelectionManager.h"
+#include "host/ui/IUIDriver.h"
 
 namespace layoria::UIScriptLayoutSteps {
 
@@ -46,20 +41,14 @@ bool Run(const std::vector<std::string>& w, std::string* failure) {
     if (failure) *failure = why;
     return false;
   };
-  Utils<ILayoutUIUtils> layout;
-  InterfacePtr<ILayoutView> view(layout ? layout->QueryFrontView() : nullptr);
-  if (!view) return fail("no document window is open");
-  if (w[1] == "page") {
-    IDocument* document = view->GetDocument();
-    InterfacePtr<IPageList> pages(document, IID_IPAGELIST);
-    const WideString name = pages ? pages->GetPageName(view->GetCurrentPageIndex()) : WideString();
-    return name == WideString(w[2]) || fail("page \"" + name.GetUTF8String() + "\" is in view");
-  }
-  InterfacePtr<ISelectionManager> selection(view, IID_ISELECTIONMANAGER);
+  InterfacePtr<IUIDriver> driver(QueryUIDriver());
+  const LayoutReading layout = driver ? driver->ReadLayoutView() : LayoutReading();
+  if (!layout.fFound) return fail("no document window is open");
+  if (w[1] == "page")
+    return layout.fPageName == WideString(w[2]) || fail("page \"" + layout.fPageName.GetUTF8String() + "\" is in view");
   std::vector<uint32> wanted;
   for (std::size_t i = 2; i < w.size(); ++i) wanted.push_back(*FrameID(w[i]));
-  const std::vector<uint32> selected = selection ? selection->GetSelectedFrames() : std::vector<uint32>();
-  return selected == wanted || fail("the selected frames are " + Frames(selected));
+  return layout.fSelectedFrames == wanted || fail("the selected frames are " + Frames(layout.fSelectedFrames));
 }
 
 }  // namespace layoria::UIScriptLayoutSteps
