@@ -10,7 +10,7 @@ PreflightUIControlObserver::PreflightUIControlObserver(IZmUnknown* boss, uint32 
 PreflightUIControlObserver::~PreflightUIControlObserver() = default;
 
 void PreflightUIControlObserver::AutoAttach() {
-  Follow(this, GetAttachID(), nullptr, fOfApplication, true);
+  PreflightUIDocumentUtils::Follow(this, GetAttachID(), nullptr, fOfApplication, true);
   ActiveSelectionObserver::AutoAttach();
   AttachToControls(true);
   Refresh();
@@ -19,15 +19,15 @@ void PreflightUIControlObserver::AutoAttach() {
 void PreflightUIControlObserver::AutoDetach() {
   AttachToControls(false);
   ActiveSelectionObserver::AutoDetach();
-  Follow(this, GetAttachID(), nullptr, fOfApplication, false);
+  PreflightUIDocumentUtils::Follow(this, GetAttachID(), nullptr, fOfApplication, false);
 }
 
 void PreflightUIControlObserver::AttachToSelectionSubject(ISelectionManager* selection) {
   fDocument = selection ? selection->GetDataBase() : nullptr;
-  if (fDocument) Follow(this, GetAttachID(), fDocument, fOfDocument, true);
+  if (fDocument) PreflightUIDocumentUtils::Follow(this, GetAttachID(), fDocument, fOfDocument, true);
 }
 
 void PreflightUIControlObserver::DetachFromSelectionSubject(ISelectionManager*) {
-  if (fDocument) Follow(this, GetAttachID(), fDocument, fOfDocument, false);
+  if (fDocument) PreflightUIDocumentUtils::Follow(this, GetAttachID(), fDocument, fOfDocument, false);
   fDocument = nullptr;
 }

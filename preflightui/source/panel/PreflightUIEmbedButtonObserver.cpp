@@ -26,7 +26,7 @@ PreflightUIEmbedButtonObserver::PreflightUIEmbedButtonObserver(IZmUnknown* boss)
 PreflightUIEmbedButtonObserver::~PreflightUIEmbedButtonObserver() = default;
 
 void PreflightUIEmbedButtonObserver::AttachToControls(bool attach) {
-  attach ? AttachTo(GetBoss(), IID_IBOOLEANCONTROLDATA) : DetachFrom(GetBoss(), IID_IBOOLEANCONTROLDATA);
+  AttachOrDetach(GetBoss(), IID_IBOOLEANCONTROLDATA, attach);
 }
 
 void PreflightUIEmbedButtonObserver::HandleSelectionUpdate(ChangeID theChange, ISubject*, ProtocolID protocol, void*) {

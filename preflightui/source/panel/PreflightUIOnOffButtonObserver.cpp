@@ -22,7 +22,7 @@ PreflightUIOnOffButtonObserver::PreflightUIOnOffButtonObserver(IZmUnknown* boss)
 PreflightUIOnOffButtonObserver::~PreflightUIOnOffButtonObserver() = default;
 
 void PreflightUIOnOffButtonObserver::AttachToControls(bool attach) {
-  attach ? AttachTo(GetBoss(), IID_ITRISTATECONTROLDATA) : DetachFrom(GetBoss(), IID_ITRISTATECONTROLDATA);
+  AttachOrDetach(GetBoss(), IID_ITRISTATECONTROLDATA, attach);
 }
 
 void PreflightUIOnOffButtonObserver::Refresh() { UpdateOnOffButton(GetFrontDocumentDataBase()); }

@@ -40,16 +40,16 @@ IDataBase* PreflightUIProfileNameObserver::WindowDocument() const {
 void PreflightUIProfileNameObserver::AutoAttach() {
   fDocument = WindowDocument();
   if (!IsDocumentDataBase(fDocument)) fDocument = nullptr;
-  Follow(this, GetAttachID(), nullptr, kFollowed, true);
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kFollowed, true);
+  PreflightUIDocumentUtils::Follow(this, GetAttachID(), nullptr, kFollowed, true);
+  if (fDocument) PreflightUIDocumentUtils::Follow(this, GetAttachID(), fDocument, kFollowed, true);
   AttachTo(GetBoss(), IID_ISTRINGLISTCONTROLDATA);
   Rebuild();
 }
 
 void PreflightUIProfileNameObserver::AutoDetach() {
   DetachFrom(GetBoss(), IID_ISTRINGLISTCONTROLDATA);
-  if (fDocument) Follow(this, GetAttachID(), fDocument, kFollowed, false);
-  Follow(this, GetAttachID(), nullptr, kFollowed, false);
+  if (fDocument) PreflightUIDocumentUtils::Follow(this, GetAttachID(), fDocument, kFollowed, false);
+  PreflightUIDocumentUtils::Follow(this, GetAttachID(), nullptr, kFollowed, false);
   fDocument = nullptr;
 }
 

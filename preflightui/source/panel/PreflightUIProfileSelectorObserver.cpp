@@ -34,8 +34,7 @@ PreflightUIProfileSelectorObserver::PreflightUIProfileSelectorObserver(IZmUnknow
 PreflightUIProfileSelectorObserver::~PreflightUIProfileSelectorObserver() = default;
 
 void PreflightUIProfileSelectorObserver::AttachToControls(bool attach) {
-  for (ProtocolID protocol : {IID_ISTRINGLISTCONTROLDATA, IID_IPROFILEDLGUTILS})
-    attach ? AttachTo(GetBoss(), protocol) : DetachFrom(GetBoss(), protocol);
+  for (ProtocolID protocol : {IID_ISTRINGLISTCONTROLDATA, IID_IPROFILEDLGUTILS}) AttachOrDetach(GetBoss(), protocol, attach);
 }
 
 IDataBase* PreflightUIProfileSelectorObserver::FrontDocument() const {

@@ -62,12 +62,9 @@ PreflightUIScopePanelObserver::~PreflightUIScopePanelObserver() = default;
 void PreflightUIScopePanelObserver::AttachToControls(bool attach) {
   InterfacePtr<IPanelControlData> panel(GetBoss(), IID_IPANELCONTROLDATA);
   if (!panel) return;
-  for (WidgetID radio : {kPreflightUIScopeAllPagesWID, kPreflightUIScopePageRangeWID}) {
-    if (IControlView* button = panel->FindWidget(radio))
-      attach ? AttachTo(button, IID_ITRISTATECONTROLDATA) : DetachFrom(button, IID_ITRISTATECONTROLDATA);
-  }
-  if (IControlView* edit = panel->FindWidget(kPreflightUIScopePageRangeEditWID))
-    attach ? AttachTo(edit, IID_ITEXTCONTROLDATA) : DetachFrom(edit, IID_ITEXTCONTROLDATA);
+  for (WidgetID radio : {kPreflightUIScopeAllPagesWID, kPreflightUIScopePageRangeWID})
+    AttachOrDetach(panel->FindWidget(radio), IID_ITRISTATECONTROLDATA, attach);
+  AttachOrDetach(panel->FindWidget(kPreflightUIScopePageRangeEditWID), IID_ITEXTCONTROLDATA, attach);
 }
 
 void PreflightUIScopePanelObserver::Refresh() { UpdateScopeFromDocument(GetFrontDocumentDataBase()); }
