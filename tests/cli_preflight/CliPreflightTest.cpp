@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 class CliPreflight : public ::testing::Test {
- protected:
+protected:
   // Runs layoria with a state folder of the test's own (no shell between).
   Result Layoria(std::vector<std::string> args) const {
     args.insert(args.begin(), {PRELUMEN_LAYORIA_EXE, "--session", (fFolder / "state").string(), "--no-default-plugins"});

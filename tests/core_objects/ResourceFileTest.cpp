@@ -19,7 +19,7 @@ namespace {
 const std::string kPNG = std::string("\x89PNG\r\n\x1a\n", 8) + "rest-of-picture";
 
 class ResourceFileTest : public ::testing::Test {
- protected:
+protected:
   // Writes a file of the test's folder; its path.
   std::string Write(const std::string& relative, const std::string& text) const {
     return fFolder.Write(relative, text).string();
@@ -37,8 +37,7 @@ TEST_F(ResourceFileTest, ValidFileGivesEveryKindOfResource) {
     "views": [{"id": 4100, "widget": {"class": 5, "children": []}},
               {"id": 4100, "locale": "he_IL", "widget": {"class": 6}}],
     "strings": {"en_US": {"kHello": "Hello"}, "he_IL": {"kHello": "שלום"}},
-    "icons": [{"id": 6100, "png": ")" +
-                     layoria::Base64::Encode(kPNG) + R"("}]
+    "icons": [{"id": 6100, "png": ")" + layoria::Base64::Encode(kPNG) + R"("}]
   })";
   std::string error;
   auto file = layoria::ResourceFile::Load(Write("good.lyrsrc", text), &error);
@@ -95,46 +94,33 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NumberOutOfRange", "{\"format\": \"layoria-resources\",\n \"version\": 1e400}",
                       "line 2, column 17: number overflow parsing '1e400'"},
         MalformedCase{"WrongFormat", R"({"format": "other", "version": 1})", "/format: expected"},
-        MalformedCase{"FutureVersion", R"({"format": "layoria-resources", "version": 9})",
-                      "/version: version 9 is not supported"},
+        MalformedCase{"FutureVersion", R"({"format": "layoria-resources", "version": 9})", "/version: version 9 is not supported"},
         MalformedCase{"VersionThatWrapsToOne", R"({"format": "layoria-resources", "version": 4294967297})",
                       "/version: version 4294967297 is not supported"},
-        MalformedCase{"UnknownSection", R"({"format": "layoria-resources", "version": 1, "clases": []})",
-                      "/clases: unknown section"},
-        MalformedCase{
-            "BadPair",
-            R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "interfaces": [["0x1"]]}]})",
-            "/classes/0/interfaces/0: expected [interface, implementation]"},
+        MalformedCase{"UnknownSection", R"({"format": "layoria-resources", "version": 1, "clases": []})", "/clases: unknown section"},
+        MalformedCase{"BadPair", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "interfaces": [["0x1"]]}]})",
+                      "/classes/0/interfaces/0: expected [interface, implementation]"},
         MalformedCase{"BadID", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": "0xZZ"}]})",
                       "/classes/0/id: expected an ID"},
         MalformedCase{"NegativeID", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": -4}]})",
                       "/classes/0/id: an ID cannot be negative"},
-        MalformedCase{"UnresolvedName",
-                      R"({"format": "layoria-resources", "version": 1, "classes": [{"id": "#kFoo"}]})",
+        MalformedCase{"UnresolvedName", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": "#kFoo"}]})",
                       "/classes/0/id: unresolved ID name #kFoo"},
-        MalformedCase{"DuplicateClass",
-                      R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5}, {"id": 5}]})",
+        MalformedCase{"DuplicateClass", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5}, {"id": 5}]})",
                       "/classes/1/id: class defined twice"},
-        MalformedCase{
-            "InterfaceTwice",
-            R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "interfaces": [[1, 2], [1, 3]]}]})",
-            "/classes/0/interfaces/1: interface bound twice"},
-        MalformedCase{"OwnParent",
-                      R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "parent": 5}]})",
+        MalformedCase{"InterfaceTwice", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "interfaces": [[1, 2], [1, 3]]}]})",
+                      "/classes/0/interfaces/1: interface bound twice"},
+        MalformedCase{"OwnParent", R"({"format": "layoria-resources", "version": 1, "classes": [{"id": 5, "parent": 5}]})",
                       "/classes/0/parent: a class cannot be its own parent"},
         MalformedCase{"ViewWithoutWidget", R"({"format": "layoria-resources", "version": 1, "views": [{"id": 4100}]})",
                       "/views/0: missing \"widget\""},
-        MalformedCase{"StringNotText",
-                      R"({"format": "layoria-resources", "version": 1, "strings": {"en_US": {"kA": 3}}})",
+        MalformedCase{"StringNotText", R"({"format": "layoria-resources", "version": 1, "strings": {"en_US": {"kA": 3}}})",
                       "/strings/en_US/kA: expected text"},
-        MalformedCase{"IconNotPNG",
-                      R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "png": "AAAA"}]})",
+        MalformedCase{"IconNotPNG", R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "png": "AAAA"}]})",
                       "/icons/0/png: not a PNG picture"},
-        MalformedCase{"IconBadBase64",
-                      R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "png": "A*=="}]})",
+        MalformedCase{"IconBadBase64", R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "png": "A*=="}]})",
                       "/icons/0/png: not valid base64"},
-        MalformedCase{"IconFileInCompiledFile",
-                      R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "file": "a.png"}]})",
+        MalformedCase{"IconFileInCompiledFile", R"({"format": "layoria-resources", "version": 1, "icons": [{"id": 1, "file": "a.png"}]})",
                       "/icons/0/file: icon files can be named only in resource sources"}),
     [](const auto& info) { return std::string(info.param.fName); });
 

@@ -18,7 +18,7 @@ namespace core_services_test {
 namespace {
 
 class SessionTest : public CoreServicesTest {
- protected:
+protected:
   InterfacePtr<ISession> Start() {
     std::string error;
     InterfacePtr<ISession> session(layoria::Session::Create({fFolder.String()}, &error));

@@ -18,8 +18,8 @@
 namespace core_services_test {
 namespace {
 
-using layoria::StateFolder;
 using layoria::AtomicWrite::RemoveStaleTemporaries;
+using layoria::StateFolder;
 
 TEST(StateFilesTest, SetAsideNumbersTheFilesAndNeverReplacesOne) {
   testsupport::TempFolder folder;

@@ -20,7 +20,7 @@ using testsupport::TempFolder;
 namespace {
 
 class WordListFile : public ::testing::Test {
- protected:
+protected:
   // The document "Home/doc.lydoc" with one dictionary whose file is |file|.
   std::filesystem::path WriteDocument(const std::string& file) {
     nlohmann::json j = doc_model_test::MinimalDocumentJson();

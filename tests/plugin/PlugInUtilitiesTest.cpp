@@ -13,7 +13,7 @@
 namespace {
 
 class PlugInUtilitiesTest : public testsupport::HostTest {
- protected:
+protected:
   PlugInUtilitiesTest() : HostTest({.fWithPlugIn = true}) {}
 };
 

@@ -1,10 +1,11 @@
 // The application's profiles and options in the state folder: they survive a
 // restart of the host, every write replaces the file whole, and a damaged
 // file is kept aside rather than lost. Rule data reads back as written.
+#include "PreflightTestFixture.h"
+
 #include <fstream>
 #include <sstream>
 
-#include "PreflightTestFixture.h"
 #include "host/preflight/IPreflightRuleData.h"
 #include "host/preflight/IPreflightRuleInfo.h"
 #include "host/preflight/IPreflightRuleList.h"
@@ -16,7 +17,7 @@ namespace preflight_engine_test {
 namespace {
 
 class ProfileStorageTest : public PreflightEngineTest {
- protected:
+protected:
   std::filesystem::path StateFile() const { return Engine().GetStateFilePath(); }
   PreflightEngine& Engine() const { return *fEngine; }
   static std::string Read(const std::filesystem::path& path) {

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class ScriptTest : public UIWidgetsTest {
- protected:
+protected:
   bool RunText(const std::string& text, std::string* error) {
     auto script = layoria::UIScript::Parse(text, "test.lyscript", error);
     if (!script) return false;
@@ -172,8 +172,7 @@ TEST_F(ScriptTest, TheRunAndShotCommandsDriveAndPictureViews) {
     std::ofstream bad(OutputFolder() + "/bad.lyscript");
     bad << "open 100\n\nexpect 14 state mixed\n";
   }
-  EXPECT_EQ(Layoria("run \"" + OutputFolder() + "/bad.lyscript\" --resources \"" + CompiledResources() + "\"", &output),
-            1);
+  EXPECT_EQ(Layoria("run \"" + OutputFolder() + "/bad.lyscript\" --resources \"" + CompiledResources() + "\"", &output), 1);
   EXPECT_NE(output.find("bad.lyscript:3: expect 14 state mixed: the state is unselected"), std::string::npos) << output;
 
   const std::string png = OutputFolder() + "/shot.png";
