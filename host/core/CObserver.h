@@ -4,11 +4,12 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/IObserver.h"
 #include "host/core/ISubject.h"
 #include "host/core/InterfacePtr.h"
 
-class CObserver : public CZmUnknown<IObserver> {
+class HOST_API CObserver : public CZmUnknown<IObserver> {
 public:
   explicit CObserver(IZmUnknown* boss, InterfaceID attachID = IID_IOBSERVER)
       : CZmUnknown<IObserver>(boss), fAttachID(attachID) {}

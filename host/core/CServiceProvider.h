@@ -3,9 +3,10 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/IServiceProvider.h"
 
-class CServiceProvider : public CZmUnknown<IServiceProvider> {
+class HOST_API CServiceProvider : public CZmUnknown<IServiceProvider> {
 public:
   explicit CServiceProvider(IZmUnknown* boss) : CZmUnknown<IServiceProvider>(boss) {}
 

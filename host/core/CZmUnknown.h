@@ -2,6 +2,7 @@
 // boss's reference count and finds its siblings through the boss.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 
 class IZmStream;
@@ -10,11 +11,11 @@ namespace ObjectModelUtils {
 // Announces that |impl| (an implementation of |boss|) is about to change its
 // persistent data, so that the database can record the old state for undo
 // and mark itself changed. Implemented by the host.
-void PreDirty(const IZmUnknown* boss, const IZmUnknown* impl);
+HOST_API void PreDirty(const IZmUnknown* boss, const IZmUnknown* impl);
 }  // namespace ObjectModelUtils
 
 template <class IFace>
-class CZmUnknown : public IFace {
+class HOST_API CZmUnknown : public IFace {
 public:
   explicit CZmUnknown(IZmUnknown* boss) : fBoss(boss) {}
   CZmUnknown(const CZmUnknown&) = delete;

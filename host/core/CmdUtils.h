@@ -1,6 +1,7 @@
 // Running commands and grouping them into undo steps.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/ICommand.h"
 #include "host/core/ICommandProcessor.h"
 #include "host/core/ICommandSequence.h"
@@ -8,26 +9,26 @@
 namespace CmdUtils {
 // A new command boss of |cls|, its ICommand with one reference; null when
 // the class has no command.
-ICommand* CreateCommand(ClassID cls);
+HOST_API ICommand* CreateCommand(ClassID cls);
 // Runs the command; kSuccess or its error, which also becomes the global
 // error code (ErrorUtils). Success leaves the global error code as it was.
-ErrorCode ProcessCommand(ICommand* command);
+HOST_API ErrorCode ProcessCommand(ICommand* command);
 
 // Opens a sequence; every command processed until it ends forms one undo
 // step (in |undoTarget|'s history when given).
-ICommandSequence* BeginCommandSequence(IDataBase* undoTarget = nullptr);
-ErrorCode EndCommandSequence(ICommandSequence* sequence);
+HOST_API ICommandSequence* BeginCommandSequence(IDataBase* undoTarget = nullptr);
+HOST_API ErrorCode EndCommandSequence(ICommandSequence* sequence);
 // A sequence that is rolled back as a whole when a command inside fails.
-ICommandSequence* BeginAbortableCmdSeq(IDataBase* undoTarget = nullptr);
-void AbortCommandSequence(ICommandSequence* sequence);
+HOST_API ICommandSequence* BeginAbortableCmdSeq(IDataBase* undoTarget = nullptr);
+HOST_API void AbortCommandSequence(ICommandSequence* sequence);
 
 // The host's command processor (not counted).
-ICommandProcessor* GetCommandProcessor();
+HOST_API ICommandProcessor* GetCommandProcessor();
 
 // What Command::Undo and Command::Redo do by default: put back the
 // persistent data the command changed (as PreDirty recorded it) as it was
 // before (after) the command. Only valid while the processor undoes or
 // redoes |command|.
-ErrorCode UndoRecordedChanges(const ICommand* command);
-ErrorCode RedoRecordedChanges(const ICommand* command);
+HOST_API ErrorCode UndoRecordedChanges(const ICommand* command);
+HOST_API ErrorCode RedoRecordedChanges(const ICommand* command);
 }  // namespace CmdUtils

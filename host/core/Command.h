@@ -6,8 +6,9 @@
 
 #include "host/core/CZmUnknown.h"
 #include "host/core/CmdUtils.h"
+#include "host/core/HostAPI.h"
 
-class Command : public CZmUnknown<ICommand> {
+class HOST_API Command : public CZmUnknown<ICommand> {
 public:
   explicit Command(IZmUnknown* boss) : CZmUnknown<ICommand>(boss) {}
 

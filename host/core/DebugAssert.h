@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "host/core/HostAPI.h"
+
 namespace DebugAssertions {
 struct Record {
   std::string fFile;
@@ -21,26 +23,26 @@ struct Record {
   std::string fText;
 };
 
-void Raise(const char* file, int line, const std::string& text);
+HOST_API void Raise(const char* file, int line, const std::string& text);
 // Everything raised since start or since the last Clear, oldest first.
-std::vector<Record> Recorded();
-void Clear();
+HOST_API std::vector<Record> Recorded();
+HOST_API void Clear();
 // Whether any recorded assertion has exactly this text.
-bool WasRaised(const std::string& text);
+HOST_API bool WasRaised(const std::string& text);
 // Whether any recorded assertion matches |pattern|, a text in which each
 // printf conversion ("%s", "%d", "%4.4f" ...) stands for any run of
 // characters and "%%" for "%": WasRaisedMatching("Unrecognized key (%s)").
-bool WasRaisedMatching(const std::string& pattern);
+HOST_API bool WasRaisedMatching(const std::string& pattern);
 // How many assertions were raised since start or since the last Clear.
-std::size_t Count();
+HOST_API std::size_t Count();
 // Printing to standard error: on in debug builds, off otherwise; tests and
 // the command line may switch it.
-void SetPrinting(bool on);
-bool IsPrinting();
+HOST_API void SetPrinting(bool on);
+HOST_API bool IsPrinting();
 
 // printf-style formatting for assertion texts:
 //   ZmAssertFail(DebugAssertions::Format("Unrecognized key (%s)", key.c_str()));
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+HOST_API std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 }  // namespace DebugAssertions
 
 #define ZmAssert(condition, text)                                         \

@@ -2,9 +2,10 @@
 // reported, kSuccess when none. It stays set until someone clears it.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmTypes.h"
 
 namespace ErrorUtils {
-ErrorCode ZmGetGlobalErrorCode();
-void ZmSetGlobalErrorCode(ErrorCode code);
+HOST_API ErrorCode ZmGetGlobalErrorCode();
+HOST_API void ZmSetGlobalErrorCode(ErrorCode code);
 }  // namespace ErrorUtils

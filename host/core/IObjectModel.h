@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/core/CoreIDs.h"
+#include "host/core/HostAPI.h"
 #include "host/core/ImplementationFactory.h"
 #include "host/core/InterfacePtr.h"
 
@@ -36,7 +37,7 @@ template <class T>
 T* CreateObject2(ClassID cls, InterfaceID iid = DefaultIIDOf<T>());
 
 // Creates a boss through the session's object model.
-IZmUnknown* CreateObject(ClassID cls, InterfaceID iid);
+HOST_API IZmUnknown* CreateObject(ClassID cls, InterfaceID iid);
 
 template <class T>
 T* CreateObject2(ClassID cls, InterfaceID iid) {

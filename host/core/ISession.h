@@ -7,6 +7,7 @@
 #include <string>
 
 #include "host/core/CoreIDs.h"
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 
 class IApplication;
@@ -35,4 +36,4 @@ protected:
 
 // The session of the running application (not counted); null before it
 // starts and after it ends.
-ISession* GetExecutionContextSession();
+HOST_API ISession* GetExecutionContextSession();

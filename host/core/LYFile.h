@@ -20,10 +20,11 @@
 #include <functional>
 #include <string>
 
+#include "host/core/HostAPI.h"
 #include "host/core/LYTime.h"
 #include "host/core/WideString.h"
 
-class LYFile {
+class HOST_API LYFile {
  public:
   LYFile() = default;
   explicit LYFile(const WideString& path);

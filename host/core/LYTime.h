@@ -5,10 +5,11 @@
 #include <chrono>
 #include <compare>
 
+#include "host/core/HostAPI.h"
 #include "host/core/WideString.h"
 #include "host/core/ZmTypes.h"
 
-class LYTime {
+class HOST_API LYTime {
  public:
   static constexpr uint64 kTicksPerSecond = 10'000'000;
   static constexpr uint64 kTicksPerMillisecond = 10'000;

@@ -13,7 +13,9 @@
 #include <string>
 #include <string_view>
 
-class ZmLocale {
+#include "host/core/HostAPI.h"
+
+class HOST_API ZmLocale {
  public:
   ZmLocale();  // en_US
   // A code that is not well formed raises an assertion and gives en_US.
@@ -39,19 +41,19 @@ namespace LocaleSetting {
 inline constexpr const char* kEnglish = "en_US";
 inline constexpr const char* kHebrew = "he_IL";
 
-ZmLocale GetLocale();
+HOST_API ZmLocale GetLocale();
 // Sets the UI locale; a code that is not well formed raises an assertion,
 // changes nothing and gives false.
-bool SetLocale(std::string_view code);
+HOST_API bool SetLocale(std::string_view code);
 // The right-to-left flag of the current locale.
-bool IsRightToLeft();
+HOST_API bool IsRightToLeft();
 
 // Sets a locale for the lifetime of the object and restores the previous one
 // afterwards (tests, previews).
 class ScopedLocale {
  public:
-  explicit ScopedLocale(std::string_view code) : fPrevious(GetLocale()) { SetLocale(code); }
-  ~ScopedLocale() { SetLocale(fPrevious.GetCode()); }
+  HOST_API explicit ScopedLocale(std::string_view code) : fPrevious(GetLocale()) { SetLocale(code); }
+  HOST_API ~ScopedLocale() { SetLocale(fPrevious.GetCode()); }
   ScopedLocale(const ScopedLocale&) = delete;
   ScopedLocale& operator=(const ScopedLocale&) = delete;
 

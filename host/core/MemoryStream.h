@@ -9,9 +9,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmStream.h"
 
-class MemoryStream : public IZmStream {
+class HOST_API MemoryStream : public IZmStream {
  public:
   // A stream that writes into its own, initially empty, buffer.
   MemoryStream();

@@ -25,13 +25,14 @@
 #include <string>
 #include <variant>
 
+#include "host/core/HostAPI.h"
 #include "host/core/WideString.h"
 #include "host/core/ZmReal.h"
 #include "host/core/ZmTypes.h"
 
 class IZmStream;
 
-class ScriptData {
+class HOST_API ScriptData {
  public:
   enum ScriptDataType : int16 { s_empty = 0, s_boolean = 1, s_string = 2, s_int16 = 3, s_int32 = 4, s_real = 5 };
 

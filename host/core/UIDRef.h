@@ -4,6 +4,7 @@
 #include <compare>
 #include <functional>
 
+#include "host/core/HostAPI.h"
 #include "host/core/IDataBase.h"
 
 class UIDRef {
@@ -40,6 +41,6 @@ private:
 
 // Where |object| (any interface of a boss) lives: null database and
 // kInvalidUID for bosses outside every database. Implemented by the host.
-UIDRef GetUIDRef(const IZmUnknown* object);
-IDataBase* GetDataBase(const IZmUnknown* object);
-UID GetUID(const IZmUnknown* object);
+HOST_API UIDRef GetUIDRef(const IZmUnknown* object);
+HOST_API IDataBase* GetDataBase(const IZmUnknown* object);
+HOST_API UID GetUID(const IZmUnknown* object);

@@ -19,6 +19,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/HostAPI.h"
+
 namespace Utf8 {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
@@ -27,12 +29,12 @@ enum class Replacement { kPerSequence, kPerByte };
 
 // The code point that starts at byte |at| of |utf8| (which must lie inside
 // it); |at| moves past what was read.
-char32_t DecodeNext(std::string_view utf8, std::size_t& at, Replacement replacement);
+HOST_API char32_t DecodeNext(std::string_view utf8, std::size_t& at, Replacement replacement);
 // The code points of |utf8|.
-std::u32string Decode(std::string_view utf8, Replacement replacement);
+HOST_API std::u32string Decode(std::string_view utf8, Replacement replacement);
 
 // Appends |c| to |out| in one to four bytes.
-void Append(std::string& out, char32_t c);
-std::string Encode(char32_t c);
+HOST_API void Append(std::string& out, char32_t c);
+HOST_API std::string Encode(char32_t c);
 
 }  // namespace Utf8

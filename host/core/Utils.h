@@ -5,12 +5,13 @@
 #pragma once
 
 #include "host/core/DebugAssert.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 
 namespace UtilsBoss {
 // The utilities boss's |iid| with a new reference, or null (no session, or
 // no such utility). Implemented by the host.
-IZmUnknown* QueryUtilsInterface(InterfaceID iid);
+HOST_API IZmUnknown* QueryUtilsInterface(InterfaceID iid);
 }  // namespace UtilsBoss
 
 template <class IFace>

@@ -21,13 +21,14 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmReal.h"
 #include "host/core/ZmTypes.h"
 
 using UTF16TextChar = char16_t;
 using UTF32TextChar = char32_t;
 
-class WideString {
+class HOST_API WideString {
  public:
   // Which ends StripWhiteSpace works on.
   enum WhiteSpaceSide { kLeading = 1, kTrailing = 2, kLeadingAndTrailing = 3 };
@@ -139,7 +140,7 @@ class WideString {
 };
 
 // UTF-8 text, for logs and test messages.
-std::ostream& operator<<(std::ostream& os, const WideString& s);
+HOST_API std::ostream& operator<<(std::ostream& os, const WideString& s);
 
 template <>
 struct std::hash<WideString> {

@@ -2,6 +2,7 @@
 // units), and its checked conversions to integers.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmTypes.h"
 
 using ZmReal = double;
@@ -25,7 +26,7 @@ constexpr bool ZmRealEqual(ZmReal a, ZmReal b, ZmReal tolerance = kZmRealToleran
 //            "Value %4.4f is too large to convert to int32" (with the value
 //            filled in, e.g. "Value 3000000000.0000 is too large ...").
 // NaN raises "r.fRealValue is not a number" and gives 0.
-int16 ToInt16(ZmReal r);
-int32 ToInt32(ZmReal r);
+HOST_API int16 ToInt16(ZmReal r);
+HOST_API int32 ToInt32(ZmReal r);
 // Rounds half away from zero, then as ToInt32 (for pixels).
-int32 ToInt32Rounded(ZmReal r);
+HOST_API int32 ToInt32Rounded(ZmReal r);

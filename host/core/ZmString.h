@@ -29,9 +29,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "host/core/HostAPI.h"
 #include "host/core/WideString.h"
 
-class ZmString : public WideString {
+class HOST_API ZmString : public WideString {
  public:
   enum TranslationFlag { kTranslate = 0, kNoTranslate = 1 };
 

@@ -12,12 +12,13 @@
 #pragma once
 
 #include "host/core/CObserver.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/doc/DocIDs.h"
 #include "host/doc/IActiveContext.h"
 #include "host/doc/ISelectionManager.h"
 
-class ActiveSelectionObserver : public CObserver {
+class HOST_API ActiveSelectionObserver : public CObserver {
 public:
   explicit ActiveSelectionObserver(IZmUnknown* boss, InterfaceID attachID = IID_IOBSERVER)
       : CObserver(boss, attachID) {}

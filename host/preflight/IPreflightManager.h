@@ -6,6 +6,7 @@
 //   InterfacePtr<IPreflightProfileList> profiles(engine->QueryApplicationProfileList());
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/preflight/PreflightIDs.h"
 
@@ -57,4 +58,4 @@ protected:
 };
 
 // The running engine (new reference), null when none runs. Implemented by the host.
-IPreflightManager* QueryPreflightManager();
+HOST_API IPreflightManager* QueryPreflightManager();

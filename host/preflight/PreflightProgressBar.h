@@ -5,10 +5,11 @@
 //   engine->PreflightBook(book, options, documents, &progress);
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/preflight/IPreflightProgress.h"
 #include "host/ui/dialog/RangeProgressBar.h"
 
-class PreflightProgressBar final : public IPreflightProgress {
+class HOST_API PreflightProgressBar final : public IPreflightProgress {
 public:
   explicit PreflightProgressBar(const ZmString& title, int32 minimum = 0, int32 maximum = 100, bool cancellable = false)
       : fBar(title, minimum, maximum, cancellable) {}

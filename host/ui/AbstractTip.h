@@ -4,13 +4,14 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/WideString.h"
 #include "host/ui/ITip.h"
 
 class IZmStream;
 
-class AbstractTip : public CZmUnknown<ITip> {
+class HOST_API AbstractTip : public CZmUnknown<ITip> {
 public:
   explicit AbstractTip(IZmUnknown* boss);
   ~AbstractTip() override;

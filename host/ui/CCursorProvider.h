@@ -4,11 +4,12 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/WideString.h"
 #include "host/ui/ICursorProvider.h"
 
-class CCursorProvider : public CZmUnknown<ICursorProvider> {
+class HOST_API CCursorProvider : public CZmUnknown<ICursorProvider> {
 public:
   explicit CCursorProvider(IZmUnknown* boss);
   ~CCursorProvider() override;

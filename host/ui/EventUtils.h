@@ -7,6 +7,7 @@
 // button comes up without asking; BeginMouseTracking keeps it longer.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmTypes.h"
 
 class IEventHandler;
@@ -16,13 +17,13 @@ namespace EventUtils {
 // Moves the keyboard focus of the window that holds |handler|'s widget to
 // |handler| (null clears it). False when the widget is in no window, cannot
 // have the focus, or the current focus will not give it up.
-bool SetKeyFocus(IEventHandler* handler);
+HOST_API bool SetKeyFocus(IEventHandler* handler);
 // The handler with the keyboard focus in the window that holds |widget|
 // (not counted), or null.
-IEventHandler* GetKeyFocus(const IZmUnknown* widget);
-bool HasKeyFocus(const IEventHandler* handler);
+HOST_API IEventHandler* GetKeyFocus(const IZmUnknown* widget);
+HOST_API bool HasKeyFocus(const IEventHandler* handler);
 
-void BeginMouseTracking(IEventHandler* handler);
-void EndMouseTracking(IEventHandler* handler);
-bool IsMouseTracking(const IEventHandler* handler);
+HOST_API void BeginMouseTracking(IEventHandler* handler);
+HOST_API void EndMouseTracking(IEventHandler* handler);
+HOST_API bool IsMouseTracking(const IEventHandler* handler);
 }  // namespace EventUtils

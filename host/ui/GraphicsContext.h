@@ -11,9 +11,10 @@
 //   }
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/IGraphicsContext.h"
 
-class GraphicsContext final : public IGraphicsContext {
+class HOST_API GraphicsContext final : public IGraphicsContext {
 public:
   // |port| may be null: the context then only measures. |updateRect| is in
   // the view's own coordinates; without it the whole view is drawn.

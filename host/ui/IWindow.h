@@ -16,6 +16,7 @@
 
 #include <string>
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/core/ZmRect.h"
 #include "host/core/ZmString.h"
@@ -27,7 +28,7 @@ class IGraphicsPort;
 
 // Something drawn above the widgets of a window, such as the open list of a
 // drop-down or a menu. Its owner keeps it alive while it is set.
-class WindowOverlay {
+class HOST_API WindowOverlay {
 public:
   virtual ~WindowOverlay() = default;
   // Its bounds in window content coordinates.

@@ -11,9 +11,10 @@
 
 #include <string>
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmTypes.h"
 
-class IdleTask {
+class HOST_API IdleTask {
 public:
   virtual ~IdleTask() = default;
   // One slice of work; true while more work is waiting.
@@ -24,13 +25,13 @@ public:
 namespace IdleTasks {
 // The task belongs to whoever installs it and must be removed before it dies.
 // Tasks are installed with the running host; each run starts with none.
-void Install(IdleTask* task);
-void Remove(IdleTask* task);
-bool IsInstalled(const IdleTask* task);
-int32 Count();
+HOST_API void Install(IdleTask* task);
+HOST_API void Remove(IdleTask* task);
+HOST_API bool IsInstalled(const IdleTask* task);
+HOST_API int32 Count();
 // One pass: delivers waiting lazy notifications, then runs every task once.
 // True when any task has more work.
-bool RunOnce();
+HOST_API bool RunOnce();
 // Passes until no task has work or |maxPasses| have run; the passes run.
-int32 RunUntilSettled(int32 maxPasses = 10000);
+HOST_API int32 RunUntilSettled(int32 maxPasses = 10000);
 }  // namespace IdleTasks

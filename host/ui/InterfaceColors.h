@@ -4,6 +4,7 @@
 // the theme has none.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmTypes.h"
 
 // A colour with 16-bit channels; 65535 is full intensity.
@@ -49,7 +50,7 @@ constexpr ThemeColorID kThemeListRowSeparator = 10058;
 
 namespace InterfaceColors {
 // Fills |color| and answers true when |id| is an interface colour.
-bool GetInterfaceColor(InterfaceColorID id, RGBColor& color);
+HOST_API bool GetInterfaceColor(InterfaceColorID id, RGBColor& color);
 // Fills |color| and answers true when the current theme defines |id|.
-bool GetThemeColor(ThemeColorID id, RGBColor& color);
+HOST_API bool GetThemeColor(ThemeColorID id, RGBColor& color);
 }  // namespace InterfaceColors

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmTypes.h"
 
 using InterfaceFontID = int32;
@@ -43,7 +44,7 @@ private:
 namespace InterfaceFonts {
 // The interface font |id|; an unknown ID raises a debug assertion and gives
 // the default interface font.
-InterfaceFontInfo GetFont(InterfaceFontID id);
-InterfaceFontInfo GetDefaultFont();
-bool IsInterfaceFont(InterfaceFontID id);
+HOST_API InterfaceFontInfo GetFont(InterfaceFontID id);
+HOST_API InterfaceFontInfo GetDefaultFont();
+HOST_API bool IsInterfaceFont(InterfaceFontID id);
 }  // namespace InterfaceFonts

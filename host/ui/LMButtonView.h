@@ -3,9 +3,10 @@
 // heavier frame of the default button.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlView.h"
 
-class LMButtonView : public LMControlView {
+class HOST_API LMButtonView : public LMControlView {
 public:
   explicit LMButtonView(IZmUnknown* boss);
   ~LMButtonView() override;

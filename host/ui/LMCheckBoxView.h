@@ -3,9 +3,10 @@
 // interface.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlView.h"
 
-class LMCheckBoxView : public LMControlView {
+class HOST_API LMCheckBoxView : public LMControlView {
 public:
   explicit LMCheckBoxView(IZmUnknown* boss);
   ~LMCheckBoxView() override;

@@ -15,13 +15,14 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/WideString.h"
 #include "host/ui/IEventHandler.h"
 
 class IControlView;
 
-class LMControlEventHandler : public CZmUnknown<IEventHandler> {
+class HOST_API LMControlEventHandler : public CZmUnknown<IEventHandler> {
 public:
   explicit LMControlEventHandler(IZmUnknown* boss);
   ~LMControlEventHandler() override;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/WideString.h"
 #include "host/ui/IControlView.h"
@@ -25,7 +26,7 @@
 class IGraphicsPort;
 class IZmStream;
 
-class LMControlView : public CZmUnknown<IControlView> {
+class HOST_API LMControlView : public CZmUnknown<IControlView> {
 public:
   explicit LMControlView(IZmUnknown* boss);
   ~LMControlView() override;

@@ -6,11 +6,12 @@
 
 #include <memory>
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlView.h"
 
 class WindowOverlay;
 
-class LMDropDownListView : public LMControlView {
+class HOST_API LMDropDownListView : public LMControlView {
 public:
   explicit LMDropDownListView(IZmUnknown* boss);
   ~LMDropDownListView() override;

@@ -4,9 +4,10 @@
 // the caret keys, validation) is the host's edit box handler.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlView.h"
 
-class LMEditBoxView : public LMControlView {
+class HOST_API LMEditBoxView : public LMControlView {
 public:
   explicit LMEditBoxView(IZmUnknown* boss);
   ~LMEditBoxView() override;

@@ -2,9 +2,10 @@
 // group's title (its ITextControlData) set into the frame's top edge.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMPanelView.h"
 
-class LMGroupPanelView : public LMPanelView {
+class HOST_API LMGroupPanelView : public LMPanelView {
 public:
   explicit LMGroupPanelView(IZmUnknown* boss);
   ~LMGroupPanelView() override;

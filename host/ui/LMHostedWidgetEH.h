@@ -4,9 +4,10 @@
 // helpers such views need.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlEventHandler.h"
 
-class LMHostedWidgetEH : public LMControlEventHandler {
+class HOST_API LMHostedWidgetEH : public LMControlEventHandler {
 public:
   explicit LMHostedWidgetEH(IZmUnknown* boss);
   ~LMHostedWidgetEH() override;

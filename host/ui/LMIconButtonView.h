@@ -3,9 +3,10 @@
 // face while hilited. Changing the resource ID changes the picture.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlView.h"
 
-class LMIconButtonView : public LMControlView {
+class HOST_API LMIconButtonView : public LMControlView {
 public:
   explicit LMIconButtonView(IZmUnknown* boss);
   ~LMIconButtonView() override;

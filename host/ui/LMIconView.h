@@ -2,9 +2,10 @@
 // in its frame, dimmed when disabled.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlView.h"
 
-class LMIconView : public LMControlView {
+class HOST_API LMIconView : public LMControlView {
 public:
   explicit LMIconView(IZmUnknown* boss);
   ~LMIconView() override;

@@ -4,9 +4,10 @@
 // when it is resized.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlView.h"
 
-class LMPanelView : public LMControlView {
+class HOST_API LMPanelView : public LMControlView {
 public:
   explicit LMPanelView(IZmUnknown* boss);
   ~LMPanelView() override;

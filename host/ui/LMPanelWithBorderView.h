@@ -3,9 +3,10 @@
 // light colour (0).
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMPanelView.h"
 
-class LMPanelWithBorderView : public LMPanelView {
+class HOST_API LMPanelWithBorderView : public LMPanelView {
 public:
   explicit LMPanelWithBorderView(IZmUnknown* boss);
   ~LMPanelWithBorderView() override;

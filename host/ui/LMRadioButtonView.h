@@ -3,9 +3,10 @@
 // choosing one deselects the others.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMCheckBoxView.h"
 
-class LMRadioButtonView : public LMCheckBoxView {
+class HOST_API LMRadioButtonView : public LMCheckBoxView {
 public:
   explicit LMRadioButtonView(IZmUnknown* boss);
   ~LMRadioButtonView() override;

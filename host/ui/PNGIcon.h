@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmRect.h"
 #include "host/core/ZmTypes.h"
 
@@ -13,7 +14,7 @@ class IGraphicsPort;
 // The plug-in ID that names the host's own icons.
 constexpr PluginID kHostIconsPluginID = 0;
 
-class PNGIcon {
+class HOST_API PNGIcon {
 public:
   // Never null: a missing icon gives an icon that is not valid and draws the
   // placeholder (drawing it raises the debug assertion that names it).

@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "host/core/HostAPI.h"
 #include "host/core/IObjectModel.h"
 #include "host/core/LocaleSetting.h"
 #include "host/ui/UIIDs.h"
@@ -34,7 +35,7 @@ struct RsrcSpec {
 // and the place in it) when there is no such resource or it is malformed;
 // nothing is made then. |db| is the database the widgets will belong to
 // (null: none).
-IZmUnknown* CreateObject(const RsrcSpec& spec, InterfaceID iid, IDataBase* db = nullptr);
+HOST_API IZmUnknown* CreateObject(const RsrcSpec& spec, InterfaceID iid, IDataBase* db = nullptr);
 
 template <class T>
 T* CreateObject2(const RsrcSpec& spec, InterfaceID iid = DefaultIIDOf<T>(), IDataBase* db = nullptr) {

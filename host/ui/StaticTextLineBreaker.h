@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/WideString.h"
 #include "host/ui/ILineBreaker.h"
 
-class StaticTextLineBreaker : public CZmUnknown<ILineBreaker> {
+class HOST_API StaticTextLineBreaker : public CZmUnknown<ILineBreaker> {
 public:
   explicit StaticTextLineBreaker(IZmUnknown* boss);
   ~StaticTextLineBreaker() override;

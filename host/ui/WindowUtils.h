@@ -5,6 +5,7 @@
 //   window->Open();
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmString.h"
 #include "host/core/ZmTypes.h"
 
@@ -17,14 +18,14 @@ namespace WindowUtils {
 // whose content is |content|, placed at the content's top-left corner and
 // sized to the content's frame. One reference; not open yet. Null when the
 // class cannot be made.
-IWindow* CreateWindowForView(IControlView* content, const ZmString& title, ClassID windowClass = 0);
+HOST_API IWindow* CreateWindowForView(IControlView* content, const ZmString& title, ClassID windowClass = 0);
 // The window that holds |widget| (with a new reference), or null.
-IWindow* QueryWindowOf(const IZmUnknown* widget);
+HOST_API IWindow* QueryWindowOf(const IZmUnknown* widget);
 
 // The open windows, front to back (with a new reference; null out of range).
-int32 CountOpenWindows();
-IWindow* QueryNthOpenWindow(int32 index);
-IWindow* QueryFrontWindow();
+HOST_API int32 CountOpenWindows();
+HOST_API IWindow* QueryNthOpenWindow(int32 index);
+HOST_API IWindow* QueryFrontWindow();
 // Closes every open window (the host does this when the session ends).
-void CloseAllWindows();
+HOST_API void CloseAllWindows();
 }  // namespace WindowUtils

@@ -4,10 +4,11 @@
 // line height apart (the font's size plus the leading), as many as fit.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/InterfaceColors.h"
 #include "host/ui/LMControlView.h"
 
-class XGMOwnerDrawnStaticMultiLineTextView : public LMControlView {
+class HOST_API XGMOwnerDrawnStaticMultiLineTextView : public LMControlView {
 public:
   explicit XGMOwnerDrawnStaticMultiLineTextView(IZmUnknown* boss);
   ~XGMOwnerDrawnStaticMultiLineTextView() override;

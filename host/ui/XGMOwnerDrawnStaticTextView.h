@@ -3,9 +3,10 @@
 // ellipsis when too wide; dimmed when disabled.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlView.h"
 
-class XGMOwnerDrawnStaticTextView : public LMControlView {
+class HOST_API XGMOwnerDrawnStaticTextView : public LMControlView {
 public:
   explicit XGMOwnerDrawnStaticTextView(IZmUnknown* boss);
   ~XGMOwnerDrawnStaticTextView() override;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 
 class ISession;
 
@@ -42,7 +43,7 @@ struct ApplicationOptions {
   std::function<void(const std::string& problem, bool lost)> fTellUser;
 };
 
-class Application {
+class LAYORIA_API Application {
 public:
   // Starts the host; null with |error| when it cannot start (a malformed
   // host resource file, an unusable state folder). A plug-in that fails to

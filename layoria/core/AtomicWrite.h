@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+#include "layoria/core/LayoriaAPI.h"
+
 namespace layoria {
 
 namespace AtomicWrite {
@@ -26,18 +28,18 @@ struct Options {
   std::function<void(const std::string& temporaryPath)> beforeRename;
 };
 
-bool WriteFile(const std::string& path, const std::string& bytes, std::string* error);
-bool WriteFile(const std::string& path, const std::string& bytes, const Options& options, std::string* error);
+LAYORIA_API bool WriteFile(const std::string& path, const std::string& bytes, std::string* error);
+LAYORIA_API bool WriteFile(const std::string& path, const std::string& bytes, const Options& options, std::string* error);
 
 // Whether a file name is one of the temporary files WriteFile makes (one
 // that a process left behind when it died before the rename).
-bool IsTemporaryName(const std::string& fileName);
+LAYORIA_API bool IsTemporaryName(const std::string& fileName);
 
 // Removes the temporary files in |folder| that a process left when it died
 // before the rename: those older than this run that no writer holds (each
 // write locks its temporary file while it fills it). WriteFile calls it
 // after each replace; it returns how many it removed.
-int RemoveStaleTemporaries(const std::string& folder);
+LAYORIA_API int RemoveStaleTemporaries(const std::string& folder);
 
 }  // namespace AtomicWrite
 

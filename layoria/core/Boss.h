@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "host/core/ImplementationFactory.h"
+#include "layoria/core/LayoriaAPI.h"
 
 class IDataBase;
 
 namespace layoria {
 
-class Boss final : public IZmUnknown {
+class LAYORIA_API Boss final : public IZmUnknown {
 public:
   struct Part {
     InterfaceID fInterface = 0;

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "layoria/core/ClassDefinition.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
-class ClassRegistry {
+class LAYORIA_API ClassRegistry {
 public:
   // False (and |error| says why) when |definition| clashes with a class that
   // is already defined.

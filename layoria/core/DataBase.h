@@ -7,6 +7,7 @@
 #include <map>
 
 #include "host/core/IDataBase.h"
+#include "layoria/core/LayoriaAPI.h"
 
 class IObjectModel;
 
@@ -14,7 +15,7 @@ namespace layoria {
 
 class Boss;
 
-class DataBase final : public IDataBase {
+class LAYORIA_API DataBase final : public IDataBase {
 public:
   // |model| null: the running object model.
   explicit DataBase(const WideString& name, IObjectModel* model = nullptr);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
@@ -35,8 +36,8 @@ struct Entry {
 };
 // Adds an engine (one of the same name is replaced); the next start of the
 // application runs it.
-void Add(Entry entry);
-void Remove(const std::string& name);
+LAYORIA_API void Add(Entry entry);
+LAYORIA_API void Remove(const std::string& name);
 // By order, then by name.
 std::vector<Entry> InOrder();
 }  // namespace HostEngines

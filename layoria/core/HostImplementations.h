@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/core/ImplementationFactory.h"
+#include "layoria/core/LayoriaAPI.h"
 
 class IZmStream;
 
@@ -17,7 +18,7 @@ struct Record {
   const char* fName = "";
 };
 void Add(const Record& record);
-const std::vector<Record>& All();
+LAYORIA_API const std::vector<Record>& All();
 
 template <class T>
 IZmUnknown* Create(IZmUnknown* boss) {

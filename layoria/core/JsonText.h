@@ -9,9 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "layoria/core/LayoriaAPI.h"
+
 namespace layoria {
 
-class JsonText {
+class LAYORIA_API JsonText {
  public:
   struct Options {
     std::size_t maxDepth = 256;  // arrays and objects open at once

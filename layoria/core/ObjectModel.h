@@ -8,12 +8,13 @@
 
 #include "host/core/IObjectModel.h"
 #include "layoria/core/ClassRegistry.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
 class Boss;
 
-class ObjectModel final : public IObjectModel {
+class LAYORIA_API ObjectModel final : public IObjectModel {
 public:
   ObjectModel();
   ~ObjectModel() override;

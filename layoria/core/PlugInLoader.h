@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 
 class IPlugIn;
 class ISession;
@@ -26,7 +27,7 @@ struct LoadedPlugIn {
   void* fHandle = nullptr;
 };
 
-class PlugInLoader {
+class LAYORIA_API PlugInLoader {
 public:
   PlugInLoader(ObjectModel& objectModel, ResourceManager& resources) : fObjectModel(objectModel), fResources(resources) {}
   ~PlugInLoader();  // unloads in reverse order of loading

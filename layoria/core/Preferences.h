@@ -12,10 +12,11 @@
 
 #include "host/core/CZmUnknown.h"
 #include "host/core/IPreferences.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
-class Preferences final : public CZmUnknown<IPreferences> {
+class LAYORIA_API Preferences final : public CZmUnknown<IPreferences> {
 public:
   static constexpr const char* kFileName = "preferences.json";
   // The largest file read, and so the largest written.

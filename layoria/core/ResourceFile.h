@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "layoria/core/ClassDefinition.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
@@ -38,7 +39,7 @@ struct IconResource {
   std::string fPNG;  // the picture's bytes
 };
 
-class ResourceFile {
+class LAYORIA_API ResourceFile {
 public:
   using IDNames = std::map<std::string, uint32>;
   // Far beyond any view's widget tree or any plug-in's resources.
@@ -71,8 +72,8 @@ public:
 };
 
 namespace Base64 {
-std::string Encode(const std::string& bytes);
-std::optional<std::string> Decode(const std::string& text);
+LAYORIA_API std::string Encode(const std::string& bytes);
+LAYORIA_API std::optional<std::string> Decode(const std::string& text);
 }  // namespace Base64
 
 }  // namespace layoria

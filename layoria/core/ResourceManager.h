@@ -11,13 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/core/ResourceFile.h"
 
 namespace layoria {
 
 class ObjectModel;
 
-class ResourceManager {
+class LAYORIA_API ResourceManager {
 public:
   explicit ResourceManager(ObjectModel& objectModel) : fObjectModel(objectModel) {}
   ~ResourceManager();  // removes every owner

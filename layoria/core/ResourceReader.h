@@ -23,10 +23,11 @@
 #include <nlohmann/json.hpp>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
-class ResourceReader {
+class LAYORIA_API ResourceReader {
 public:
   // |node| (which must outlive the reader) at JSON path |path| within the
   // resource that |place| names ("FILE: view ID").

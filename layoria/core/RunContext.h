@@ -20,6 +20,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/core/RunRegistry.h"
 
 namespace layoria {
@@ -29,7 +30,7 @@ class DataBase;
 class ServiceRegistry;
 struct SubjectBookkeeping;
 
-class RunContext {
+class LAYORIA_API RunContext {
 public:
   RunContext();
   ~RunContext();

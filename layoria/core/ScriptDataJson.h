@@ -15,13 +15,14 @@
 #include <string>
 
 #include "host/core/ScriptData.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
 namespace ScriptDataJson {
-nlohmann::json ToJson(const ScriptData& data);
+LAYORIA_API nlohmann::json ToJson(const ScriptData& data);
 // False (with |error| set, when given) when |json| is not a ScriptData.
-bool FromJson(const nlohmann::json& json, ScriptData* out, std::string* error = nullptr);
+LAYORIA_API bool FromJson(const nlohmann::json& json, ScriptData* out, std::string* error = nullptr);
 }  // namespace ScriptDataJson
 
 }  // namespace layoria

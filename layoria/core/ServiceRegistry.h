@@ -10,12 +10,13 @@
 
 #include "host/core/IServiceRegistry.h"
 #include "host/core/InterfacePtr.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
 class ClassRegistry;
 
-class ServiceRegistry final : public IServiceRegistry {
+class LAYORIA_API ServiceRegistry final : public IServiceRegistry {
 public:
   ServiceRegistry() = default;
   ~ServiceRegistry() override = default;

@@ -18,6 +18,7 @@
 #include "host/core/ISession.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/WideString.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
@@ -31,7 +32,7 @@ struct SessionConfig {
   WideString fApplicationVersion;  // empty: the host's own version
 };
 
-class Session final : public CZmUnknown<ISession> {
+class LAYORIA_API Session final : public CZmUnknown<ISession> {
 public:
   // Makes kSessionBoss (defining the core classes the resources left out)
   // and starts it. Null with |error| when the state folder cannot be used

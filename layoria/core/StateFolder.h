@@ -7,9 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "layoria/core/LayoriaAPI.h"
+
 namespace layoria {
 
-class StateFolder {
+class LAYORIA_API StateFolder {
 public:
   // --session DIR when given, else $XDG_CONFIG_HOME/layoria (when that is an
   // absolute path), else $HOME/.config/layoria. Empty when none can be found.

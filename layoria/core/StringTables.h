@@ -20,10 +20,11 @@
 
 #include "host/core/WideString.h"
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
-class StringTables {
+class LAYORIA_API StringTables {
  public:
   static constexpr const char* kFallbackLocale = "en_US";
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/core/Subject.h"
 
 class IZmUnknown;
@@ -22,8 +23,8 @@ void ForgetObserversOf(const IZmUnknown* boss);
 
 // Delivers every queued lazy notification (also those that the deliveries
 // cause). Does nothing when called from inside a delivery.
-void FlushLazyNotifications();
-bool HasPendingLazyNotifications();
+LAYORIA_API void FlushLazyNotifications();
+LAYORIA_API bool HasPendingLazyNotifications();
 
 // While held, lazy notifications wait; the last release flushes.
 void HoldLazyNotifications();

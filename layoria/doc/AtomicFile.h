@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 
+#include "layoria/core/LayoriaAPI.h"
+
 namespace layoria::doc {
 
-class AtomicFile {
+class LAYORIA_API AtomicFile {
  public:
   struct Options {
     // Called with the temporary file's path after it has been written and

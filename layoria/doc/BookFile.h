@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/AtomicFile.h"
 #include "layoria/doc/model/Book.h"
 
@@ -12,7 +13,7 @@ namespace layoria::doc {
 inline constexpr const char* kBookFormatName = "layoria-book";
 inline constexpr int kBookFormatVersion = 1;
 
-class BookFile {
+class LAYORIA_API BookFile {
  public:
   // Reads and validates the whole file; throws DocumentFileError.
   static Book Load(const std::filesystem::path& path);

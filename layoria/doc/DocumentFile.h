@@ -4,12 +4,13 @@
 #include <filesystem>
 #include <string>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/AtomicFile.h"
 #include "layoria/doc/model/Document.h"
 
 namespace layoria::doc {
 
-class DocumentFile {
+class LAYORIA_API DocumentFile {
  public:
   // Reads and validates the whole file, then builds the document: its file
   // is the absolute path, its name the file name, modified false. Throws

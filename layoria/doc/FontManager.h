@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Text.h"
 
 namespace layoria::doc {
@@ -48,7 +49,7 @@ struct ResolvedFont {
   bool IsAvailable() const { return status == FontStatus::Installed || status == FontStatus::DocumentInstalled; }
 };
 
-class FontManager {
+class LAYORIA_API FontManager {
  public:
   FontManager();
   ~FontManager();

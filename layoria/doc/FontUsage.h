@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Document.h"
 
 namespace layoria::doc {
@@ -26,7 +27,7 @@ struct FontUse {
   int firstPage = -1;
 };
 
-class FontUsage {
+class LAYORIA_API FontUsage {
  public:
   // Fonts of text runs, sorted by family and style. Fonts embedded in placed
   // PDF or EPS files are in their links (Link::fonts), not here.

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Graphic.h"
 
 namespace layoria::doc {
@@ -17,7 +18,7 @@ struct ImageReadResult {
   std::string error;                // why not
 };
 
-class ImageFileReader {
+class LAYORIA_API ImageFileReader {
  public:
   // Resolution: PNG's pHYs chunk (when its unit is the metre); JPEG's JFIF
   // density when it has a unit, else the EXIF X/YResolution; 72 ppi when

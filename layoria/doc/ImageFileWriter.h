@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Graphic.h"
 
 namespace layoria::doc {
@@ -28,7 +29,7 @@ struct ImageSpec {
   std::optional<std::string> iccProfileName;
 };
 
-class ImageFileWriter {
+class LAYORIA_API ImageFileWriter {
  public:
   // Both throw std::runtime_error naming the file when it cannot be written.
   static void WritePng(const std::filesystem::path& file, const ImageSpec& spec);

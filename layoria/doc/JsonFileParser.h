@@ -8,9 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "layoria/core/LayoriaAPI.h"
+
 namespace layoria::doc {
 
-class JsonFileParser {
+class LAYORIA_API JsonFileParser {
  public:
   // Throws DocumentFileError (Syntax, or Content for a duplicate key).
   static nlohmann::json Parse(const std::string& text, const std::string& fileLabel);

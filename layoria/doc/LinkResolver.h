@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Frame.h"
 #include "layoria/doc/model/Graphic.h"
 
@@ -41,7 +42,7 @@ struct EffectiveResolution {
   double Min() const { return x < y ? x : y; }
 };
 
-class LinkResolver {
+class LAYORIA_API LinkResolver {
  public:
   // documentFolder: where relative link paths start (the document's folder).
   static LinkState Resolve(const Link& link, const std::filesystem::path& documentFolder);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Document.h"
 
 namespace layoria::doc {
@@ -17,7 +18,7 @@ struct PageRangeResult {
   bool ok() const { return error.empty(); }
 };
 
-class PageList {
+class LAYORIA_API PageList {
  public:
   explicit PageList(const Document& document);
 

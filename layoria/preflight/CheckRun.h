@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/preflight/IPreflightResults.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/Options.h"
 #include "layoria/preflight/ProfileJson.h"
@@ -14,7 +15,7 @@ class IPreflightProfile;
 
 namespace layoria::preflight {
 
-class CheckRun {
+class LAYORIA_API CheckRun {
 public:
   struct RuleInput {
     const NativeRuleDefinition* fDefinition = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Document.h"
 
 namespace layoria::preflight {
@@ -28,12 +29,12 @@ struct CheckScope {
 
 namespace PageRange {
 // The names pages show ("3", "iv", "A12"), by page index, from the sections.
-std::vector<std::string> PageNames(const doc::Document& document);
+LAYORIA_API std::vector<std::string> PageNames(const doc::Document& document);
 // The pages a range text names: items separated by commas, each a page or
 // "first-last"; a page is its name as shown, or "+N" for the N-th page of the
 // document (a plain number that names no page is taken as "+N" too). Unknown
 // items are left out. Empty when the text names no page (then every page counts).
-std::vector<bool> Parse(const std::string& text, const doc::Document& document);
+LAYORIA_API std::vector<bool> Parse(const std::string& text, const doc::Document& document);
 }  // namespace PageRange
 
 }  // namespace layoria::preflight

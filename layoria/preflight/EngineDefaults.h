@@ -4,11 +4,12 @@
 // through the link resolver (the file's own, else those the link recorded).
 #pragma once
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/preflight/PreflightEngine.h"
 
 namespace layoria::preflight::EngineDefaults {
 PreflightEngine::FontAvailability FontAvailability();
 PreflightEngine::ImageFactsSource ImageFacts();
-PreflightEngine::FontDetailsSource FontDetails();
-PreflightEngine::GlyphCoverage GlyphCoverage();
+LAYORIA_API PreflightEngine::FontDetailsSource FontDetails();
+LAYORIA_API PreflightEngine::GlyphCoverage GlyphCoverage();
 }  // namespace layoria::preflight::EngineDefaults

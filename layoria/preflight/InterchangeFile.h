@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/core/LYFile.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/preflight/ProfileJson.h"
 
 namespace layoria::preflight::InterchangeFile {
@@ -17,7 +18,7 @@ constexpr const char* kExtension = "lyprofile";
 // Reads and checks the whole file. kFileError when it cannot be read (or is
 // not a regular file), kFormatError when it is malformed or hostile; |error|
 // then names the file and the place ("/profile/rules/2/id: unknown rule ...").
-ErrorCode Read(const LYFile& file, ProfileData* out, std::string* error);
+LAYORIA_API ErrorCode Read(const LYFile& file, ProfileData* out, std::string* error);
 ErrorCode ReadText(const std::string& text, const std::string& label, ProfileData* out, std::string* error);
 // Writes atomically; kFileError when it cannot.
 ErrorCode Write(const ProfileData& profile, const LYFile& file, std::string* error);

@@ -27,6 +27,7 @@
 #include "host/core/ZmString.h"
 #include "host/preflight/PreflightResultRecord.h"
 #include "host/preflight/PreflightTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/CheckScope.h"
 #include "layoria/preflight/RuleData.h"
@@ -104,8 +105,8 @@ private:
 namespace NativeRuleCatalog {
 void Register(NativeRuleDefinition definition);
 // Every registered rule, ordered by class ID.
-const std::vector<NativeRuleDefinition>& All();
-const NativeRuleDefinition* Find(const WideString& ruleID);
+LAYORIA_API const std::vector<NativeRuleDefinition>& All();
+LAYORIA_API const NativeRuleDefinition* Find(const WideString& ruleID);
 // The categories of the registered rules: the five built-in ones first, in
 // their display order, then any other in rule order.
 std::vector<std::string> Categories();

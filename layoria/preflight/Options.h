@@ -7,6 +7,7 @@
 #include "host/core/UIDRef.h"
 #include "host/preflight/IPreflightOptions.h"
 #include "host/preflight/PreflightTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria::preflight {
 
@@ -25,7 +26,7 @@ struct OptionValues {
   bool operator==(const OptionValues& o) const;
 };
 
-class Options final : public CZmUnknown<IPreflightOptions> {
+class LAYORIA_API Options final : public CZmUnknown<IPreflightOptions> {
 public:
   explicit Options(IZmUnknown* boss) : CZmUnknown<IPreflightOptions>(boss) {}
 

@@ -28,6 +28,7 @@
 #include "host/core/UIDRef.h"
 #include "host/preflight/PreflightIDs.h"
 #include "host/preflight/PreflightResultRecord.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/FontManager.h"
 
 class IPreflightBookOptions;
@@ -67,7 +68,7 @@ struct NavigationRecord {
   int32 fCount = 0;  // actions performed since start
 };
 
-class PreflightEngine {
+class LAYORIA_API PreflightEngine {
 public:
   static constexpr const char* kStateFileName = "preflight.json";
 

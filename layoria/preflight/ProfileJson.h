@@ -12,6 +12,7 @@
 
 #include "host/core/UID.h"
 #include "host/preflight/PreflightTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/preflight/BookOptions.h"
 #include "layoria/preflight/Options.h"
 #include "layoria/preflight/RuleData.h"
@@ -55,7 +56,7 @@ bool FromJson(const nlohmann::json& json, const std::string& pointer, ProfileDat
 
 ProfileData FromProfile(const IPreflightProfile* profile);
 // A new profile boss with its rules in |db| (in no list); kInvalidUID on failure.
-UID CreateProfile(IDataBase* db, const ProfileData& data);
+LAYORIA_API UID CreateProfile(IDataBase* db, const ProfileData& data);
 // Replaces name, description (unless kept) and rules of |profile|.
 void ApplyTo(IPreflightProfile* profile, const ProfileData& data, bool keepName = false, bool keepDescription = false);
 // The built-in profile: the registered rules at their defaults, on as the rules say.
@@ -75,7 +76,7 @@ bool BookOptionsFromJson(const nlohmann::json& json, const std::string& pointer,
 // Parses JSON text from |label| (a file name, for messages): nesting deeper
 // than ProfileLimits::kMaxDepth, a key twice in one object and bad syntax
 // (with line and column) are refused.
-bool Parse(const std::string& text, const std::string& label, nlohmann::json* out, std::string* error);
+LAYORIA_API bool Parse(const std::string& text, const std::string& label, nlohmann::json* out, std::string* error);
 }  // namespace ProfileJson
 
 }  // namespace layoria::preflight

@@ -14,6 +14,7 @@
 
 #include "host/core/ZmTypes.h"
 #include "host/ui/IUIDriver.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
@@ -22,7 +23,7 @@ struct UIScriptContext {
   std::string fBaseFolder;  // relative picture paths are taken from here
 };
 
-class UIScript final : public UIInputSource {
+class LAYORIA_API UIScript final : public UIInputSource {
 public:
   struct Step {
     int32 fLine = 0;

@@ -5,10 +5,11 @@
 
 #include <vector>
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmString.h"
 #include "host/ui/action/ActionIDs.h"
 
-class ActionStateList {
+class HOST_API ActionStateList {
 public:
   struct Entry {
     ActionID fAction = kInvalidActionID;

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/action/ActionStateList.h"
 #include "host/ui/action/IActionComponent.h"
 
-class CActionComponent : public CZmUnknown<IActionComponent> {
+class HOST_API CActionComponent : public CZmUnknown<IActionComponent> {
 public:
   explicit CActionComponent(IZmUnknown* boss) : CZmUnknown<IActionComponent>(boss) {}
   void UpdateActionStates(IActiveContext*, ActionStateList*, IZmUnknown*) override {}

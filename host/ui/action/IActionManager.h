@@ -19,6 +19,7 @@
 
 #include <vector>
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/core/WideString.h"
 #include "host/core/ZmString.h"
@@ -66,8 +67,8 @@ protected:
 
 namespace ActionUtils {
 // The running application's action manager (new reference), or null.
-IActionManager* QueryActionManager();
+HOST_API IActionManager* QueryActionManager();
 // The menu name of a panel's menu and of a menu button's popup menu.
-WideString PanelMenuName(WidgetID panelWidgetID);
-WideString PopupMenuName(WidgetID menuButtonWidgetID);
+HOST_API WideString PanelMenuName(WidgetID panelWidgetID);
+HOST_API WideString PopupMenuName(WidgetID menuButtonWidgetID);
 }  // namespace ActionUtils

@@ -11,10 +11,11 @@
 // default button at once.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/ZmString.h"
 #include "host/core/ZmTypes.h"
 
-class CAlert {
+class HOST_API CAlert {
 public:
   // Icons.
   static constexpr int32 kNoIcon = 0;

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/ZmString.h"
 #include "host/ui/ITriStateControlData.h"
@@ -25,7 +26,7 @@ class IControlView;
 class IDialog;
 class IPanelControlData;
 
-class CDialogController : public CZmUnknown<IDialogController> {
+class HOST_API CDialogController : public CZmUnknown<IDialogController> {
 public:
   explicit CDialogController(IZmUnknown* boss);
   ~CDialogController() override;

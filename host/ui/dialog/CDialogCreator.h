@@ -7,11 +7,12 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/RsrcSpec.h"
 #include "host/ui/dialog/IDialog.h"
 #include "host/ui/dialog/IDialogCreator.h"
 
-class CDialogCreator : public CZmUnknown<IDialogCreator> {
+class HOST_API CDialogCreator : public CZmUnknown<IDialogCreator> {
 public:
   explicit CDialogCreator(IZmUnknown* boss);
   ~CDialogCreator() override;

@@ -12,12 +12,13 @@
 #pragma once
 
 #include "host/core/CObserver.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/UIIDs.h"
 
 class IControlView;
 class IDialog;
 
-class CDialogObserver : public CObserver {
+class HOST_API CDialogObserver : public CObserver {
 public:
   explicit CDialogObserver(IZmUnknown* boss, InterfaceID attachID = IID_IOBSERVER);
   ~CDialogObserver() override;

@@ -6,10 +6,11 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/dialog/FileDialogSpec.h"
 #include "host/ui/dialog/IOpenFileDialog.h"
 
-class COpenFileDialog : public CZmUnknown<IOpenFileDialog>, public FileDialogHooks {
+class HOST_API COpenFileDialog : public CZmUnknown<IOpenFileDialog>, public FileDialogHooks {
 public:
   explicit COpenFileDialog(IZmUnknown* boss);
   ~COpenFileDialog() override;

@@ -4,9 +4,10 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/dialog/IPanelCreator.h"
 
-class CPanelCreator : public CZmUnknown<IPanelCreator> {
+class HOST_API CPanelCreator : public CZmUnknown<IPanelCreator> {
 public:
   explicit CPanelCreator(IZmUnknown* boss);
   ~CPanelCreator() override;

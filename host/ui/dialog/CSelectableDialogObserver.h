@@ -3,9 +3,10 @@
 // switches to the panel the user picks.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/dialog/CDialogObserver.h"
 
-class CSelectableDialogObserver : public CDialogObserver {
+class HOST_API CSelectableDialogObserver : public CDialogObserver {
 public:
   explicit CSelectableDialogObserver(IZmUnknown* boss, InterfaceID attachID = IID_IOBSERVER);
   ~CSelectableDialogObserver() override;

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/dialog/ISelectableDialogSwitcher.h"
 
-class CSelectableDialogSwitcher : public CZmUnknown<ISelectableDialogSwitcher> {
+class HOST_API CSelectableDialogSwitcher : public CZmUnknown<ISelectableDialogSwitcher> {
 public:
   explicit CSelectableDialogSwitcher(IZmUnknown* boss);
   ~CSelectableDialogSwitcher() override;

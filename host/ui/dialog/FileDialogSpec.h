@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "host/core/HostAPI.h"
 #include "host/core/LYFile.h"
 #include "host/core/ZmString.h"
 #include "host/ui/dialog/SysFileList.h"
@@ -45,7 +46,7 @@ struct FileDialogResult {
 };
 
 // Hooks of a file dialog that grows beyond the host's: all optional.
-class FileDialogHooks {
+class HOST_API FileDialogHooks {
 public:
   virtual ~FileDialogHooks() = default;
   // The dialog's panel exists and is not open yet: add controls to it
@@ -65,7 +66,7 @@ public:
 
 namespace FileDialogUtils {
 // Shows a modal file dialog for |spec| and waits for the user.
-FileDialogResult RunFileDialog(const FileDialogSpec& spec, FileDialogHooks* hooks = nullptr);
+HOST_API FileDialogResult RunFileDialog(const FileDialogSpec& spec, FileDialogHooks* hooks = nullptr);
 // Whether |name| passes |pattern| ("*.html;*.htm"; letter case ignored).
-bool MatchesPattern(const WideString& name, const WideString& pattern);
+HOST_API bool MatchesPattern(const WideString& name, const WideString& pattern);
 }  // namespace FileDialogUtils

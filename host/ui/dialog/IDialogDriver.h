@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/core/LYFile.h"
 #include "host/core/ZmString.h"
@@ -154,5 +155,5 @@ protected:
 
 namespace DialogDriverUtils {
 // The running session's dialog driver (new reference), null without a session.
-IDialogDriver* QueryDialogDriver();
+HOST_API IDialogDriver* QueryDialogDriver();
 }  // namespace DialogDriverUtils

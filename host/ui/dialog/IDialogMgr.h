@@ -4,6 +4,7 @@
 //   InterfacePtr<IDialog> dialog(mgr->CreateNewDialog(RsrcSpec::View(kMyPluginID, 5000), IDialog::kMovableModal));
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/ui/RsrcSpec.h"
 #include "host/ui/dialog/IDialog.h"
@@ -30,5 +31,5 @@ protected:
 namespace DialogMgrUtils {
 // The running application's dialog manager with a new reference (null before
 // the session starts).
-IDialogMgr* QueryDialogMgr();
+HOST_API IDialogMgr* QueryDialogMgr();
 }  // namespace DialogMgrUtils

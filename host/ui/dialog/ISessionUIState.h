@@ -8,6 +8,7 @@
 //   that start other work are disabled.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/ui/dialog/DialogIDs.h"
 
@@ -26,5 +27,5 @@ protected:
 
 namespace SessionUIState {
 // The session's state (new reference), null without a session.
-ISessionUIState* Query();
+HOST_API ISessionUIState* Query();
 }  // namespace SessionUIState

@@ -8,10 +8,11 @@
 //   for (...) { progress.SetPosition(done, documentName); if (progress.IsCancelled()) break; }
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/WideString.h"
 #include "host/core/ZmString.h"
 
-class RangeProgressBar {
+class HOST_API RangeProgressBar {
 public:
   RangeProgressBar(const ZmString& title, int32 minimum, int32 maximum, bool cancellable = false);
   ~RangeProgressBar();
@@ -48,7 +49,7 @@ private:
 
 // Where progress bars are shown. The host sets one (the user interface, the
 // terminal); the UI driver records every bar besides.
-class ProgressDisplay {
+class HOST_API ProgressDisplay {
 public:
   virtual ~ProgressDisplay() = default;
   virtual void ProgressStarted(const RangeProgressBar& bar) = 0;
@@ -58,6 +59,6 @@ public:
 
 namespace ProgressDisplays {
 // The display (not owned; null for none) and the previous one.
-ProgressDisplay* SetDisplay(ProgressDisplay* display);
-ProgressDisplay* GetDisplay();
+HOST_API ProgressDisplay* SetDisplay(ProgressDisplay* display);
+HOST_API ProgressDisplay* GetDisplay();
 }  // namespace ProgressDisplays

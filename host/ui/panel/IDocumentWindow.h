@@ -5,6 +5,7 @@
 // install (IPreflightUIUtils::InstallStatusWidget).
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/core/UIDRef.h"
 #include "host/core/ZmString.h"
@@ -44,5 +45,5 @@ namespace DocumentWindowUtils {
 // A new document window (one reference, not open) of |title| for
 // |document|, belonging to |presentation| (may be null). Every provider of
 // IPreflightUIUtils is asked to install its status widget into it.
-IWindow* CreateDocumentWindow(const ZmString& title, const UIDRef& document, IZmUnknown* presentation);
+HOST_API IWindow* CreateDocumentWindow(const ZmString& title, const UIDRef& document, IZmUnknown* presentation);
 }  // namespace DocumentWindowUtils

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+#include "host/core/HostAPI.h"
 #include "host/core/IZmUnknown.h"
 #include "host/core/ZmPoint.h"
 #include "host/ui/RsrcSpec.h"
@@ -55,8 +56,8 @@ protected:
 
 namespace PanelUtils {
 // The running application's panel manager (new reference), or null.
-IPanelMgr* QueryPanelMgr();
+HOST_API IPanelMgr* QueryPanelMgr();
 // The panel |panelWidgetID| while it is shown: its |iid| with a new
 // reference; null when it is hidden or was never made.
-IZmUnknown* QueryPanelByWidgetID(WidgetID panelWidgetID, InterfaceID iid);
+HOST_API IZmUnknown* QueryPanelByWidgetID(WidgetID panelWidgetID, InterfaceID iid);
 }  // namespace PanelUtils

@@ -7,9 +7,10 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/tree/IPanorama.h"
 
-class CPanorama : public CZmUnknown<IPanorama> {
+class HOST_API CPanorama : public CZmUnknown<IPanorama> {
 public:
   explicit CPanorama(IZmUnknown* boss);
   ~CPanorama() override;

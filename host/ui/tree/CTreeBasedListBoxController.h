@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/tree/IListBoxController.h"
 #include "host/ui/tree/NodeID.h"
 
-class CTreeBasedListBoxController : public CZmUnknown<IListBoxController> {
+class HOST_API CTreeBasedListBoxController : public CZmUnknown<IListBoxController> {
 public:
   explicit CTreeBasedListBoxController(IZmUnknown* boss);
   ~CTreeBasedListBoxController() override;

@@ -5,9 +5,10 @@
 #pragma once
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
 
-class CTreeViewHierarchyAdapter : public CZmUnknown<ITreeViewHierarchyAdapter> {
+class HOST_API CTreeViewHierarchyAdapter : public CZmUnknown<ITreeViewHierarchyAdapter> {
 public:
   explicit CTreeViewHierarchyAdapter(IZmUnknown* boss) : CZmUnknown<ITreeViewHierarchyAdapter>(boss) {}
 

@@ -18,9 +18,10 @@
 #include <memory>
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/tree/ITreeViewMgr.h"
 
-class CTreeViewMgr : public CZmUnknown<ITreeViewMgr> {
+class HOST_API CTreeViewMgr : public CZmUnknown<ITreeViewMgr> {
 public:
   explicit CTreeViewMgr(IZmUnknown* boss);
   ~CTreeViewMgr() override;

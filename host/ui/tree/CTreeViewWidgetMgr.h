@@ -34,12 +34,13 @@
 #include <vector>
 
 #include "host/core/CZmUnknown.h"
+#include "host/core/HostAPI.h"
 #include "host/ui/tree/ITreeViewWidgetMgr.h"
 
 class ITreeViewHierarchyAdapter;
 class ITreeViewMgr;
 
-class CTreeViewWidgetMgr : public CZmUnknown<ITreeViewWidgetMgr> {
+class HOST_API CTreeViewWidgetMgr : public CZmUnknown<ITreeViewWidgetMgr> {
 public:
   explicit CTreeViewWidgetMgr(IZmUnknown* boss);
   ~CTreeViewWidgetMgr() override;

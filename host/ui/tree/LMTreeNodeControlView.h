@@ -5,10 +5,11 @@
 // selection is drawn behind the rows by the tree.
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMPanelView.h"
 #include "host/ui/tree/NodeID.h"
 
-class LMTreeNodeControlView : public LMPanelView {
+class HOST_API LMTreeNodeControlView : public LMPanelView {
 public:
   explicit LMTreeNodeControlView(IZmUnknown* boss);
   ~LMTreeNodeControlView() override;

@@ -12,9 +12,10 @@
 //   MyScrollerView(IZmUnknown* boss) : LMTreeScrollerWidgetView(boss) { SetContentInsets(2, 1); }
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMPanelView.h"
 
-class LMTreeScrollerWidgetView : public LMPanelView {
+class HOST_API LMTreeScrollerWidgetView : public LMPanelView {
 public:
   explicit LMTreeScrollerWidgetView(IZmUnknown* boss);
   ~LMTreeScrollerWidgetView() override;

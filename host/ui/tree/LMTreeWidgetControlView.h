@@ -18,12 +18,13 @@
 //   };
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/LMPanelView.h"
 
 class IPanorama;
 
-class LMTreeWidgetControlView : public LMPanelView {
+class HOST_API LMTreeWidgetControlView : public LMPanelView {
 public:
   explicit LMTreeWidgetControlView(IZmUnknown* boss);
   ~LMTreeWidgetControlView() override;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/core/DebugAssert.h"
+#include "host/core/HostAPI.h"
 #include "host/core/WideString.h"
 #include "host/core/ZmTypes.h"
 
@@ -30,7 +31,7 @@ class IZmStream;
 using NodeType = ZmID;
 constexpr NodeType kInvalidNodeType = 0;
 
-class NodeIDClass {
+class HOST_API NodeIDClass {
 public:
   virtual ~NodeIDClass() = default;
 

@@ -13,13 +13,14 @@
 //   }
 #pragma once
 
+#include "host/core/HostAPI.h"
 #include "host/ui/LMControlEventHandler.h"
 #include "host/ui/tree/NodeID.h"
 
 class ITreeViewMgr;
 class ITreeViewController;
 
-class TreeNodeEventHandler : public LMControlEventHandler {
+class HOST_API TreeNodeEventHandler : public LMControlEventHandler {
 public:
   explicit TreeNodeEventHandler(IZmUnknown* boss);
   ~TreeNodeEventHandler() override;

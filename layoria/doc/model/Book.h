@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/PrintSettings.h"
 
 namespace layoria::doc {
@@ -14,7 +15,7 @@ namespace layoria::doc {
 // How each document after the first starts its pages.
 enum class BookPagination { NextPage = 0, OddPage = 1, EvenPage = 2 };
 
-struct BookEntry {
+struct LAYORIA_API BookEntry {
   std::string path;       // as written: relative to the book's folder, or absolute
   bool selected = false;  // selected in the book panel
   bool operator==(const BookEntry&) const = default;
@@ -22,7 +23,7 @@ struct BookEntry {
   std::filesystem::path Resolve(const std::filesystem::path& bookFolder) const;
 };
 
-struct Book {
+struct LAYORIA_API Book {
   std::string name;
   std::filesystem::path file;
   bool modified = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
+
 namespace layoria::doc {
 
 enum class ColorModel { Process, Spot, Registration };
@@ -13,7 +15,7 @@ enum class ColorModel { Process, Spot, Registration };
 // HSB hue 0..360, saturation and brightness 0..100.
 enum class ColorSpace { CMYK, RGB, Lab, Gray, HSB };
 
-struct Swatch {
+struct LAYORIA_API Swatch {
   std::string name;
   ColorModel model = ColorModel::Process;
   ColorSpace space = ColorSpace::CMYK;
@@ -29,7 +31,7 @@ struct Swatch {
 };
 
 // The built-in swatches, in the order a document lists them.
-std::vector<Swatch> BuiltInSwatches();
+LAYORIA_API std::vector<Swatch> BuiltInSwatches();
 bool IsBuiltInSwatchName(const std::string& name);
 std::size_t ExpectedValueCount(ColorSpace space);
 
@@ -49,8 +51,8 @@ struct Ink {
 
 extern const char* const kProcessInkNames[4];
 // The four process inks with their conventional screen angles.
-std::vector<Ink> DefaultProcessInks();
+LAYORIA_API std::vector<Ink> DefaultProcessInks();
 // An ink for a spot swatch that has none yet.
-Ink DefaultSpotInk(const std::string& name);
+LAYORIA_API Ink DefaultSpotInk(const std::string& name);
 
 }  // namespace layoria::doc

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Color.h"
 #include "layoria/doc/model/Condition.h"
 #include "layoria/doc/model/DocumentSettings.h"
@@ -39,7 +40,7 @@ struct FramePlace {
 
 enum class PageSide { Single, Left, Right };
 
-struct Document {
+struct LAYORIA_API Document {
   std::string name;             // shown name: the file name, or "Untitled-1" before the first save
   std::filesystem::path file;   // empty until saved
   bool modified = false;        // unsaved changes

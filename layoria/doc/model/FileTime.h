@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "layoria/core/LayoriaAPI.h"
+
 namespace layoria::doc {
 
-struct FileTime {
+struct LAYORIA_API FileTime {
   std::int64_t ticks = 0;
   auto operator<=>(const FileTime&) const = default;
 

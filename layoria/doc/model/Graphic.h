@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/FileTime.h"
 #include "layoria/doc/model/Text.h"
 
@@ -35,8 +36,8 @@ struct ImageFacts {
 enum class LinkFormat { PNG, JPEG, TIFF, GIF, BMP, PSD, PDF, EPS, AI, SVG, Text, LayoriaDocument, Video, Audio, Other };
 
 // The format a file name suggests (by its extension).
-LinkFormat FormatForPath(const std::filesystem::path& path);
-bool IsImageFormat(LinkFormat format);
+LAYORIA_API LinkFormat FormatForPath(const std::filesystem::path& path);
+LAYORIA_API bool IsImageFormat(LinkFormat format);
 
 // A font embedded in a placed PDF or EPS file.
 struct EmbeddedFont {
@@ -45,7 +46,7 @@ struct EmbeddedFont {
   bool operator==(const EmbeddedFont&) const = default;
 };
 
-struct Link {
+struct LAYORIA_API Link {
   // As written in the document: relative to the document's folder, or absolute.
   std::string path;
   LinkFormat format = LinkFormat::Other;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Frame.h"
 #include "layoria/doc/model/Geometry.h"
 
@@ -43,6 +44,6 @@ struct Section {
 
 // "12", "XII", "xii", "L" (letters run A..Z, AA, AB, ...). Numbers below 1
 // are written in arabic.
-std::string FormatPageNumber(int number, PageNumberStyle style);
+LAYORIA_API std::string FormatPageNumber(int number, PageNumberStyle style);
 
 }  // namespace layoria::doc

@@ -6,11 +6,13 @@
 #include <string>
 #include <variant>
 
+#include "layoria/core/LayoriaAPI.h"
+
 namespace layoria::doc {
 
 using PrintValue = std::variant<bool, double, std::string>;
 
-struct PrintSettings {
+struct LAYORIA_API PrintSettings {
   std::map<std::string, PrintValue> values;
   bool operator==(const PrintSettings&) const = default;
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Paint.h"
 
 namespace layoria::doc {
@@ -98,7 +99,7 @@ struct Paragraph {
   bool operator==(const Paragraph&) const = default;
 };
 
-struct TextContent {
+struct LAYORIA_API TextContent {
   int columns = 1;
   double gutter = 12;  // points between columns
   std::vector<Paragraph> paragraphs;

@@ -19,6 +19,7 @@
 
 #include "host/core/UID.h"
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/objects/SessionKeeper.h"
 
 class IBook;
@@ -30,7 +31,7 @@ namespace layoria::doc {
 
 struct Book;
 
-class BookShelf {
+class LAYORIA_API BookShelf {
 public:
   static BookShelf* Current();
   // The shelf if one exists, without making one.

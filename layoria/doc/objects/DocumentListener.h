@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 
 class IDataBase;
 
@@ -24,7 +25,7 @@ namespace layoria::doc {
 struct Book;
 struct Document;
 
-class DocumentListener {
+class LAYORIA_API DocumentListener {
 public:
   virtual ~DocumentListener() = default;
 

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/objects/SessionKeeper.h"
 
 class ICommand;
@@ -45,7 +46,7 @@ namespace layoria::doc {
 struct Document;
 class PageList;
 
-class DocumentWorkspace {
+class LAYORIA_API DocumentWorkspace {
 public:
   // The running session's workspace (made on first use); null when no
   // session runs.

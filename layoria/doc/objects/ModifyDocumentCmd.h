@@ -22,6 +22,7 @@
 
 #include "host/core/Command.h"
 #include "host/core/ZmString.h"
+#include "layoria/core/LayoriaAPI.h"
 
 class IDataBase;
 
@@ -29,7 +30,7 @@ namespace layoria::doc {
 
 struct Document;
 
-class ModifyDocumentCmd final : public Command {
+class LAYORIA_API ModifyDocumentCmd final : public Command {
 public:
   // Changes |model|; false (with |error|) leaves the document as it was.
   using Change = std::function<bool(Document& model, std::string* error)>;

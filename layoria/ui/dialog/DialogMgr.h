@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "host/ui/dialog/IDialog.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/core/RunRegistry.h"
 
 namespace layoria {
 
-class OpenDialogs final : public RunRegistry {
+class LAYORIA_API OpenDialogs final : public RunRegistry {
 public:
   static void Add(IDialog* dialog);  // not counted: a dialog leaves the list when it closes
   static void Remove(IDialog* dialog);

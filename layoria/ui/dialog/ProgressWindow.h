@@ -6,10 +6,11 @@
 #include "host/core/InterfacePtr.h"
 #include "host/ui/IWindow.h"
 #include "host/ui/dialog/RangeProgressBar.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
-class ProgressWindowDisplay final : public ProgressDisplay {
+class LAYORIA_API ProgressWindowDisplay final : public ProgressDisplay {
 public:
   ProgressWindowDisplay();
   ~ProgressWindowDisplay() override;

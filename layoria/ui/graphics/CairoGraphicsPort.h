@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/ui/IGraphicsPort.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/ui/graphics/PortState.h"
 
 // The C libraries' handles, declared as their headers declare them.
@@ -15,7 +16,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace layoria {
 
-class CairoGraphicsPort final : public IGraphicsPort {
+class LAYORIA_API CairoGraphicsPort final : public IGraphicsPort {
 public:
   // A transparent picture of |width| x |height| points; |deviceScale| pixels
   // per point (2 for a picture at 200 %).

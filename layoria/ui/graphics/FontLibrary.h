@@ -12,6 +12,7 @@
 #include "host/core/ZmRect.h"
 #include "host/core/ZmTypes.h"
 #include "host/ui/InterfaceFontInfo.h"
+#include "layoria/core/LayoriaAPI.h"
 
 // The C libraries' handles, declared as their headers declare them.
 typedef struct FT_LibraryRec_* FT_Library;
@@ -50,7 +51,7 @@ struct LoadedFace {
   double AdvanceLimit(double pixelSize, size_t length) const;
 };
 
-class FontLibrary {
+class LAYORIA_API FontLibrary {
 public:
   static FontLibrary& Get();
 

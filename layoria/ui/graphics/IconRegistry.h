@@ -12,13 +12,14 @@
 #include <utility>
 
 #include "host/core/ZmTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 
 // The C libraries' handles, declared as their headers declare them.
 typedef struct _cairo_surface cairo_surface_t;
 
 namespace layoria {
 
-class IconRegistry {
+class LAYORIA_API IconRegistry {
 public:
   static IconRegistry& Get();
 

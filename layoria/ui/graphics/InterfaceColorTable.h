@@ -4,15 +4,16 @@
 #pragma once
 
 #include "host/ui/InterfaceColors.h"
+#include "layoria/core/LayoriaAPI.h"
 
 namespace layoria {
 
 namespace InterfaceColorTable {
-void SetThemeAvailable(bool available);
+LAYORIA_API void SetThemeAvailable(bool available);
 bool IsThemeAvailable();
 // Whether the interface colours are available at all (they are, unless
 // switched off to exercise the fallbacks of callers).
-void SetInterfaceColorsAvailable(bool available);
+LAYORIA_API void SetInterfaceColorsAvailable(bool available);
 }  // namespace InterfaceColorTable
 
 }  // namespace layoria

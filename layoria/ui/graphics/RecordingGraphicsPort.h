@@ -8,6 +8,7 @@
 
 #include "host/ui/IGraphicsPort.h"
 #include "host/ui/InterfaceColors.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/ui/graphics/PortState.h"
 
 namespace layoria {
@@ -19,7 +20,7 @@ struct PathSegment {
   std::vector<ZmPoint> fPoints;
 };
 
-struct DrawingOp {
+struct LAYORIA_API DrawingOp {
   enum class Kind {
     kSave,
     kRestore,
@@ -82,7 +83,7 @@ struct DrawingOp {
   std::string Describe() const;  // one line, for test messages
 };
 
-class RecordingGraphicsPort final : public IGraphicsPort {
+class LAYORIA_API RecordingGraphicsPort final : public IGraphicsPort {
 public:
   RecordingGraphicsPort() = default;
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/ui/DrawingTypes.h"
+#include "layoria/core/LayoriaAPI.h"
 #include "layoria/ui/graphics/FontLibrary.h"
 
 namespace layoria {
@@ -30,7 +31,7 @@ struct ShapedText {
   bool fHasRightToLeft = false;  // whether any run was shaped right to left
 };
 
-class TextShaper {
+class LAYORIA_API TextShaper {
 public:
   static TextShaper& Get();
 
