@@ -6,6 +6,7 @@
 #include "host/core/DebugAssert.h"
 #include "host/core/LocaleSetting.h"
 #include "host/core/MemoryStream.h"
+#include "host/core/Utils.h"
 #include "host/preflight/IPreflightManager.h"
 #include "host/preflight/IPreflightOptions.h"
 #include "host/preflight/IPreflightProfileList.h"
@@ -19,6 +20,7 @@
 #include "host/ui/IWidgetParent.h"
 #include "host/ui/WidgetUtils.h"
 #include "host/ui/WindowUtils.h"
+#include "host/ui/dialog/IDialogLayoutUtils.h"
 #include "layoria/core/ClassDefinition.h"
 #include "layoria/core/ObjectModel.h"
 #include "layoria/ui/ViewFactory.h"
@@ -109,6 +111,8 @@ void RulesTreeTest::OpenTree() {
   InterfacePtr<IControlView> content = layoria::ViewFactory::CreateView(
       kPrelumenPluginID, kProfileDlgRulesTreePreviewRsrcID, LocaleSetting::GetLocale().GetCode(), &error);
   ASSERT_TRUE(content) << error;
+  Utils<IDialogLayoutUtils> layout;  // mirrored right to left, as the profiles dialog is
+  if (layout && layout->NeedsLayoutAdjustment(content.get())) layout->AdjustLayout(content.get());
   fWindow.reset(WindowUtils::CreateWindowForView(content.get(), ZmString("Rules", ZmString::kNoTranslate)));
   ASSERT_TRUE(fWindow);
   fWindow->Open();

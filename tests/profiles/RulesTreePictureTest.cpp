@@ -7,6 +7,7 @@
 
 #include "host/core/LocaleSetting.h"
 #include "host/ui/WidgetUtils.h"
+#include "host/ui/tree/TreeIDs.h"
 #include "preflightui/source/profiles/RulesTreeIDs.h"
 #include "tests/profiles/RulesTreeFixture.h"
 #include "tests/support/TestViews.h"
@@ -27,6 +28,19 @@ TEST_P(RulesTreePictureTest, EveryRuleOpenInTheTreesDirection) {
     mgr->ExpandNode(CategoryNode(category), true);
   const std::string folder = testsupport::OutputFolder("profiles");
   const bool rtl = LocaleSetting::IsRightToLeft();
+  // The mirrored dialog leaves the tree's own layout alone: its scroll bar
+  // stays at the far side, and names read from the reading side.
+  const IControlView* bar = Find(Tree(), kTreeScrollBarWidgetID);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->GetBBox().Left() < Tree()->GetBBox().CenterX(), rtl);
+  for (const NodeID& node : {CategoryNode("kObjectsRuleCategory"), RuleNode("LYPF_ImageResolution")}) {
+    const IControlView* row = ShowRow(node);
+    ASSERT_TRUE(row);
+    const IControlView* name = Find(row, kProfileDlgRuleNameWID) ? Find(row, kProfileDlgRuleNameWID)
+                                                                 : Find(row, kProfileDlgCategoryNameWID);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->GetJustification(), rtl ? kJustifyRight : kJustifyLeft);
+  }
   const struct {
     const char* fRule;
     const char* fName;

@@ -22,6 +22,7 @@
 #include "host/ui/IWindow.h"
 #include "host/ui/WidgetUtils.h"
 #include "host/ui/WindowUtils.h"
+#include "host/ui/dialog/IDialogLayoutUtils.h"
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/app/HostRun.h"
 #include "layoria/ui/ViewFactory.h"
@@ -136,6 +137,9 @@ int RunProfilesEdit(const GlobalOptions& globals, const std::vector<std::string>
   std::string error;
   InterfacePtr<IControlView> content =
       ViewFactory::CreateView(kPrelumenPlugIn, kRulesTreeView, LocaleSetting::GetLocale().GetCode(), &error);
+  // Laid out for the user's reading direction, as the profiles dialog is.
+  Utils<IDialogLayoutUtils> layout;
+  if (content && layout && layout->NeedsLayoutAdjustment(content.get())) layout->AdjustLayout(content.get());
   InterfacePtr<IPanelControlData> widgets(content, IID_IPANELCONTROLDATA);
   IControlView* tree = widgets ? widgets->FindWidget(kRulesTreeWID) : nullptr;
   InterfacePtr<ITreeViewMgr> treeMgr(tree, IID_ITREEVIEWMGR);

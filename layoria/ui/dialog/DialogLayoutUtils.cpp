@@ -9,6 +9,7 @@
 #include "host/core/LocaleSetting.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
+#include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/core/HostImplementations.h"
 
 using namespace layoria;
@@ -32,7 +33,9 @@ void Mirror(IControlView* view) {
     if (left != right) child->SetFrameBinding((b & ~(kBindLeft | kBindRight)) | (left ? kBindRight : kBindLeft));
     if (child->GetJustification() == kJustifyLeft) child->SetJustification(kJustifyRight, false);
     else if (child->GetJustification() == kJustifyRight) child->SetJustification(kJustifyLeft, false);
-    Mirror(child);
+    // A tree view lays out its parts and rows for the reading direction itself.
+    InterfacePtr<ITreeViewMgr> tree(child, IID_ITREEVIEWMGR);
+    if (!tree) Mirror(child);
   }
 }
 

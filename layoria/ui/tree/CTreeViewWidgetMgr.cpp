@@ -38,6 +38,8 @@ void MirrorChildren(IControlView* row) {
     const bool left = b & kBindLeft, right = b & kBindRight;
     if (left != right) b = (b & ~(kBindLeft | kBindRight)) | (left ? kBindRight : kBindLeft);
     child->SetFrameBinding(b);
+    if (child->GetJustification() == kJustifyLeft) child->SetJustification(kJustifyRight, false);
+    else if (child->GetJustification() == kJustifyRight) child->SetJustification(kJustifyLeft, false);
   }
 }
 }  // namespace
