@@ -15,10 +15,14 @@ struct GlobalOptions {
   std::string fLocale;                    // --locale CODE
 };
 
-// Exit statuses: 0 success, 1 the job found problems or failed, 2 usage.
+// Exit statuses, the same for every command: 0 success (no problems), 1
+// problems found (a check's findings, a script's failed expectation), 2 a
+// usage error, 3 an input could not be read or the job could not be done
+// (the other inputs are still checked and reported).
 constexpr int kExitSuccess = 0;
-constexpr int kExitFailure = 1;
+constexpr int kExitProblems = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitFailure = 3;
 
 // Thrown by a command for a bad argument: printed as one line, exit 2.
 struct UsageError {

@@ -51,16 +51,32 @@ int Help(const std::vector<std::string>& args) {
 }
 }  // namespace
 
+// "--name=value" is "--name value" to every command.
+std::vector<std::string> SplitOptionValues(const std::vector<std::string>& args) {
+  std::vector<std::string> out;
+  for (const std::string& arg : args) {
+    const std::size_t equals = arg.find('=');
+    if (arg.rfind("--", 0) == 0 && equals != std::string::npos && equals > 2) {
+      out.push_back(arg.substr(0, equals));
+      out.push_back(arg.substr(equals + 1));
+    } else {
+      out.push_back(arg);
+    }
+  }
+  return out;
+}
+
 int Main(int argc, char** argv) {
   GlobalOptions options;
-  int i = 1;
+  const std::vector<std::string> all = SplitOptionValues(std::vector<std::string>(argv + 1, argv + argc));
+  std::size_t i = 0;
   auto value = [&](const char* option) -> std::string {
-    if (i + 1 >= argc) throw UsageError{std::string(option) + " needs a value"};
-    return argv[++i];
+    if (i + 1 >= all.size()) throw UsageError{std::string(option) + " needs a value"};
+    return all[++i];
   };
   try {
-    for (; i < argc && argv[i][0] == '-'; ++i) {
-      std::string arg = argv[i];
+    for (; i < all.size() && !all[i].empty() && all[i][0] == '-'; ++i) {
+      const std::string& arg = all[i];
       if (arg == "-h" || arg == "--help") {
         PrintUsage(std::cout);
         return kExitSuccess;
@@ -75,13 +91,15 @@ int Main(int argc, char** argv) {
         options.fNoDefaultPlugIns = true;
       } else if (arg == "--locale") {
         options.fLocale = value("--locale");
+        if (options.fLocale != "en_US" && options.fLocale != "he_IL")
+          throw UsageError{"--locale " + options.fLocale + ": the locales are en_US and he_IL"};
       } else {
         throw UsageError{"unknown option " + arg};
       }
     }
-    if (i >= argc) throw UsageError{"no command given"};
-    std::string name = argv[i++];
-    std::vector<std::string> args(argv + i, argv + argc);
+    if (i >= all.size()) throw UsageError{"no command given"};
+    const std::string name = all[i++];
+    const std::vector<std::string> args(all.begin() + static_cast<std::ptrdiff_t>(i), all.end());
     if (name == "help") return Help(args);
     const AppCommand* command = AppCommands::Find(name);
     if (!command) throw UsageError{"unknown command '" + name + "'"};

@@ -51,10 +51,10 @@ struct ProfileData {
 namespace ProfileJson {
 // |exported|: names and descriptions that are built-in keys are written
 // translated (an interchange file is for people and other machines).
-nlohmann::json ToJson(const ProfileData& profile, bool exported = false);
+LAYORIA_API nlohmann::json ToJson(const ProfileData& profile, bool exported = false);
 bool FromJson(const nlohmann::json& json, const std::string& pointer, ProfileData* out, std::string* error);
 
-ProfileData FromProfile(const IPreflightProfile* profile);
+LAYORIA_API ProfileData FromProfile(const IPreflightProfile* profile);
 // A new profile boss with its rules in |db| (in no list); kInvalidUID on failure.
 LAYORIA_API UID CreateProfile(IDataBase* db, const ProfileData& data);
 // Replaces name, description (unless kept) and rules of |profile|.

@@ -91,36 +91,83 @@ TEST_F(CliPreflight, TheAllRulesSampleListsEveryRule) {
   EXPECT_EQ(basic.fOut.find("[LYPF_SpellCheck]"), std::string::npos);
 }
 
-TEST_F(CliPreflight, UsageErrorsAndUnreadableFilesExitWithTwo) {
+// One exit-code contract across commands: 1 problems found, 2 a usage error,
+// 3 an input that could not be read or checked (the others still are).
+TEST_F(CliPreflight, EveryCommandKeepsTheExitCodeContract) {
   std::ofstream(fFolder / "broken.lydoc") << "{ \"format\": \"layoria-document\", ";
   std::ofstream(fFolder / "broken.lyprofile") << "{}";
+  fs::create_directories(fFolder / "empty");
   struct Case {
     std::vector<std::string> fArgs;
-    std::string fNamed;  // what the one line of the error names
+    int fStatus;
+    std::string fNamed;       // what the one line of the error names
+    bool fOthersChecked = false;  // standard output reports the inputs that could be checked
   };
   const std::vector<Case> cases{
-      {{"preflight", (fFolder / "nothing-here.lydoc").string()}, "nothing-here.lydoc"},
-      {{"preflight", (fFolder / "broken.lydoc").string()}, "broken.lydoc"},
-      {{"preflight", Sample("clean.lydoc"), (fFolder / "nothing-here.lybook").string()}, "nothing-here.lybook"},
-      {{"preflight"}, "FILE"},
-      {{"preflight", Sample("clean.lydoc"), "--frobnicate"}, "--frobnicate"},
-      {{"preflight", Sample("clean.lydoc"), "--profile"}, "--profile"},
-      {{"preflight", Sample("clean.lydoc"), "--profile", "No Such Profile"}, "No Such Profile"},
-      {{"preflight", Sample("clean.lydoc"), "--profile", (fFolder / "broken.lyprofile").string()}, "broken.lyprofile"},
-      {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "report.pdf").string()}, "report.pdf"},
-      {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "no/such/folder/r.html").string()}, "r.html"},
-      {{"profiles"}, "profiles"},
-      {{"profiles", "import", (fFolder / "broken.lyprofile").string()}, "broken.lyprofile"},
-      {{"profiles", "export", "No Such Profile", (fFolder / "out.lyprofile").string()}, "No Such Profile"},
+      {{"preflight", (fFolder / "nothing-here.lydoc").string()}, 3, "nothing-here.lydoc"},
+      {{"preflight", (fFolder / "broken.lydoc").string()}, 3, "broken.lydoc"},
+      {{"preflight", (fFolder / "nothing-here.lybook").string(), Sample("clean.lydoc")}, 3, "nothing-here.lybook", true},
+      {{"preflight", (fFolder / "empty").string()}, 3, "empty"},
+      {{"preflight", Sample("clean.lydoc"), "--profile", (fFolder / "broken.lyprofile").string()}, 3, "broken.lyprofile"},
+      {{"preflight"}, 2, "FILE"},
+      {{"preflight", Sample("clean.lydoc"), "--frobnicate"}, 2, "--frobnicate"},
+      {{"preflight", Sample("clean.lydoc"), "--profile"}, 2, "--profile"},
+      {{"preflight", Sample("clean.lydoc"), "--profile=No Such Profile"}, 2, "No Such Profile"},
+      {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "report.pdf").string()}, 2, "report.pdf"},
+      {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "no/such/folder/r.html").string()}, 2, "r.html"},
+      {{"profiles"}, 2, "profiles"},
+      {{"profiles", "import", (fFolder / "broken.lyprofile").string()}, 3, "broken.lyprofile"},
+      {{"profiles", "export", "No Such Profile", (fFolder / "out.lyprofile").string()}, 2, "No Such Profile"},
+      {{"profiles", "delete", "Basic"}, 2, "built-in"},
+      {{"panel", (fFolder / "nothing-here.lydoc").string()}, 3, "nothing-here.lydoc"},
+      {{"run", (fFolder / "nothing-here.script").string()}, 3, "nothing-here.script"},
+      {{"--locale", "fr_FR", "rules"}, 2, "fr_FR"},
+      {{"frobnicate"}, 2, "frobnicate"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.fArgs.size() > 1 ? c.fArgs[0] + " " + c.fArgs[1] : c.fArgs[0]);
+    std::string shown;
+    for (const std::string& arg : c.fArgs) shown += arg + " ";
+    SCOPED_TRACE(shown);
     const Result result = Layoria(c.fArgs);
-    EXPECT_EQ(result.fStatus, 2) << result.fOut << result.fErr;
+    EXPECT_EQ(result.fStatus, c.fStatus) << result.fOut << result.fErr;
     EXPECT_EQ(Lines(result.fErr).size(), 1u) << result.fErr;
     EXPECT_NE(result.fErr.find(c.fNamed), std::string::npos) << result.fErr;
-    EXPECT_TRUE(result.fOut.empty()) << result.fOut;
+    EXPECT_EQ(result.fOut.empty(), !c.fOthersChecked) << result.fOut;
   }
+}
+
+// Folders stand for their documents and books; an unreadable one among them
+// is reported, the rest are checked, and a summary ends the output.
+TEST_F(CliPreflight, ABatchChecksWhatItCanAndSumsUp) {
+  fs::create_directories(fFolder / "batch/inner");
+  fs::copy_file(PRELUMEN_SOURCE_DIR "/samples/clean.lydoc", fFolder / "batch/a-clean.lydoc");
+  fs::copy_file(PRELUMEN_SOURCE_DIR "/samples/all-rules/all-rules.lydoc", fFolder / "batch/inner/b-problems.lydoc");
+  std::ofstream(fFolder / "batch/c-broken.lydoc") << "{";
+  std::ofstream(fFolder / "batch/notes.txt") << "not a document";
+
+  const Result flat = Layoria({"preflight", (fFolder / "batch").string()});
+  EXPECT_EQ(flat.fStatus, 3) << flat.fErr;
+  EXPECT_NE(flat.fErr.find("c-broken.lydoc"), std::string::npos) << flat.fErr;
+  EXPECT_EQ(flat.fOut.find("b-problems"), std::string::npos) << "a folder's folders only with --recursive";
+  EXPECT_NE(flat.fOut.find("1 file checked, 0 with problems (0 problems), some inputs could not be read"),
+            std::string::npos)
+      << flat.fOut;
+
+  fs::remove(fFolder / "batch/c-broken.lydoc");
+  const Result deep = Layoria({"preflight", "--recursive", (fFolder / "batch").string()});
+  EXPECT_EQ(deep.fStatus, 1) << deep.fErr;
+  const std::vector<std::string> lines = Lines(deep.fOut);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front().find((fFolder / "batch/a-clean.lydoc").string()), 0u) << "in name order";
+  EXPECT_EQ(lines.back().rfind("2 files checked, 1 with problems (", 0), 0u) << lines.back();
+  EXPECT_TRUE(deep.fErr.empty()) << "no progress bar off a terminal: " << deep.fErr;
+
+  // Several reports in one run, each in its own format.
+  const Result reports = Layoria({"preflight", Sample("clean.lydoc"), "--report", (fFolder / "r.json").string(),
+                                  "--report=" + (fFolder / "r.html").string()});
+  EXPECT_EQ(reports.fStatus, 0) << reports.fErr;
+  EXPECT_TRUE(fs::exists(fFolder / "r.json"));
+  EXPECT_TRUE(fs::exists(fFolder / "r.html"));
 }
 
 TEST_F(CliPreflight, JsonIsOneObjectPerFile) {
@@ -207,7 +254,18 @@ TEST_F(CliPreflight, ProfilesImportListExportRoundTrip) {
   EXPECT_EQ(imported.fStatus, 0) << imported.fErr;
   EXPECT_EQ(imported.fOut, "imported All rules\n");
   const Result again = Layoria({"profiles", "import", Sample("all-rules.lyprofile")});
-  EXPECT_EQ(again.fOut, "imported All rules 1\n") << "a name that is taken gets a number";
+  EXPECT_EQ(again.fStatus, 0) << again.fErr;
+  EXPECT_EQ(again.fOut, "already stored as All rules; nothing imported\n") << "the same profile is not stored twice";
+  nlohmann::json changed = nlohmann::json::parse(testsupport::TempFolder::Read(PRELUMEN_SOURCE_DIR "/samples/all-rules.lyprofile"));
+  changed["profile"]["description"] = "another description";
+  std::ofstream(fFolder / "changed.lyprofile") << changed.dump();
+  const Result other = Layoria({"profiles", "import", (fFolder / "changed.lyprofile").string()});
+  EXPECT_EQ(other.fOut, "imported All rules 1\n") << "a name that is taken gets a number";
+  // --replace overwrites the profile of the file's name.
+  const Result replaced = Layoria({"profiles", "import", "--replace", (fFolder / "changed.lyprofile").string()});
+  EXPECT_EQ(replaced.fOut, "replaced All rules\n") << replaced.fErr;
+  EXPECT_NE(Layoria({"profiles", "show", "all rules", "--json"}).fOut.find("another description"), std::string::npos);
+  ASSERT_EQ(Layoria({"profiles", "import", "--replace", Sample("all-rules.lyprofile")}).fOut, "replaced All rules\n");
 
   const Result list = Layoria({"profiles", "list"});
   EXPECT_EQ(list.fStatus, 0);
@@ -230,8 +288,19 @@ TEST_F(CliPreflight, ProfilesImportListExportRoundTrip) {
   const Result byName = Layoria({"preflight", "--json", Sample("all-rules/all-rules.lydoc"), "--profile", "All rules"});
   const Result byFile = Layoria({"preflight", "--json", Sample("all-rules/all-rules.lydoc"), "--profile", exported.string()});
   EXPECT_EQ(nlohmann::json::parse(byName.fOut)["errors"], nlohmann::json::parse(byFile.fOut)["errors"]);
-  // The built-in profile goes by its shown name too.
-  EXPECT_EQ(Layoria({"profiles", "export", "[Basic]", (fFolder / "basic.lyprofile").string()}).fStatus, 0);
+  // The built-in profile goes by its shown name too, with or without its
+  // brackets; exported and imported again, it is not stored twice.
+  for (const char* name : {"[Basic]", "basic"})
+    EXPECT_EQ(Layoria({"profiles", "export", name, (fFolder / "basic.lyprofile").string()}).fStatus, 0) << name;
+  EXPECT_EQ(Layoria({"profiles", "import", (fFolder / "basic.lyprofile").string()}).fOut,
+            "already stored as [Basic]; nothing imported\n");
+  const Result deleted = Layoria({"profiles", "delete", "All rules 1"});
+  EXPECT_EQ(deleted.fOut, "deleted All rules 1\n") << deleted.fErr;
+  EXPECT_EQ(Lines(Layoria({"profiles", "list"}).fOut).size(), 2u);
+  // A name that is near a stored one is offered.
+  const Result typo = Layoria({"preflight", Sample("clean.lydoc"), "--profile", "Al rules"});
+  EXPECT_EQ(typo.fStatus, 2);
+  EXPECT_NE(typo.fErr.find("did you mean \"All rules\"?"), std::string::npos) << typo.fErr;
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ TEST_F(PanelCommandTest, ARowOrAKeyThatIsNotThereIsRefused) {
       {{"--select", "0"}, 2, "layoria: --select takes a row number from 1, not \"0\""},
       {{"--select", "two"}, 2, "layoria: --select takes a row number from 1, not \"two\""},
       {{"--select", "1", "--select-key", "k"}, 2, "layoria: --select and --select-key choose one row"},
-      {{"--select", "9"}, 1, "layoria: --select 9: there is no row 9 (the panel shows 1)\n"},
-      {{"--select-key", "nope"}, 1, "layoria: --select-key: no row of the panel has the key \"nope\"\n"},
+      {{"--select", "9"}, 3, "layoria: --select 9: there is no row 9 (the panel shows 1)\n"},
+      {{"--select-key", "nope"}, 3, "layoria: --select-key: no row of the panel has the key \"nope\"\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fArgs.back());

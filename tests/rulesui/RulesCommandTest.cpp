@@ -69,7 +69,7 @@ TEST(RulesCommand, ShowsTheNamedRulesInTheInterfaceLanguage) {
 
 TEST(RulesCommand, FailsWithoutThePlugIn) {
   const Output output = RunLayoria("rules LYPF_PageCount", /*withPlugIn=*/false);
-  EXPECT_EQ(output.fStatus, 1) << output.fText;
+  EXPECT_EQ(output.fStatus, 3) << output.fText;
   EXPECT_NE(output.fText.find("no rule UI (is the Prelumen plug-in loaded?)"), std::string::npos) << output.fText;
 }
 

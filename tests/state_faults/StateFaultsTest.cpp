@@ -139,6 +139,10 @@ protected:
     fProfile = fFolder.Write("profile.lyprofile", "");
     const Outcome exported = Layoria({"profiles", "export", kDefaultProfileNameKey, fProfile.string()});
     EXPECT_EQ(exported.fStatus, 0) << exported.fErr;
+    // A profile of its own, so that importing it stores something.
+    nlohmann::json profile = nlohmann::json::parse(testsupport::TempFolder::Read(fProfile), nullptr, false);
+    if (profile.is_object()) profile["profile"]["name"] = "Brochure";
+    fFolder.Write("profile.lyprofile", profile.dump());
   }
 
   // The program with these arguments, on the test's state folder and with the plug-in.
@@ -178,7 +182,7 @@ TEST_F(StateFaultsTest, WhatCannotBeSavedIsReportedAndTheCommandFails) {
   };
   for (const Case& c : cases) {
     const Outcome full = Layoria(c.fArguments, 0);  // a disk that takes no byte more
-    EXPECT_EQ(full.fStatus, 1) << c.fArguments[0] << ": " << full.fErr;
+    EXPECT_EQ(full.fStatus, 3) << c.fArguments[0] << ": " << full.fErr;
     EXPECT_NE(full.fErr.find(c.fFile), std::string::npos) << full.fErr;
     EXPECT_EQ(full.fOut.find("imported"), std::string::npos) << full.fOut;
   }

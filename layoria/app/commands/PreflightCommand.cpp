@@ -2,9 +2,12 @@
 // to completion, and prints what it found (as text, or one JSON object per
 // file); optionally writes the engine's report of each.
 //
-// Every file is read and checked before anything is run: a file that cannot
-// be read is one line naming it and exit status 2. After the run the status
-// is 0 when no file has a problem, 1 otherwise.
+// The inputs are files and folders (their documents and books, with
+// --recursive those of every folder below). Each is read just before it is
+// checked: one that cannot be read is a line naming it, and the others are
+// still checked. Exit status: 0 no problems, 1 problems found, 2 a usage
+// error, 3 an input could not be read or checked.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -26,7 +29,10 @@
 #include "host/preflight/IPreflightReportWriter.h"
 #include "host/preflight/IPreflightResults.h"
 #include "host/preflight/PreflightCmdUtils.h"
+#include "host/ui/dialog/RangeProgressBar.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/app/ProfileNames.h"
+#include "layoria/app/TerminalProgress.h"
 #include "layoria/core/DataBase.h"
 #include "layoria/doc/BookFile.h"
 #include "layoria/doc/DocumentFile.h"
@@ -45,53 +51,102 @@ using layoria::preflight::ProfileData;
 namespace {
 
 struct Arguments {
-  std::vector<std::string> fFiles;
-  std::string fProfile;  // a stored profile's name, or an interchange file
+  std::vector<std::string> fInputs;  // files and folders, as given
+  std::string fProfile;              // a stored profile's name, or an interchange file
   bool fJson = false;
-  std::string fReport;
+  bool fRecursive = false;
+  bool fQuiet = false;
+  std::vector<std::string> fReports;
 };
+
+std::string LowerExtension(const fs::path& path) {
+  std::string extension = path.extension().string();
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension;
+}
 
 Arguments Parse(const std::vector<std::string>& args) {
   Arguments out;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--profile" || arg == "--report") {
-      if (i + 1 >= args.size()) throw UsageError{arg + " needs a value"};
-      (arg == "--profile" ? out.fProfile : out.fReport) = args[++i];
-      if ((arg == "--profile" ? out.fProfile : out.fReport).empty()) throw UsageError{arg + " needs a value"};
+      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{arg + " needs a value"};
+      if (arg == "--profile") out.fProfile = args[++i];
+      else out.fReports.push_back(args[++i]);
     } else if (arg == "--json") {
       out.fJson = true;
+    } else if (arg == "--recursive" || arg == "-r") {
+      out.fRecursive = true;
+    } else if (arg == "--quiet" || arg == "-q") {
+      out.fQuiet = true;
     } else if (arg.size() > 1 && arg[0] == '-') {
       throw UsageError{"unknown preflight argument " + arg};
     } else {
-      out.fFiles.push_back(arg);
+      out.fInputs.push_back(arg);
     }
   }
-  if (out.fFiles.empty()) throw UsageError{"preflight needs at least one FILE"};
-  if (!out.fReport.empty()) {
-    std::string extension = fs::path(out.fReport).extension().string();
-    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (out.fInputs.empty()) throw UsageError{"preflight needs at least one FILE or FOLDER"};
+  for (const std::string& report : out.fReports) {
+    const std::string extension = LowerExtension(report);
     if (extension != ".html" && extension != ".htm" && extension != ".json" && extension != ".txt")
-      throw UsageError{"--report " + out.fReport + ": the report is .html, .json or .txt"};
-    const fs::path folder = fs::absolute(out.fReport).parent_path();
+      throw UsageError{"--report " + report + ": the report is .html, .json or .txt"};
+    const fs::path folder = fs::absolute(report).parent_path();
     std::error_code ec;
-    if (!fs::is_directory(folder, ec)) throw UsageError{"--report " + out.fReport + ": no folder " + folder.string()};
+    if (!fs::is_directory(folder, ec)) throw UsageError{"--report " + report + ": no folder " + folder.string()};
   }
   return out;
 }
 
-// One file to check, read before anything runs.
+bool IsCheckable(const fs::path& path) {
+  const std::string extension = LowerExtension(path);
+  return extension == ".lydoc" || extension == ".lybook";
+}
+
+// The files to check: each file argument as it is (read later, so that one
+// that is missing is reported in its turn), a folder's documents and books
+// in name order. False when a folder cannot be listed or holds none.
+bool Expand(const std::string& argument, bool recursive, std::vector<std::string>* files) {
+  std::error_code ec;
+  if (!fs::is_directory(argument, ec)) {
+    files->push_back(argument);
+    return true;
+  }
+  std::vector<std::string> found;
+  auto take = [&](const fs::directory_entry& entry) {
+    std::error_code typeError;
+    if (IsCheckable(entry.path()) && entry.is_regular_file(typeError)) found.push_back(entry.path().string());
+  };
+  if (recursive) {
+    for (fs::recursive_directory_iterator it(argument, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+      take(*it);
+  } else {
+    for (fs::directory_iterator it(argument, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec))
+      take(*it);
+  }
+  if (ec) {
+    std::cerr << "layoria: " << argument << ": the folder cannot be read (" << ec.message() << ")\n";
+    return false;
+  }
+  if (found.empty()) {
+    std::cerr << "layoria: " << argument << ": no documents (.lydoc) or books (.lybook) in the folder"
+              << (recursive ? "" : " (--recursive looks in its folders too)") << "\n";
+    return false;
+  }
+  std::sort(found.begin(), found.end());
+  files->insert(files->end(), found.begin(), found.end());
+  return true;
+}
+
+// One file to check, read just before it is checked.
 struct Input {
   std::string fArgument;  // as given
   std::unique_ptr<doc::Document> fDocument;
   std::unique_ptr<doc::Book> fBook;
 };
 
-bool IsBookFile(const std::string& path) {
-  std::string extension = fs::path(path).extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".lybook";
-}
+bool IsBookFile(const std::string& path) { return LowerExtension(path) == ".lybook"; }
 
 // The profile to check with: what each document says, a stored profile, or
 // the profile of an interchange file (embedded in the documents for the
@@ -112,30 +167,28 @@ bool LooksLikeFile(const std::string& text) {
   return fs::path(text).extension() == ".lyprofile" || fs::is_regular_file(text, ec);
 }
 
-// Null (after saying why) when the profile cannot be had.
-std::optional<ProfileChoice> ChooseProfile(const std::string& profile) {
+// Null (after saying why, with the exit status in |status|) when the profile
+// cannot be had.
+std::optional<ProfileChoice> ChooseProfile(const std::string& profile, int* status) {
   ProfileChoice choice;
   if (profile.empty()) return choice;
   if (LooksLikeFile(profile)) {
     std::string error;
     if (layoria::preflight::InterchangeFile::Read(LYFile(fs::path(profile)), &choice.fData, &error) != kSuccess) {
       std::cerr << "layoria: " << error << "\n";
+      *status = kExitFailure;
       return std::nullopt;
     }
     choice.fKind = ProfileChoice::Kind::kFile;
     return choice;
   }
-  InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
-  InterfacePtr<IPreflightProfileList> list(manager->QueryApplicationProfileList());
-  for (int32 n = 0; list && n < list->GetProfileCount(); ++n) {
-    InterfacePtr<IPreflightProfile> stored(list->QueryNthProfile(n));
-    if (stored && (stored->GetName().GetUTF8String() == profile || Shown(stored->GetName()) == profile)) {
-      choice.fKind = ProfileChoice::Kind::kStored;
-      choice.fStoredName = stored->GetName();
-      return choice;
-    }
+  if (InterfacePtr<IPreflightProfile> stored = ProfileNames::Find(profile); stored) {
+    choice.fKind = ProfileChoice::Kind::kStored;
+    choice.fStoredName = stored->GetName();
+    return choice;
   }
-  std::cerr << "layoria: no profile named \"" << profile << "\" (see layoria profiles list)\n";
+  std::cerr << "layoria: " << ProfileNames::NotFound(profile) << "\n";
+  *status = kExitUsage;
   return std::nullopt;
 }
 
@@ -418,21 +471,26 @@ bool WriteReport(const Checked& checked, const std::string& report, bool several
   return true;
 }
 
+// Reads |file|: false (after saying why) when it cannot be read.
+bool Read(const std::string& file, Input* input) {
+  input->fArgument = file;
+  try {
+    if (IsBookFile(file)) input->fBook = std::make_unique<doc::Book>(doc::BookFile::Load(file));
+    else input->fDocument = std::make_unique<doc::Document>(doc::DocumentFile::Load(file));
+  } catch (const doc::DocumentFileError& error) {
+    std::cerr << "layoria: " << error.what() << "\n";
+    return false;
+  }
+  return true;
+}
+
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   const Arguments arguments = Parse(args);
 
-  std::vector<Input> inputs;
-  for (const std::string& file : arguments.fFiles) {
-    Input input{file, nullptr, nullptr};
-    try {
-      if (IsBookFile(file)) input.fBook = std::make_unique<doc::Book>(doc::BookFile::Load(file));
-      else input.fDocument = std::make_unique<doc::Document>(doc::DocumentFile::Load(file));
-    } catch (const doc::DocumentFileError& error) {
-      std::cerr << "layoria: " << error.what() << "\n";
-      return kExitUsage;
-    }
-    inputs.push_back(std::move(input));
-  }
+  bool unreadable = false;
+  std::vector<std::string> files;
+  for (const std::string& input : arguments.fInputs)
+    if (!Expand(input, arguments.fRecursive, &files)) unreadable = true;
 
   auto application = HostRun::Start(globals);
   if (!application) return kExitFailure;
@@ -441,11 +499,23 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     std::cerr << "layoria: the preflight engine is not running\n";
     return kExitFailure;
   }
-  const std::optional<ProfileChoice> choice = ChooseProfile(arguments.fProfile);
-  if (!choice) return kExitUsage;
+  int status = kExitSuccess;
+  const std::optional<ProfileChoice> choice = ChooseProfile(arguments.fProfile, &status);
+  if (!choice) return status;
 
-  bool problems = false, failed = false;
-  for (Input& input : inputs) {
+  TerminalProgress terminal(arguments.fQuiet ? TerminalProgress::kNever : TerminalProgress::kWhenTerminal);
+  std::optional<RangeProgressBar> progress;
+  if (files.size() > 1)
+    progress.emplace(ZmString("Checking", ZmString::kNoTranslate), 0, static_cast<int32>(files.size()));
+
+  int checkedCount = 0, withProblems = 0, problemCount = 0, notChecked = 0;
+  for (std::size_t n = 0; n < files.size(); ++n) {
+    if (progress) progress->SetPosition(static_cast<int32>(n), WideString(fs::path(files[n]).filename().string()));
+    Input input;
+    if (!Read(files[n], &input)) {
+      ++notChecked;
+      continue;
+    }
     Checked checked;
     const std::size_t warnings = engine->GetWarnings().size();
     const bool ran = input.fBook ? CheckBook(*engine, *input.fBook, *choice, &checked)
@@ -453,34 +523,59 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     for (std::size_t w = warnings; w < engine->GetWarnings().size(); ++w)
       std::cerr << "layoria: warning: " << engine->GetWarnings()[w] << "\n";
     if (!ran) {
-      failed = true;
+      ++notChecked;
       continue;
     }
+    ++checkedCount;
     // File names need not be UTF-8: shown with U+FFFD in their place.
     if (arguments.fJson)
       std::cout << CheckedJson(checked).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     else PrintText(checked, std::cout);
-    if (checked.Errors() > 0) problems = true;
-    if (!arguments.fReport.empty() && !WriteReport(checked, arguments.fReport, inputs.size() > 1)) failed = true;
+    if (checked.Errors() > 0) {
+      ++withProblems;
+      problemCount += checked.Errors();
+    }
+    for (const std::string& report : arguments.fReports)
+      if (!WriteReport(checked, report, files.size() > 1)) ++notChecked;
   }
-  return problems || failed ? kExitFailure : kExitSuccess;
+  progress.reset();
+  if (files.size() <= 1) return unreadable || notChecked ? kExitFailure : withProblems ? kExitProblems : kExitSuccess;
+  // The summary of a batch: on standard output with the text, on standard
+  // error beside JSON lines.
+  std::ostream& summary = arguments.fJson ? std::cerr : std::cout;
+  if (!arguments.fJson || !arguments.fQuiet)
+    summary << (arguments.fJson ? "layoria: " : "") << checkedCount << (checkedCount == 1 ? " file" : " files")
+            << " checked, " << withProblems << " with problems (" << problemCount
+            << (problemCount == 1 ? " problem" : " problems") << ")"
+            << (notChecked || unreadable ? ", some inputs could not be read or checked" : "") << "\n";
+  if (unreadable || notChecked) return kExitFailure;
+  return withProblems ? kExitProblems : kExitSuccess;
 }
 
 const AppCommandRegistrar gPreflight(
-    {"preflight", "preflight FILE... [--profile NAME|FILE] [--json] [--report FILE]",
+    {"preflight",
+     "preflight FILE|FOLDER... [--recursive] [--profile NAME|FILE] [--json] [--report FILE]... [--quiet]",
      "check documents and books with the preflight engine and list their problems",
      "Opens each document (.lydoc) or book (.lybook) in the host, checks it to the end\n"
-     "and prints its problems by category and rule, each with its page.\n"
+     "and prints its problems by category and rule, each with its page. A FOLDER\n"
+     "stands for its documents and books, in name order.\n"
+     "  --recursive, -r      a FOLDER's folders too, all the way down\n"
      "  --profile NAME|FILE  check with the stored profile NAME (see `layoria profiles\n"
-     "                       list`) or with the profile of an interchange file\n"
-     "                       (.lyprofile), which is not stored; default: the profile\n"
-     "                       each document is set to use\n"
+     "                       list`; a built-in profile with or without its brackets)\n"
+     "                       or with the profile of an interchange file (.lyprofile),\n"
+     "                       which is not stored; default: the profile each document\n"
+     "                       is set to use\n"
      "  --json               one JSON object per file instead (docs/preflight.md)\n"
      "  --report FILE        also write the engine's report, in the format of FILE's\n"
-     "                       extension (.html, .json, .txt); with several files, each\n"
-     "                       report is FILE's name with \"-NAME\" of the file added\n"
-     "Exit status: 0 no problems, 1 problems found (or a check that failed), 2 a\n"
-     "usage error or a file that cannot be read.\n",
+     "                       extension (.html, .json, .txt); repeatable; with several\n"
+     "                       files, each report is FILE's name with \"-NAME\" of the\n"
+     "                       file added\n"
+     "  --quiet, -q          no progress bar (shown on a terminal only) and, with\n"
+     "                       --json, no summary line\n"
+     "An input that cannot be read is reported and the others are still checked; with\n"
+     "several inputs a summary line ends the output.\n"
+     "Exit status: 0 no problems, 1 problems found, 2 a usage error, 3 an input that\n"
+     "could not be read or checked.\n",
      Run});
 
 }  // namespace

@@ -1,5 +1,5 @@
 // layoria profiles: the stored preflight profiles of the application state
-// (--session DIR): list them, import an interchange file, export one.
+// (--session DIR): list, show, import, export, delete and choose them.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,8 +16,13 @@
 #include "host/preflight/PreflightCmdUtils.h"
 #include "host/preflight/PreflightIDs.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/app/ProfileNames.h"
 #include "layoria/app/commands/ProfilesEdit.h"
+#include "layoria/core/DataBase.h"
+#include "layoria/preflight/InterchangeFile.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/ProfileJson.h"
+#include <nlohmann/json.hpp>
 
 namespace layoria::app {
 
@@ -36,15 +41,7 @@ InterfacePtr<IPreflightProfileList> ApplicationProfiles() {
   return InterfacePtr<IPreflightProfileList>(manager ? manager->QueryApplicationProfileList() : nullptr);
 }
 
-// The stored profile named |name| as stored or as shown; null when none is.
-InterfacePtr<IPreflightProfile> FindProfile(const std::string& name) {
-  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
-  for (int32 n = 0; list && n < list->GetProfileCount(); ++n) {
-    InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(n));
-    if (profile && (profile->GetName().GetUTF8String() == name || Shown(profile->GetName()) == name)) return profile;
-  }
-  return InterfacePtr<IPreflightProfile>();
-}
+InterfacePtr<IPreflightProfile> FindProfile(const std::string& name) { return ProfileNames::Find(name); }
 
 // What the state folder says after a change: a failed write is a failure.
 int SavedStatus(PreflightEngine& engine) {
@@ -72,24 +69,127 @@ int List(std::ostream& out) {
   return kExitSuccess;
 }
 
-int Import(PreflightEngine& engine, const std::string& file) {
+// The stored profile with the same name, description and rules as |data|
+// (its name as stored or as shown); null when there is none.
+InterfacePtr<IPreflightProfile> SameAs(const preflight::ProfileData& data) {
+  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
+  // Descriptions compared as read: the built-in profile's is a translation key.
+  auto shownDescription = [](preflight::ProfileData profile) {
+    profile.fDescription = WideString(Shown(ZmString(profile.fDescription)));
+    return profile;
+  };
+  const nlohmann::json wanted = preflight::ProfileJson::ToJson(shownDescription(data));
+  for (int32 n = 0; list && n < list->GetProfileCount(); ++n) {
+    InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(n));
+    if (!profile) continue;
+    preflight::ProfileData stored = preflight::ProfileJson::FromProfile(profile.get());
+    const bool sameName = stored.fName == data.fName || ProfileNames::Shown(profile.get()) == data.fName.GetUTF8String();
+    stored.fName = data.fName;
+    if (sameName && preflight::ProfileJson::ToJson(shownDescription(stored)) == wanted) return profile;
+  }
+  return InterfacePtr<IPreflightProfile>();
+}
+
+int Import(PreflightEngine& engine, const std::string& file, bool replace) {
+  preflight::ProfileData data;
+  std::string readError;
+  if (preflight::InterchangeFile::Read(LYFile(fs::absolute(file)), &data, &readError) != kSuccess) {
+    std::cerr << "layoria: " << readError << "\n";
+    return kExitFailure;
+  }
+  if (InterfacePtr<IPreflightProfile> same = SameAs(data); same) {
+    std::cout << "already stored as " << ProfileNames::Shown(same.get()) << "; nothing imported\n";
+    return kExitSuccess;
+  }
+  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
+  if (replace) {
+    const int32 index = list->GetProfileIndex(data.fName);
+    if (index >= 0) {
+      if (list->GetNthProfileUID(index) == list->GetNthProfileUID(0) &&
+          data.fName.GetUTF8String() == kDefaultProfileNameKey) {
+        std::cerr << "layoria: the built-in profile cannot be replaced\n";
+        return kExitUsage;
+      }
+      DataBase scratch(WideString("import"));
+      const UID uid = preflight::ProfileJson::CreateProfile(&scratch, data);
+      InterfacePtr<IPreflightProfile> source(
+          static_cast<IPreflightProfile*>(UIDRef(&scratch, uid).Instantiate(IID_IPREFLIGHTPROFILE)));
+      const UIDRef target(list->GetProfileDataBase(), list->GetNthProfileUID(index));
+      if (!source || PreflightCmdUtils::OverwriteProfile(source.get(), target) != kSuccess) {
+        std::cerr << "layoria: " << file << ": the stored profile could not be replaced\n";
+        return kExitFailure;
+      }
+      const int saved = SavedStatus(engine);
+      if (saved == kExitSuccess) std::cout << "replaced " << data.fName.GetUTF8String() << "\n";
+      return saved;
+    }
+  }
   UID uid = kInvalidUID;
   WideString error;
   if (PreflightCmdUtils::ImportProfile(LYFile(fs::absolute(file)), &uid, &error) != kSuccess) {
     std::cerr << "layoria: " << (error.empty() ? file + ": cannot be imported" : error.GetUTF8String()) << "\n";
-    return kExitUsage;
+    return kExitFailure;
   }
-  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
   InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(list->GetProfileIndexByUID(uid)));
   const int saved = SavedStatus(engine);
   if (profile && saved == kExitSuccess) std::cout << "imported " << Shown(profile->GetName()) << "\n";
   return saved;
 }
 
+int Show(const std::string& name, bool json) {
+  InterfacePtr<IPreflightProfile> profile(FindProfile(name));
+  if (!profile) {
+    std::cerr << "layoria: " << ProfileNames::NotFound(name) << "\n";
+    return kExitUsage;
+  }
+  const preflight::ProfileData data = preflight::ProfileJson::FromProfile(profile.get());
+  if (json) {
+    nlohmann::json out = preflight::ProfileJson::ToJson(data, true);
+    out["shownName"] = ProfileNames::Shown(profile.get());
+    std::cout << out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    return kExitSuccess;
+  }
+  std::cout << ProfileNames::Shown(profile.get()) << "\n";
+  if (!data.fDescription.empty()) std::cout << "  " << Shown(ZmString(data.fDescription)) << "\n";
+  InterfacePtr<IPreflightRuleList> rules(profile->QueryRuleList());
+  for (int32 r = 0; rules && r < rules->GetRuleCount(); ++r) {
+    InterfacePtr<IPreflightRuleInfo> rule(rules->QueryNthRule(r));
+    if (!rule) continue;
+    std::cout << (rule->IsOn() ? "  [x] " : "  [ ] ") << Shown(rule->GetDisplayName()) << " ("
+              << rule->GetRuleID().GetUTF8String() << ")\n";
+  }
+  return kExitSuccess;
+}
+
+int Delete(PreflightEngine& engine, const std::string& name) {
+  InterfacePtr<IPreflightProfile> profile(FindProfile(name));
+  if (!profile) {
+    std::cerr << "layoria: " << ProfileNames::NotFound(name) << "\n";
+    return kExitUsage;
+  }
+  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
+  const ZmString stored = profile->GetName();
+  const int32 index = list->GetProfileIndex(WideString(stored.GetUTF8String()));
+  const ErrorCode error = index < 0 ? kFailure
+                                    : PreflightCmdUtils::DeleteProfile(
+                                          UIDRef(list->GetProfileDataBase(), list->GetNthProfileUID(index)));
+  if (error == kPreflightBuiltInProfileError) {
+    std::cerr << "layoria: the built-in profile cannot be deleted\n";
+    return kExitUsage;
+  }
+  if (error != kSuccess) {
+    std::cerr << "layoria: the profile could not be deleted (error " << error << ")\n";
+    return kExitFailure;
+  }
+  const int saved = SavedStatus(engine);
+  if (saved == kExitSuccess) std::cout << "deleted " << Shown(stored) << "\n";
+  return saved;
+}
+
 int Export(const std::string& name, const std::string& file) {
   InterfacePtr<IPreflightProfile> profile(FindProfile(name));
   if (!profile) {
-    std::cerr << "layoria: no profile named \"" << name << "\" (see layoria profiles list)\n";
+    std::cerr << "layoria: " << ProfileNames::NotFound(name) << "\n";
     return kExitUsage;
   }
   if (PreflightCmdUtils::ExportProfile(profile.get(), LYFile(fs::absolute(file))) != kSuccess) {
@@ -103,7 +203,7 @@ int Export(const std::string& name, const std::string& file) {
 int Use(PreflightEngine& engine, const std::string& name) {
   InterfacePtr<IPreflightProfile> profile(FindProfile(name));
   if (!profile) {
-    std::cerr << "layoria: no profile named \"" << name << "\" (see layoria profiles list)\n";
+    std::cerr << "layoria: " << ProfileNames::NotFound(name) << "\n";
     return kExitUsage;
   }
   InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
@@ -120,19 +220,29 @@ int Use(PreflightEngine& engine, const std::string& name) {
 }
 
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  if (args.empty()) throw UsageError{"profiles needs list, import FILE, export NAME FILE, use NAME or edit"};
+  if (args.empty())
+    throw UsageError{"profiles needs list, show NAME, import FILE, export NAME FILE, delete NAME, use NAME or edit"};
   const std::string& action = args[0];
   if (action == "edit") return RunProfilesEdit(globals, std::vector<std::string>(args.begin() + 1, args.end()));
-  const std::size_t wanted =
-      action == "list" ? 1 : action == "import" || action == "use" ? 2 : action == "export" ? 3 : 0;
-  if (wanted == 0) throw UsageError{"unknown profiles action '" + action + "'"};
-  if (args.size() != wanted)
+  std::vector<std::string> operands;
+  bool json = false, replace = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--json" && action == "show") json = true;
+    else if (args[i] == "--replace" && action == "import") replace = true;
+    else if (args[i].size() > 1 && args[i][0] == '-') throw UsageError{"profiles " + action + ": unknown argument " + args[i]};
+    else if (args[i].empty()) throw UsageError{"profiles " + action + ": an empty argument"};
+    else operands.push_back(args[i]);
+  }
+  const std::size_t wanted = action == "list" ? 0
+                             : action == "import" || action == "use" || action == "show" || action == "delete" ? 1
+                             : action == "export" ? 2
+                                                  : 99;
+  if (wanted == 99) throw UsageError{"unknown profiles action '" + action + "'"};
+  if (operands.size() != wanted)
     throw UsageError{action == "list"     ? "profiles list takes no arguments"
                      : action == "import" ? "profiles import takes one FILE"
-                     : action == "use"    ? "profiles use takes one NAME"
-                                          : "profiles export takes a NAME and a FILE"};
-  for (std::size_t i = 1; i < args.size(); ++i)
-    if (args[i].empty()) throw UsageError{"profiles " + action + ": an empty argument"};
+                     : action == "export" ? "profiles export takes a NAME and a FILE"
+                                          : "profiles " + action + " takes one NAME"};
 
   auto application = HostRun::Start(globals);
   if (!application) return kExitFailure;
@@ -143,22 +253,31 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   }
   for (const std::string& warning : engine->GetWarnings()) std::cerr << "layoria: warning: " << warning << "\n";
   if (action == "list") return List(std::cout);
-  if (action == "import") return Import(*engine, args[1]);
-  if (action == "use") return Use(*engine, args[1]);
-  return Export(args[1], args[2]);
+  if (action == "show") return Show(operands[0], json);
+  if (action == "import") return Import(*engine, operands[0], replace);
+  if (action == "delete") return Delete(*engine, operands[0]);
+  if (action == "use") return Use(*engine, operands[0]);
+  return Export(operands[0], operands[1]);
 }
 
 const AppCommandRegistrar gProfiles(
-    {"profiles", "profiles list | import FILE | export NAME FILE | use NAME | edit [--doc FILE] [--expand all] [--png OUT] [--rtl]",
-     "list, import, export and choose the stored preflight profiles; show a profile's rules",
+    {"profiles",
+     "profiles list | show NAME [--json] | import FILE [--replace] | export NAME FILE | delete NAME | use NAME | "
+     "edit [--doc FILE] [--expand all] [--png OUT] [--rtl]",
+     "list, show, import, export, delete and choose the stored preflight profiles; show a profile's rules",
      "Works on the preflight profiles stored in the application state folder\n"
      "(--session DIR).\n"
      "  list               every stored profile, \"*\" before the working one, with\n"
      "                     how many of its rules are on\n"
+     "  show NAME          the profile's description and each rule, on or off, with\n"
+     "                     its ID; --json the profile as its interchange file has it\n"
      "  import FILE        adds the profile of an interchange file (.lyprofile); a\n"
-     "                     name that is taken gets a number (\"Print 1\")\n"
-     "  export NAME FILE   writes the stored profile NAME (as stored or as shown) to\n"
-     "                     an interchange file\n"
+     "                     name that is taken gets a number (\"Print 1\"), and a profile\n"
+     "                     that is stored already, the same in every rule, is not\n"
+     "                     stored twice; --replace overwrites the stored profile of\n"
+     "                     that name instead\n"
+     "  delete NAME        removes a stored profile (never the built-in one)\n"
+     "  export NAME FILE   writes the stored profile NAME to an interchange file\n"
      "  use NAME           makes the stored profile NAME the working profile\n"
      "  edit               opens the rules tree of the profiles dialog for the working\n"
      "                     profile (the front document's profile in use with --doc) and\n"
@@ -168,8 +287,9 @@ const AppCommandRegistrar gProfiles(
      "                     what cannot be used; --png writes a picture of it, --rtl\n"
      "                     shows it right to left (Hebrew). `layoria run` scripts open\n"
      "                     the same tree with \"open 5010\" and drive it\n"
-     "A file that cannot be read or is not a valid profile, or a profile that is not\n"
-     "there, exits with status 2.\n",
+     "NAME is the name as stored or as shown, a built-in profile's with or without its\n"
+     "brackets (\"Basic\"). A profile that is not there exits with status 2, a file\n"
+     "that cannot be read or is not a valid profile with status 3.\n",
      Run});
 
 }  // namespace

@@ -58,7 +58,7 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
   int32 passed = 0;
   if (!script->Run(context, &error, &passed)) {
     std::cerr << "layoria: " << error << " (after " << passed << " steps that worked)\n";
-    return kExitFailure;
+    return kExitProblems;
   }
   std::cout << scriptPath << ": all " << passed << " steps worked\n";
   return kExitSuccess;
@@ -68,7 +68,8 @@ const AppCommandRegistrar gRun({"run", "run SCRIPT [--resources FILE]... [--plug
                                 "run a script of UI steps (click, type, key, pick, expect, shot ...)",
                                 "Runs SCRIPT, one step per line (see docs/views.md, \"Scripts\"): it opens\n"
                                 "views in windows and drives them as a person would. The first step that\n"
-                                "fails stops the script with its line and what was found instead (exit 1).\n"
+                                "fails stops the script with its line and what was found instead (exit 1);\n"
+                                "a script that cannot be read or checked runs nothing (exit 3).\n"
                                 "  --resources FILE  a compiled resource file whose views \"open\" shows\n"
                                 "  --plugin ID       whose views \"open\" shows by default (default: the\n"
                                 "                    file's, else Prelumen 0x9C01)\n"
