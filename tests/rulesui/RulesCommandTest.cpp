@@ -9,6 +9,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "tests/support/TempFolder.h"
 
@@ -43,23 +44,47 @@ TEST(RulesCommand, ListsEveryRuleWithItsParameterTree) {
   const char* expected[] = {
       "Links\n  Missing or modified links [LYPF_MissingModifiedGraphics], on in the built-in profile\n"
       "    shown in a panel of its own (widget 0x20B26)\n"
-      "    missing [missing]: no unit, boolean true\n",
+      "    missing [missing]: boolean true\n",
       "  Missing fonts [LYPF_MissingFonts], on in the built-in profile\n    no parameters\n",
       // A check box with its resolution beneath, indented, with the bounds it is checked against.
-      "    Color image minimum resolution (ppi): [color_min_enabled]: no unit, boolean true\n"
-      "      (no label) [color_min_res]: no unit, int32 250, 1 to 9600 checked on entry\n",
-      "    (no label) [comparison_type]: choice, int32 4, choices: Exactly = 1, At least = 2, At most = 3, "
+      "    Color image minimum resolution (ppi) [color_min_enabled]: boolean true\n"
+      "      [color_min_res]: int32 250, 1 to 9600 checked on entry\n",
+      "    [comparison_type]: choice, int32 4, choices: Exactly = 1, At least = 2, At most = 3, "
       "A multiple of = 4 (current)\n"
-      "      (no label) [comparison_value]: no unit, int32 4, range 1 to 9999\n",
+      "      [comparison_value]: int32 4, range 1 to 9999\n",
   };
   for (const char* text : expected) EXPECT_NE(output.fText.find(text), std::string::npos) << text << "\n---\n" << output.fText;
+}
+
+// The same tree as JSON: stable keys whatever the locale, labels apart.
+TEST(RulesCommand, JsonKeepsKeysStableAndTextsApart) {
+  const Output output = RunLayoria("--locale he_IL rules LYPF_BleedSlug --json 2>/dev/null");
+  ASSERT_EQ(output.fStatus, 0) << output.fText;
+  const nlohmann::json json = nlohmann::json::parse(output.fText, nullptr, false);
+  ASSERT_TRUE(json.is_object()) << output.fText;
+  EXPECT_EQ(json["format"], "layoria-rules");
+  ASSERT_EQ(json["rules"].size(), 1u);
+  const nlohmann::json& rule = json["rules"][0];
+  EXPECT_EQ(rule["id"], "LYPF_BleedSlug");
+  EXPECT_EQ(rule["category"], "kDocumentRuleCategory");
+  const nlohmann::json& bleed = rule["parameters"][0];
+  EXPECT_EQ(bleed["key"], "bleed_enabled");
+  EXPECT_EQ(bleed["default"], true);
+  const nlohmann::json& comparison = bleed["children"][0];
+  EXPECT_EQ(comparison["key"], "bleed_comparison_type");
+  EXPECT_EQ(comparison["choices"].size(), 3u);
+  EXPECT_EQ(comparison["choices"][1]["value"], 3);
+  const nlohmann::json& top = bleed["children"][1]["children"][0];
+  EXPECT_EQ(top["key"], "bleed_t");
+  EXPECT_EQ(top["range"]["max"], 432);
+  EXPECT_NE(top["label"].get<std::string>().back(), ':') << "labels without the dialog's colon";
 }
 
 TEST(RulesCommand, ShowsTheNamedRulesInTheInterfaceLanguage) {
   const Output output = RunLayoria("--locale he_IL rules LYPF_Colorspace");
   ASSERT_EQ(output.fStatus, 0) << output.fText;
   EXPECT_NE(output.fText.find("[LYPF_Colorspace]"), std::string::npos) << output.fText;
-  EXPECT_NE(output.fText.find("    גווני אפור [no_gray]: no unit, boolean false\n"), std::string::npos) << output.fText;
+  EXPECT_NE(output.fText.find("    גווני אפור [no_gray]: boolean false\n"), std::string::npos) << output.fText;
   EXPECT_EQ(output.fText.find("LYPF_PageCount"), std::string::npos) << output.fText;
 
   const Output unknown = RunLayoria("rules LYPF_NoSuchRule");

@@ -51,9 +51,30 @@ int Step(const std::string& title, const std::string& name, const GlobalOptions&
   return status;
 }
 
+// The folder of the running program (build/bin, or PREFIX/bin).
+fs::path ProgramFolder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::current_path(ec) : self.parent_path();
+}
+
+// The samples: beside an installed program (PREFIX/share/layoria/samples),
+// else those of the source tree the program was built from.
+std::string DefaultSamples() {
+  const fs::path installed = ProgramFolder().parent_path() / "share" / "layoria" / "samples";
+  std::error_code ec;
+  if (fs::is_directory(installed, ec)) return installed.string();
+#ifdef LAYORIA_SOURCE_DIR
+  return (fs::path(LAYORIA_SOURCE_DIR) / "samples").string();
+#else
+  return installed.string();
+#endif
+}
+
 int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  std::string buildDir = "build";
-  std::string samples = "samples";
+  // The build folder is the program's parent (build/bin/layoria).
+  std::string buildDir = ProgramFolder().parent_path().string();
+  std::string samples = DefaultSamples();
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--build-dir" && i + 1 < args.size())
       buildDir = args[++i];
@@ -62,25 +83,31 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
     else
       throw UsageError{"unknown demo argument " + args[i]};
   }
+  const std::string clean = (fs::path(samples) / "clean.lydoc").string();
+  const std::string allRules = (fs::path(samples) / "all-rules" / "all-rules.lydoc").string();
+  const std::string allRulesProfile = (fs::path(samples) / "all-rules.lyprofile").string();
+  std::error_code ec;
+  if (!fs::is_regular_file(clean, ec) || !fs::is_regular_file(allRules, ec) || !fs::is_regular_file(allRulesProfile, ec)) {
+    std::cerr << "layoria: demo: the samples are not in " << samples << " (give their folder with --samples DIR)\n";
+    return kExitFailure;
+  }
+  if (!fs::is_directory(buildDir, ec)) {
+    std::cerr << "layoria: demo: " << buildDir << " is not a folder (give one with --build-dir DIR)\n";
+    return kExitFailure;
+  }
   GlobalOptions demoOptions = options;
   if (demoOptions.fSessionFolder.empty()) demoOptions.fSessionFolder = (fs::path(buildDir) / "demo-session").string();
 
   if (ShowPlugIns(demoOptions) != kExitSuccess) return kExitFailure;
 
-  const std::string clean = (fs::path(samples) / "clean.lydoc").string();
-  const std::string allRules = (fs::path(samples) / "all-rules" / "all-rules.lydoc").string();
-  const std::string allRulesProfile = (fs::path(samples) / "all-rules.lyprofile").string();
-  if (!fs::exists(clean) || !fs::exists(allRules)) {
-    std::cout << "\n(no samples in " << samples << ")\n";
-    return kExitSuccess;
-  }
   // Preflight finds nothing in the clean sample (0) and problems in the other (1).
   if (Step("Preflight of the clean sample", "preflight", demoOptions, {clean}) != kExitSuccess) return kExitFailure;
   if (Step("Preflight of the sample where every rule fires, with every rule on", "preflight", demoOptions,
-           {allRules, "--profile", allRulesProfile}) != 1)
+           {allRules, "--profile", allRulesProfile}) != kExitProblems)
     return kExitFailure;
   const std::string picture = (fs::path(buildDir) / "preflight-panel.png").string();
-  if (Step("The Preflight panel of that sample", "panel", demoOptions, {allRules, "--png", picture}) > kExitFailure)
+  if (Step("The Preflight panel of that sample, with every rule on", "panel", demoOptions,
+           {allRules, "--profile", allRulesProfile, "--png", picture}) != kExitSuccess)
     return kExitFailure;
   if (fs::exists(picture)) std::cout << "\nThe picture of the Preflight panel is " << fs::absolute(picture).string() << "\n";
   return kExitSuccess;
@@ -89,9 +116,12 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
 const AppCommandRegistrar gDemo({"demo", "demo [--build-dir DIR] [--samples DIR]",
                                  "run the demo: the plug-in, a preflight of the samples, a picture of the panel",
                                  "Starts the host, loads the plug-in and shows what it installed; preflights\n"
-                                 "samples/clean.lydoc and samples/all-rules/all-rules.lydoc; writes a picture of the\n"
-                                 "Preflight panel to DIR/preflight-panel.png (DIR is build by default). The\n"
-                                 "demo's state folder is DIR/demo-session unless --session is given.\n",
+                                 "samples/clean.lydoc and, with every rule on, samples/all-rules/all-rules.lydoc;\n"
+                                 "writes a picture of the Preflight panel of the second, with the same profile, to\n"
+                                 "DIR/preflight-panel.png (DIR is the folder above the program's by default). The\n"
+                                 "samples are found beside an installed program or in the source tree it was\n"
+                                 "built from (--samples DIR chooses others). The demo's state folder is\n"
+                                 "DIR/demo-session unless --session is given.\n",
                                  Run});
 }  // namespace
 

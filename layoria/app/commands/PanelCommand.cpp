@@ -6,6 +6,7 @@
 // manager, its action manager and the panel's widget IDs.
 #include <iomanip>
 #include <iostream>
+#include <optional>
 
 #include "host/core/CmdUtils.h"
 #include "host/core/IApplication.h"
@@ -13,7 +14,9 @@
 #include "host/core/ISession.h"
 #include "host/core/LYFile.h"
 #include "host/core/Utils.h"
+#include "host/doc/IDocument.h"
 #include "host/doc/IDocumentCmdUtils.h"
+#include "host/doc/ILayoutUIUtils.h"
 #include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITextControlData.h"
@@ -26,6 +29,7 @@
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
 #include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/app/ProfileChoice.h"
 #include "layoria/app/commands/PanelCommandInfoBox.h"
 
 namespace layoria::app {
@@ -75,7 +79,7 @@ std::string RowText(ITreeViewMgr* treeMgr, const ITreeViewHierarchyAdapter* adap
 }
 
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  std::string file, png;
+  std::string file, png, profile;
   ActionID rowsAction = 0;
   bool expandAll = false;
   bool showKeys = false;
@@ -107,6 +111,8 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
       if (!selectRow) throw UsageError{"--select takes a row number from 1, not \"" + row + "\""};
     } else if (args[i] == "--select-key") {
       selectKey = value();
+    } else if (args[i] == "--profile") {
+      profile = value();
     } else if (args[i] == "--keys") {
       showKeys = true;
     } else if (args[i] == "--png") {
@@ -126,12 +132,23 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
+  int status = kExitSuccess;
+  const std::optional<ProfileChoice> choice = ProfileChoice::Choose(profile, &status);
+  if (!choice) return status;
 
   Utils<IDocumentCmdUtils> docCommands;
   InterfacePtr<ICommand> open(docCommands ? docCommands->CreateOpenDocCommand(LYFile(file), kSuppressUI) : nullptr);
   if (!open || CmdUtils::ProcessCommand(open.get()) != kSuccess) {
     std::cerr << "layoria: " << file << ": the document cannot be opened\n";
     return kExitFailure;
+  }
+  if (choice->fKind != ProfileChoice::Kind::kDocument) {
+    Utils<ILayoutUIUtils> layout;
+    IDocument* front = layout ? layout->GetFrontDocument() : nullptr;
+    if (!front || choice->ApplyTo(::GetDataBase(front)) != kSuccess) {
+      std::cerr << "layoria: " << file << ": the document cannot be checked with that profile\n";
+      return kExitFailure;
+    }
   }
   InterfacePtr<IPanelMgr> panels(QueryOnApplication<IPanelMgr>(IID_IPANELMGR));
   if (!panels || !panels->ShowPanelByWidgetID(kPanelWID)) {
@@ -219,13 +236,15 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 
 const AppCommandRegistrar kRegistrar{AppCommand{
     "panel",
-    "panel FILE [--rows-per-error 25|50|100|all] [--expand all] [--select ROW|--select-key KEY] [--keys] [--png OUT] [--rtl]",
+    "panel FILE [--profile NAME|FILE] [--rows-per-error 25|50|100|all] [--expand all] [--select ROW|--select-key KEY] "
+    "[--keys] [--png OUT] [--rtl]",
     "shows the Preflight panel for a document and prints what it shows",
     "Opens FILE, shows the Preflight panel in front of its window, waits for the preflight\n"
     "engine and prints the status text, then each row of the errors tree (indented by its\n"
     "depth) with its page in brackets. --rows-per-error sets the panel's limit through its\n"
     "menu, --expand all opens every row, --png writes a picture of the panel, --rtl shows\n"
-    "it right to left (Hebrew).\n"
+    "it right to left (Hebrew). --profile checks the document with a stored profile or the\n"
+    "profile of an interchange file, as `layoria preflight --profile` does.\n"
     "--select ROW selects the ROWth row printed (1 is the first), --select-key KEY the row\n"
     "of that record key (its rows open); --keys prints each row's key in braces. With a\n"
     "row selected the selected row follows the list, then the info box as drawn, one line\n"

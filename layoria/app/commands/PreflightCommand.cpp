@@ -31,7 +31,7 @@
 #include "host/preflight/PreflightCmdUtils.h"
 #include "host/ui/dialog/RangeProgressBar.h"
 #include "layoria/app/HostRun.h"
-#include "layoria/app/ProfileNames.h"
+#include "layoria/app/ProfileChoice.h"
 #include "layoria/app/TerminalProgress.h"
 #include "layoria/core/DataBase.h"
 #include "layoria/doc/BookFile.h"
@@ -148,48 +148,9 @@ struct Input {
 
 bool IsBookFile(const std::string& path) { return LowerExtension(path) == ".lybook"; }
 
-// The profile to check with: what each document says, a stored profile, or
-// the profile of an interchange file (embedded in the documents for the
-// check; nothing is stored).
-struct ProfileChoice {
-  enum class Kind { kDocument, kStored, kFile } fKind = Kind::kDocument;
-  ZmString fStoredName;
-  ProfileData fData;
-};
-
 std::string Shown(ZmString text) {
   text.Translate();
   return text.GetUTF8String();
-}
-
-bool LooksLikeFile(const std::string& text) {
-  std::error_code ec;
-  return fs::path(text).extension() == ".lyprofile" || fs::is_regular_file(text, ec);
-}
-
-// Null (after saying why, with the exit status in |status|) when the profile
-// cannot be had.
-std::optional<ProfileChoice> ChooseProfile(const std::string& profile, int* status) {
-  ProfileChoice choice;
-  if (profile.empty()) return choice;
-  if (LooksLikeFile(profile)) {
-    std::string error;
-    if (layoria::preflight::InterchangeFile::Read(LYFile(fs::path(profile)), &choice.fData, &error) != kSuccess) {
-      std::cerr << "layoria: " << error << "\n";
-      *status = kExitFailure;
-      return std::nullopt;
-    }
-    choice.fKind = ProfileChoice::Kind::kFile;
-    return choice;
-  }
-  if (InterfacePtr<IPreflightProfile> stored = ProfileNames::Find(profile); stored) {
-    choice.fKind = ProfileChoice::Kind::kStored;
-    choice.fStoredName = stored->GetName();
-    return choice;
-  }
-  std::cerr << "layoria: " << ProfileNames::NotFound(profile) << "\n";
-  *status = kExitUsage;
-  return std::nullopt;
 }
 
 // A document open in the engine for the check, closed again when done.
@@ -208,31 +169,6 @@ private:
   PreflightEngine& fEngine;
   std::unique_ptr<DataBase> fDataBase;
 };
-
-// Makes the open document check with |choice| (and be checked at all).
-ErrorCode ApplyProfile(IDataBase* document, const ProfileChoice& choice) {
-  InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
-  if (!manager->IsPreflightOn(document))
-    if (ErrorCode error = PreflightCmdUtils::SetPreflightOn(document, true); error != kSuccess) return error;
-  if (choice.fKind == ProfileChoice::Kind::kDocument) return kSuccess;
-  InterfacePtr<IPreflightOptions> current(manager->QueryOptions(document));
-  InterfacePtr<IPreflightOptions> options(CreateObject2<IPreflightOptions>(kPreflightOptionsBoss));
-  if (!current || !options) return kFailure;
-  options->CopyOptions(current.get());
-  if (choice.fKind == ProfileChoice::Kind::kStored) {
-    options->SetProfileName(choice.fStoredName);
-    options->SetUseEmbeddedProfile(false);
-  } else {
-    DataBase scratch(WideString("profile"));
-    const UID uid = layoria::preflight::ProfileJson::CreateProfile(&scratch, choice.fData);
-    if (uid == kInvalidUID) return kFailure;
-    if (ErrorCode error = PreflightCmdUtils::EmbedProfile(UIDRef(&scratch, uid), document); error != kSuccess)
-      return error;
-    options->SetProfileName(ZmString(choice.fData.fName, ZmString::kNoTranslate));
-    options->SetUseEmbeddedProfile(true);
-  }
-  return PreflightCmdUtils::SetDocumentOptions(document, options.get());
-}
 
 // ---- What was found, as text and as JSON --------------------------------
 
@@ -375,7 +311,7 @@ std::string ProfileShownFor(IDataBase* document) {
 // False (after saying why) when the check could not be run.
 bool CheckDocument(PreflightEngine& engine, doc::Document& model, const ProfileChoice& choice, Checked* out) {
   OpenedDocument document(engine, model);
-  if (ErrorCode error = ApplyProfile(document.DB(), choice); error != kSuccess) {
+  if (ErrorCode error = choice.ApplyTo(document.DB()); error != kSuccess) {
     std::cerr << "layoria: " << model.file.string() << ": the check could not be set up (error " << error << ")\n";
     return false;
   }
@@ -431,7 +367,7 @@ bool CheckBook(PreflightEngine& engine, doc::Book& book, const ProfileChoice& ch
         continue;  // the book check reports it as a document it could not read
       }
       opened.push_back(std::make_unique<OpenedDocument>(engine, *models.back()));
-      if (ApplyProfile(opened.back()->DB(), choice) != kSuccess) {
+      if (choice.ApplyTo(opened.back()->DB()) != kSuccess) {
         std::cerr << "layoria: " << file.GetPathUTF8() << ": the check could not be set up\n";
         return false;
       }
@@ -500,7 +436,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     return kExitFailure;
   }
   int status = kExitSuccess;
-  const std::optional<ProfileChoice> choice = ChooseProfile(arguments.fProfile, &status);
+  const std::optional<ProfileChoice> choice = ProfileChoice::Choose(arguments.fProfile, &status);
   if (!choice) return status;
 
   TerminalProgress terminal(arguments.fQuiet ? TerminalProgress::kNever : TerminalProgress::kWhenTerminal);

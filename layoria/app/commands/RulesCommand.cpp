@@ -15,6 +15,8 @@
 #include "host/ui/IControlView.h"
 #include "layoria/app/HostRun.h"
 
+#include <nlohmann/json.hpp>
+
 namespace layoria::app {
 
 namespace {
@@ -26,7 +28,7 @@ std::string Translated(const ZmString& key) {
 
 std::string UnitName(int32 unit) {
   switch (unit) {
-    case kParamUnitNone: return "no unit";
+    case kParamUnitNone: return "";
     case kParamUnitHorizontal: return "horizontal distance (pt)";
     case kParamUnitVertical: return "vertical distance (pt)";
     case kParamUnitDistance: return "distance (pt)";
@@ -39,6 +41,26 @@ std::string UnitName(int32 unit) {
     case kParamUnitChoice: return "choice";
     case kParamUnitGroup: return "group";
     default: return "unit type " + std::to_string(unit);
+  }
+}
+
+// A parameter's label as a list shows it: without the colon that ends it in
+// the dialog ("Top" for "Top:").
+std::string LabelText(const ZmString& label) {
+  std::string text = label.empty() ? std::string() : Translated(label);
+  while (!text.empty() && (text.back() == ':' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+// The value alone as JSON.
+nlohmann::json ValueJson(const ScriptData& value) {
+  switch (value.GetType()) {
+    case ScriptData::s_boolean: return value.GetBoolean();
+    case ScriptData::s_int16: return value.GetInt16();
+    case ScriptData::s_int32: return value.GetInt32();
+    case ScriptData::s_real: return value.GetReal();
+    case ScriptData::s_string: return value.GetString().GetUTF8String();
+    default: return nullptr;
   }
 }
 
@@ -79,32 +101,35 @@ private:
   static std::string Indent(int depth) { return std::string(4 + 2 * depth, ' '); }
 
   void PrintParameter(const ZmString& key, int depth) {
-    const ZmString label = fUI->GetDataParemeterDescription(key);
+    const std::string label = LabelText(fUI->GetDataParemeterDescription(key));
     const int32 unit = fUI->GetDataParemeterUnitType(key);
     bool exists = false;
     const ScriptData value = fData ? fData->GetData(key, ScriptData(), &exists) : ScriptData();
 
-    fOut << Indent(depth) << (label.empty() ? std::string("(no label)") : Translated(label)) << " ["
-         << key.GetUTF8String() << "]: " << UnitName(unit);
+    std::vector<std::string> facts;
+    if (!UnitName(unit).empty()) facts.push_back(UnitName(unit));
     if (exists)
-      fOut << ", " << ScriptData::TypeName(value.GetType()) << " " << ValueText(value);
+      facts.push_back(std::string(ScriptData::TypeName(value.GetType())) + " " + ValueText(value));
     else if (unit != kParamUnitEdgeGroup && unit != kParamUnitSizeGroup && unit != kParamUnitGroup)
-      fOut << ", no value";
+      facts.push_back("no value");
 
     ScriptData maxData, minData;
     if (fUI->GetDataParemeterRange(key, maxData, minData))
-      fOut << ", range " << ValueText(minData) << " to " << ValueText(maxData);
+      facts.push_back("range " + ValueText(minData) + " to " + ValueText(maxData));
     else if (!maxData.IsEmpty() && !minData.IsEmpty())
-      fOut << ", " << ValueText(minData) << " to " << ValueText(maxData) << " checked on entry";
+      facts.push_back(ValueText(minData) + " to " + ValueText(maxData) + " checked on entry");
 
     std::vector<ScriptData> values, labels;
     if (fUI->GetDataParemeterMapping(key, values, labels)) {
-      fOut << ", choices:";
+      std::string choices = "choices:";
       for (std::size_t i = 0; i < values.size() && i < labels.size(); ++i) {
-        fOut << (i ? "," : "") << " " << Translated(ZmString(labels[i].GetString())) << " = " << ValueText(values[i]);
-        if (exists && values[i] == value) fOut << " (current)";
+        choices += (i ? ", " : " ") + Translated(ZmString(labels[i].GetString())) + " = " + ValueText(values[i]);
+        if (exists && values[i] == value) choices += " (current)";
       }
+      facts.push_back(choices);
     }
+    fOut << Indent(depth) << label << (label.empty() ? "[" : " [") << key.GetUTF8String() << "]";
+    for (std::size_t i = 0; i < facts.size(); ++i) fOut << (i ? ", " : ": ") << facts[i];
     fOut << "\n";
   }
 
@@ -113,6 +138,59 @@ private:
   std::ostream& fOut;
   std::set<ZmString> fVisited;
 };
+
+// The parameters below |key| as JSON: stable keys, the label translated.
+nlohmann::json ParametersJson(const IPreflightRuleUI* ui, const IPreflightRuleData* data, const ZmString& key,
+                              std::set<ZmString>& visited) {
+  nlohmann::json out = nlohmann::json::array();
+  std::vector<ZmString> children;
+  if (!ui->GetDataParamDirectChildren(key, children)) return out;
+  for (const ZmString& child : children) {
+    if (!visited.insert(child).second) continue;
+    const int32 unit = ui->GetDataParemeterUnitType(child);
+    nlohmann::json parameter{{"key", child.GetUTF8String()},
+                             {"label", LabelText(ui->GetDataParemeterDescription(child))},
+                             {"unit", unit}};
+    bool exists = false;
+    const ScriptData value = data ? data->GetData(child, ScriptData(), &exists) : ScriptData();
+    if (exists) {
+      parameter["type"] = ScriptData::TypeName(value.GetType());
+      parameter["default"] = ValueJson(value);
+    }
+    ScriptData maxData, minData;
+    if (ui->GetDataParemeterRange(child, maxData, minData))
+      parameter["range"] = {{"min", ValueJson(minData)}, {"max", ValueJson(maxData)}};
+    std::vector<ScriptData> values, labels;
+    if (ui->GetDataParemeterMapping(child, values, labels)) {
+      nlohmann::json choices = nlohmann::json::array();
+      for (std::size_t i = 0; i < values.size() && i < labels.size(); ++i)
+        choices.push_back({{"value", ValueJson(values[i])}, {"label", Translated(ZmString(labels[i].GetString()))}});
+      parameter["choices"] = std::move(choices);
+    }
+    nlohmann::json below = ParametersJson(ui, data, child, visited);
+    if (!below.empty()) parameter["children"] = std::move(below);
+    out.push_back(std::move(parameter));
+  }
+  return out;
+}
+
+// The rule as JSON; "ruleUI" false when the rule object carries none.
+nlohmann::json RuleJson(const IPreflightRuleRegistry* registry, const PreflightRuleID& ruleID, const ZmString& category) {
+  InterfacePtr<IPreflightRuleInfo> info(registry->QueryRuleInfo(ruleID));
+  nlohmann::json rule{{"id", ruleID.GetUTF8String()},
+                      {"name", Translated(registry->GetRuleDisplayName(ruleID))},
+                      {"category", category.GetUTF8String()},
+                      {"categoryName", Translated(category)},
+                      {"onInBuiltInProfile", info && info->IsOn()}};
+  InterfacePtr<IPreflightRuleUI> ui(info.get(), IID_IPREFLIGHTRULEUI);
+  rule["ruleUI"] = ui != nullptr;
+  if (!ui) return rule;
+  InterfacePtr<IPreflightRuleData> data(info->QueryRuleData());
+  std::set<ZmString> visited;
+  rule["parameters"] = ui->HasDataParameters() ? ParametersJson(ui.get(), data.get(), ui->GetDataParamRoot(), visited)
+                                               : nlohmann::json::array();
+  return rule;
+}
 
 // False when the rule object carries no rule UI.
 bool PrintRule(const IPreflightRuleRegistry* registry, const PreflightRuleID& ruleID, std::ostream& out) {
@@ -138,9 +216,14 @@ bool PrintRule(const IPreflightRuleRegistry* registry, const PreflightRuleID& ru
   return true;
 }
 
-int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  for (const std::string& arg : args)
-    if (!arg.empty() && arg[0] == '-') throw UsageError{"unknown rules option " + arg};
+int Run(const GlobalOptions& options, const std::vector<std::string>& given) {
+  bool json = false;
+  std::vector<std::string> args;
+  for (const std::string& arg : given) {
+    if (arg == "--json") json = true;
+    else if (!arg.empty() && arg[0] == '-') throw UsageError{"unknown rules option " + arg};
+    else args.push_back(arg);
+  }
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
   InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
@@ -154,6 +237,7 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
     if (!registry->IsRegistered(WideString(ruleID))) throw UsageError{"unknown rule " + ruleID};
 
   bool complete = true;
+  nlohmann::json rules = nlohmann::json::array();
   std::vector<ZmString> categories;
   registry->GetCategories(categories);
   for (const ZmString& category : categories) {
@@ -162,21 +246,32 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
     bool headed = false;
     for (const PreflightRuleID& ruleID : ruleIDs) {
       if (!wanted.empty() && !wanted.count(ruleID.GetUTF8String())) continue;
+      if (json) {
+        rules.push_back(RuleJson(registry.get(), ruleID, category));
+        complete = rules.back()["ruleUI"].get<bool>() && complete;
+        continue;
+      }
       if (!headed) std::cout << Translated(category) << "\n";
       headed = true;
       complete = PrintRule(registry.get(), ruleID, std::cout) && complete;
     }
   }
+  if (json)
+    std::cout << nlohmann::json{{"format", "layoria-rules"}, {"version", 1}, {"rules", std::move(rules)}}.dump(
+                     2, ' ', false, nlohmann::json::error_handler_t::replace)
+              << "\n";
   return complete && application->GetPlugInErrors().empty() ? kExitSuccess : kExitFailure;
 }
 
 const AppCommandRegistrar gRules(
-    {"rules", "rules [RULE_ID]...", "list the native preflight rules and their parameters",
+    {"rules", "rules [RULE_ID]... [--json]", "list the native preflight rules and their parameters",
      "Prints every native preflight rule (or only the rules named) by category, in the\n"
      "registry's order, with its parameter tree as the rule UI describes it: each\n"
      "parameter's label in the user-interface locale (--locale), its data key, unit,\n"
      "default value, range and choices, children indented beneath their parent.\n"
-     "Exits 1 when a rule carries no rule UI (the Prelumen plug-in did not load).\n",
+     "--json prints them as one JSON object instead: stable keys (rule ID, category\n"
+     "key, data key, unit code), the texts in separate fields.\n"
+     "Exits 3 when a rule carries no rule UI (the Prelumen plug-in did not load).\n",
      Run});
 }  // namespace
 
