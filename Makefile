@@ -12,7 +12,7 @@ DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config git \
   libicu-dev libfreetype-dev libharfbuzz-dev libcairo2-dev libfontconfig-dev \
   fonts-dejavu-core libpng-dev libjpeg-dev
 
-.PHONY: demo test build configure deps asan clean
+.PHONY: demo test build configure deps asan clean install
 
 demo: build
 	@$(LAYORIA) demo --build-dir $(BUILD_DIR)
@@ -22,6 +22,11 @@ test: build
 
 asan:
 	$(MAKE) test PRESET=asan
+
+# make install PREFIX=/opt/layoria: the program, its library and plug-in, and the samples.
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 build: configure
 	cmake --build --preset $(PRESET)

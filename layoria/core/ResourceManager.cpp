@@ -1,5 +1,7 @@
 #include "layoria/core/ResourceManager.h"
 
+#include <set>
+
 #include <algorithm>
 
 #include "host/core/CoreIDs.h"
@@ -109,6 +111,13 @@ const std::string* ResourceManager::FindIconAnywhere(RsrcID id) const {
   for (const auto& [key, png] : fIcons)
     if (key.second == id) return &png;
   return nullptr;
+}
+
+std::vector<std::pair<PluginID, RsrcID>> ResourceManager::ListViews() const {
+  std::set<std::pair<PluginID, RsrcID>> views;
+  for (const auto& [owner, list] : fViews)
+    for (const ViewResource& view : list) views.emplace(owner, view.fID);
+  return {views.begin(), views.end()};
 }
 
 }  // namespace layoria

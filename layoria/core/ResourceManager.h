@@ -40,6 +40,8 @@ public:
   // locale serves every locale); null when there is none.
   const nlohmann::json* FindView(PluginID owner, RsrcID id, const std::string& locale) const;
   const std::string* FindIcon(PluginID owner, RsrcID id) const;
+  // Every owner's view IDs, by owner and ID, each once.
+  std::vector<std::pair<PluginID, RsrcID>> ListViews() const;
   // The icon |id| of whichever owner has one (the host's first).
   const std::string* FindIconAnywhere(RsrcID id) const;
   std::vector<std::string> LoadedFiles() const;

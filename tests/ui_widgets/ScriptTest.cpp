@@ -181,6 +181,9 @@ TEST_F(ScriptTest, TheRunAndShotCommandsDriveAndPictureViews) {
       << output;
   EXPECT_NE(output.find("(362 x 264)"), std::string::npos) << output;
   EXPECT_GT(fs::file_size(png), 1000u);
+  // The views there are to picture, by ID.
+  EXPECT_EQ(Layoria("shot --resources \"" + CompiledResources() + "\" --list", &output), 0) << output;
+  EXPECT_NE(output.find("100 (0x64)\n"), std::string::npos) << output;
 
   struct Case {
     std::string args;

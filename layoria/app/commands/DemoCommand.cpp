@@ -2,6 +2,7 @@
 // host with the plug-in, preflight the samples, and picture the Preflight
 // panel of the sample where every rule fires.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -71,9 +72,22 @@ std::string DefaultSamples() {
 #endif
 }
 
+// Where the demo writes: the build folder the program was built in
+// (build/bin/layoria), else the user's cache folder (an installed program).
+std::string DefaultOutputFolder() {
+  const fs::path build = ProgramFolder().parent_path();
+  std::error_code ec;
+  if (fs::is_regular_file(build / "CMakeCache.txt", ec)) return build.string();
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  const char* home = std::getenv("HOME");
+  const fs::path base = cache && *cache ? fs::path(cache) : fs::path(home && *home ? home : ".") / ".cache";
+  const fs::path folder = base / "layoria" / "demo";
+  fs::create_directories(folder, ec);
+  return folder.string();
+}
+
 int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  // The build folder is the program's parent (build/bin/layoria).
-  std::string buildDir = ProgramFolder().parent_path().string();
+  std::string buildDir = DefaultOutputFolder();
   std::string samples = DefaultSamples();
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--build-dir" && i + 1 < args.size())
@@ -118,7 +132,8 @@ const AppCommandRegistrar gDemo({"demo", "demo [--build-dir DIR] [--samples DIR]
                                  "Starts the host, loads the plug-in and shows what it installed; preflights\n"
                                  "samples/clean.lydoc and, with every rule on, samples/all-rules/all-rules.lydoc;\n"
                                  "writes a picture of the Preflight panel of the second, with the same profile, to\n"
-                                 "DIR/preflight-panel.png (DIR is the folder above the program's by default). The\n"
+                                 "DIR/preflight-panel.png (DIR is the build folder of the program, or for an\n"
+                                 "installed program ~/.cache/layoria/demo, unless --build-dir is given). The\n"
                                  "samples are found beside an installed program or in the source tree it was\n"
                                  "built from (--samples DIR chooses others). The demo's state folder is\n"
                                  "DIR/demo-session unless --session is given.\n",
