@@ -52,6 +52,12 @@ TEST_P(ResourceReaderTest, ReadsTheValueOrReportsWhereItIsMalformed) {
   }
 }
 
+// "ID_3", "List_2": the kind read, and the case's place in the table.
+std::string CaseName(const ::testing::TestParamInfo<ReadCase>& info) {
+  static const char* const kNames[] = {"ID", "String", "Int", "Bool", "List"};
+  return std::string(kNames[static_cast<int>(info.param.fKind)]) + "_" + std::to_string(info.index);
+}
+
 INSTANTIATE_TEST_SUITE_P(Values, ResourceReaderTest, ::testing::Values(
     // IDs: numbers and their decimal or hexadecimal text.
     ReadCase{R"({"value": 42})", Kind::kID, "42", ""},
@@ -98,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ResourceReaderTest, ::testing::Values(
     ReadCase{R"({"value": [1, 2, 3]})", Kind::kList, "3", ""},
     ReadCase{R"({"value": []})", Kind::kList, "0", ""},
     ReadCase{R"({})", Kind::kList, "0", ""},
-    ReadCase{R"({"value": {"a": 1}})", Kind::kList, "0", "expected a list, found {\"a\":1}"}));
+    ReadCase{R"({"value": {"a": 1}})", Kind::kList, "0", "expected a list, found {\"a\":1}"}),
+    CaseName);
 
 TEST(ResourceReaderPlaces, ElementsOfListsAndOddNamesHaveTheirPathsInTheReport) {
   DebugAssertions::SetPrinting(false);
