@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "host/core/InterfacePtr.h"
 #include "host/core/LYTime.h"
+#include "host/core/LocaleSetting.h"
 #include "host/preflight/IPreflightResults.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/core/StateFolder.h"
@@ -89,6 +91,8 @@ void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ost
   const PreflightResultRecord* record = results->GetRecord(id);
   out << "<li class=\"" << KindName(record->GetKind()) << "\"><span class=\"name\">" << Escaped(Shown(record->GetName()))
       << "</span>";
+  if (record->GetKind() == kPreflightRuleRecord)
+    out << " <code class=\"rule-id\">" << Escaped(record->GetKey().GetUTF8String()) << "</code>";
   if (!record->IsErrorInstance() && results->GetChildCount(id) > 0)
     out << " <span class=\"count\">(" << results->CountErrors(id) << ")</span>";
   if (!record->GetPageText().empty())
@@ -114,15 +118,36 @@ void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ost
 void RecordText(const IPreflightResults* results, PreflightRecordID id, int depth, std::ostringstream& out) {
   const PreflightResultRecord* record = results->GetRecord(id);
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Shown(record->GetName());
+  if (record->GetKind() == kPreflightRuleRecord) out << " [" << record->GetKey().GetUTF8String() << "]";
   if (!record->IsErrorInstance() && results->GetChildCount(id) > 0) out << " (" << results->CountErrors(id) << ")";
   if (!record->GetPageText().empty())
     out << "  [" << Shown("kPreflightReportPage") << " " << record->GetPageText().GetUTF8String() << "]";
   out << "\n";
+  if (record->IsErrorInstance() && !record->GetDescription().empty())
+    out << std::string(static_cast<std::size_t>(depth) * 2 + 4, ' ') << Shown(record->GetDescription()) << "\n";
   for (const PreflightDetail& detail : record->GetDetails())
     out << std::string(static_cast<std::size_t>(depth) * 2 + 4, ' ') << Shown(detail.fLabel) << ": "
         << Shown(detail.fValue) << "\n";
   for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c))
     RecordText(results, c, depth + 1, out);
+}
+// The problems of each page, in page order: the page's name and its count.
+std::map<int32, std::pair<std::string, int32>> ProblemsByPage(const IPreflightResults* results, PreflightRecordID id) {
+  std::map<int32, std::pair<std::string, int32>> pages;
+  std::function<void(PreflightRecordID)> walk = [&](PreflightRecordID at) {
+    for (PreflightRecordID c = results->GetFirstChild(at); c != 0; c = results->GetNextSibling(c)) {
+      const PreflightResultRecord* record = results->GetRecord(c);
+      const int32 page = record->GetActionTarget().fPageIndex;
+      if (record->IsErrorInstance() && page >= 0 && !record->GetPageText().empty()) {
+        auto& entry = pages[page];
+        entry.first = record->GetPageText().GetUTF8String();
+        ++entry.second;
+      }
+      walk(c);
+    }
+  };
+  walk(id);
+  return pages;
 }
 }  // namespace
 
@@ -186,10 +211,15 @@ std::string ReportWriter::Render(const IPreflightResults* results, Format format
     }
     case Format::kHTML: {
       const std::string title = Shown("kPreflightReportTitle") + ": " + name;
-      out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" << Escaped(title)
+      // The report reads in the user's language and direction.
+      const ZmLocale locale = LocaleSetting::GetLocale();
+      out << "<!DOCTYPE html>\n<html lang=\"" << Escaped(locale.GetLanguage()) << "\" dir=\""
+          << (LocaleSetting::IsRightToLeft() ? "rtl" : "ltr") << "\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
+          << Escaped(title)
           << "</title>\n<style>\n"
              "body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
-             "th,td{text-align:left;padding:2px 12px 2px 0}ul{list-style:none;padding-left:1.5em}"
+             "th,td{text-align:start;padding-block:2px;padding-inline:0 12px}"
+             "ul{list-style:none;padding-inline-start:1.5em}.rule-id{color:#666;font-size:85%}"
              ".category>.name{font-weight:bold}.instance .page{color:#555}.description{color:#444;font-size:90%}"
              "dl{margin:0 0 0 1em;font-size:90%}dt{float:left;margin-right:.5em}dd{margin:0}\n"
              "</style>\n</head>\n<body>\n<h1>"
@@ -203,6 +233,13 @@ std::string ReportWriter::Render(const IPreflightResults* results, Format format
           << "<tr><th>" << Escaped(Shown("kPreflightReportErrors")) << "</th><td class=\"errors\">" << errors
           << "</td></tr>\n</table>\n";
       if (errors == 0) out << "<p class=\"no-errors\">" << Escaped(Shown("kPreflightReportNoErrors")) << "</p>\n";
+      if (const auto pages = ProblemsByPage(results, root); !pages.empty()) {
+        out << "<table class=\"pages\">\n<tr><th>" << Escaped(Shown("kPreflightReportPage")) << "</th><th>"
+            << Escaped(Shown("kPreflightReportErrors")) << "</th></tr>\n";
+        for (const auto& [index, page] : pages)
+          out << "<tr><td>" << Escaped(page.first) << "</td><td>" << page.second << "</td></tr>\n";
+        out << "</table>\n";
+      }
       out << "<ul class=\"results\">\n";
       for (PreflightRecordID c = results->GetFirstChild(root); c != 0; c = results->GetNextSibling(c))
         RecordHTML(results, c, out);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/core/LocaleSetting.h"
 #include "host/preflight/IPreflightReportWriter.h"
 #include "host/preflight/PreflightCmdUtils.h"
 #include "layoria/doc/DocumentFile.h"
@@ -68,6 +69,25 @@ TEST_F(ReportWriterTest, TheHTMLReportShowsEveryProblemWithItsTextEscaped) {
   EXPECT_EQ(html.find("<script>"), std::string::npos) << "text from the document is never markup";
 }
 
+// The report reads in the user's language and direction, names each rule by
+// its ID and counts the problems of each page.
+TEST_F(ReportWriterTest, TheHTMLReportHasTheLanguageRuleIDsAndAPageIndex) {
+  const struct {
+    const char* fLocale;
+    const char* fRoot;
+  } cases[] = {{"en_US", "<html lang=\"en\" dir=\"ltr\">"}, {"he_IL", "<html lang=\"he\" dir=\"rtl\">"}};
+  for (const auto& c : cases) {
+    LocaleSetting::ScopedLocale locale(c.fLocale);
+    ASSERT_EQ(Write("report.html", true), kSuccess);
+    const std::string html = Read(LYFile(fFolder.Path() / "report.html"));
+    EXPECT_NE(html.find(c.fRoot), std::string::npos) << c.fLocale;
+    EXPECT_NE(html.find("<code class=\"rule-id\">LYPF_MissingFonts</code>"), std::string::npos) << c.fLocale;
+  }
+  const std::string html = Read(LYFile(fFolder.Path() / "report.html"));
+  EXPECT_NE(html.find("<table class=\"pages\">"), std::string::npos);
+  EXPECT_NE(html.find("<tr><td>1</td><td>"), std::string::npos) << html;
+}
+
 TEST_F(ReportWriterTest, TheJSONReportHoldsTheTree) {
   ASSERT_EQ(Write("report.json"), kSuccess);
   const nlohmann::json report = nlohmann::json::parse(Read(LYFile(fFolder.Path() / "report.json")));
@@ -92,7 +112,8 @@ TEST_F(ReportWriterTest, ExistingFilesAndUnknownTypesAreNotWritten) {
   ASSERT_EQ(Write("report.txt"), kSuccess);
   const LYFile text(fFolder.Path() / "report.txt");
   const std::string first = Read(text);
-  EXPECT_NE(first.find("Overset text (1)"), std::string::npos);
+  EXPECT_NE(first.find("Overset text [LYPF_OversetText] (1)"), std::string::npos) << first;
+  EXPECT_NE(first.find("Text does not fit the frame and is not shown.\n"), std::string::npos) << "with what is wrong: " << first;
   { std::ofstream(text.GetFileSystemPath()) << "mine"; }
   EXPECT_EQ(Write("report.txt"), kAlreadyExistsError);
   EXPECT_EQ(Read(text), "mine");
