@@ -170,6 +170,48 @@ TEST_F(CliPreflight, ABatchChecksWhatItCanAndSumsUp) {
   EXPECT_TRUE(fs::exists(fFolder / "r.html"));
 }
 
+// The formats CI systems read: JUnit with a test case per rule of the
+// profile and file, SARIF with a result per problem, each with its rule.
+TEST_F(CliPreflight, JUnitAndSarifDescribeTheWholeRun) {
+  // Away from its fonts and links: two fonts and every link missing, 7 of the 8 rules failing.
+  fs::copy_file(PRELUMEN_SOURCE_DIR "/samples/all-rules/all-rules.lydoc", fFolder / "a & b.lydoc");
+  const std::vector<std::string> files{Sample("clean.lydoc"), (fFolder / "a & b.lydoc").string()};
+
+  std::vector<std::string> args{"preflight", "--format", "junit"};
+  args.insert(args.end(), files.begin(), files.end());
+  const Result junit = Layoria(args);
+  EXPECT_EQ(junit.fStatus, 1) << junit.fErr;
+  EXPECT_EQ(junit.fOut.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites ", 0), 0u) << junit.fOut;
+  EXPECT_NE(junit.fOut.find("<testsuite name=\"clean.lydoc\" tests=\"8\" failures=\"0\""), std::string::npos);
+  EXPECT_NE(junit.fOut.find("<testsuite name=\"a &amp; b.lydoc\" tests=\"8\" failures=\"7\""), std::string::npos)
+      << junit.fOut;
+  EXPECT_NE(junit.fOut.find("<testcase classname=\"clean.lydoc\" name=\"LYPF_MissingFonts\"/>"), std::string::npos);
+  EXPECT_NE(junit.fOut.find("<failure message=\"Missing fonts: 2 problems\" type=\"LYPF_MissingFonts\">"),
+            std::string::npos);
+  EXPECT_EQ(junit.fOut.find("a & b"), std::string::npos) << "names are escaped";
+
+  args[2] = "sarif";
+  const Result sarif = Layoria(args);
+  EXPECT_EQ(sarif.fStatus, 1) << sarif.fErr;
+  const nlohmann::json json = nlohmann::json::parse(sarif.fOut, nullptr, false);
+  ASSERT_TRUE(json.is_object()) << sarif.fOut;
+  EXPECT_EQ(json["version"], "2.1.0");
+  const nlohmann::json& run = json["runs"][0];
+  EXPECT_EQ(run["artifacts"].size(), 2u);
+  EXPECT_EQ(run["artifacts"][1]["location"]["uri"], "file://" + (fFolder / "a%20%26%20b.lydoc").generic_string());
+  std::size_t errors = 0;
+  for (const nlohmann::json& result : run["results"]) {
+    ++errors;
+    const nlohmann::json& rule = run["tool"]["driver"]["rules"][result["ruleIndex"].get<std::size_t>()];
+    EXPECT_EQ(rule["id"], result["ruleId"]);
+    EXPECT_EQ(result["locations"][0]["physicalLocation"]["artifactLocation"]["index"], 1);
+    EXPECT_FALSE(result["message"]["text"].get<std::string>().empty());
+  }
+  const Result counted = Layoria({"preflight", "--json", files[1]});
+  EXPECT_EQ(errors, nlohmann::json::parse(counted.fOut)["errors"].get<std::size_t>());
+  EXPECT_NE(sarif.fErr.find("2 files checked, 1 with problems"), std::string::npos) << "the summary beside it";
+}
+
 TEST_F(CliPreflight, JsonIsOneObjectPerFile) {
   const Result result = Layoria({"preflight", "--json", Sample("clean.lydoc"), Sample("all-rules/all-rules.lydoc"),
                                  Sample("book/book.lybook"), "--profile", Sample("all-rules.lyprofile")});

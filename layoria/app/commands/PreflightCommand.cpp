@@ -28,9 +28,12 @@
 #include "host/preflight/IPreflightProfileList.h"
 #include "host/preflight/IPreflightReportWriter.h"
 #include "host/preflight/IPreflightResults.h"
+#include "host/preflight/IPreflightRuleInfo.h"
+#include "host/preflight/IPreflightRuleList.h"
 #include "host/preflight/PreflightCmdUtils.h"
 #include "host/ui/dialog/RangeProgressBar.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/app/CheckFormats.h"
 #include "layoria/app/ProfileChoice.h"
 #include "layoria/app/TerminalProgress.h"
 #include "layoria/core/DataBase.h"
@@ -53,7 +56,8 @@ namespace {
 struct Arguments {
   std::vector<std::string> fInputs;  // files and folders, as given
   std::string fProfile;              // a stored profile's name, or an interchange file
-  bool fJson = false;
+  bool fJson = false;  // --format json
+  std::string fFormat = "text";
   bool fRecursive = false;
   bool fQuiet = false;
   std::vector<std::string> fReports;
@@ -74,7 +78,12 @@ Arguments Parse(const std::vector<std::string>& args) {
       if (arg == "--profile") out.fProfile = args[++i];
       else out.fReports.push_back(args[++i]);
     } else if (arg == "--json") {
-      out.fJson = true;
+      out.fFormat = "json";
+    } else if (arg == "--format") {
+      if (i + 1 >= args.size()) throw UsageError{"--format needs a value"};
+      out.fFormat = args[++i];
+      if (out.fFormat != "text" && out.fFormat != "json" && out.fFormat != "junit" && out.fFormat != "sarif")
+        throw UsageError{"--format " + out.fFormat + ": the formats are text, json, junit and sarif"};
     } else if (arg == "--recursive" || arg == "-r") {
       out.fRecursive = true;
     } else if (arg == "--quiet" || arg == "-q") {
@@ -86,6 +95,7 @@ Arguments Parse(const std::vector<std::string>& args) {
     }
   }
   if (out.fInputs.empty()) throw UsageError{"preflight needs at least one FILE or FOLDER"};
+  out.fJson = out.fFormat == "json";
   for (const std::string& report : out.fReports) {
     const std::string extension = LowerExtension(report);
     if (extension != ".html" && extension != ".htm" && extension != ".json" && extension != ".txt")
@@ -177,6 +187,7 @@ struct Checked {
   std::string fName;
   bool fBook = false;
   std::string fProfile;  // shown name
+  std::vector<std::pair<std::string, std::string>> fRulesOn;  // the profile's rules that are on: ID, shown name
   InterfacePtr<IPreflightResults> fResults;
   int32 Errors() const { return fResults ? fResults->CountErrors(fResults->GetRootRecordID()) : 0; }
 };
@@ -308,6 +319,58 @@ std::string ProfileShownFor(IDataBase* document) {
   return profile ? Shown(profile->GetName()) : std::string();
 }
 
+std::vector<std::pair<std::string, std::string>> RulesOnFor(IDataBase* document) {
+  std::vector<std::pair<std::string, std::string>> on;
+  InterfacePtr<IPreflightProfile> profile(PreflightEngine::Current()->QueryActiveProfile(document, nullptr));
+  InterfacePtr<IPreflightRuleList> rules(profile ? profile->QueryRuleList() : nullptr);
+  for (int32 r = 0; rules && r < rules->GetRuleCount(); ++r)
+    if (InterfacePtr<IPreflightRuleInfo> rule(rules->QueryNthRule(r)); rule && rule->IsOn())
+      on.emplace_back(rule->GetRuleID().GetUTF8String(), Shown(rule->GetDisplayName()));
+  return on;
+}
+
+// What |checked| found, rule by rule, for the CI formats.
+void AddProblems(const IPreflightResults* results, PreflightRecordID id, const std::string& document,
+                 const std::string& criteria, CheckedRule& rule) {
+  for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) {
+    const PreflightResultRecord* record = results->GetRecord(c);
+    if (record->GetKind() == kPreflightCriteriaRecord) {
+      AddProblems(results, c, document, Shown(record->GetName()), rule);
+    } else if (record->IsErrorInstance()) {
+      rule.fProblems.push_back({Shown(record->GetName()), Shown(record->GetDescription()), criteria,
+                                record->GetPageText().GetUTF8String(), record->GetActionTarget().fPageIndex, document,
+                                record->GetKey().GetUTF8String()});
+    }
+  }
+}
+
+CheckedFile ToCheckedFile(const Checked& checked) {
+  CheckedFile file{checked.fFile, checked.fName, checked.fProfile, {}};
+  for (const auto& [id, name] : checked.fRulesOn) file.fRules.push_back({id, name, {}});
+  auto ruleFor = [&](const PreflightResultRecord* record) -> CheckedRule& {
+    const std::string id = record->GetKey().GetUTF8String();
+    for (CheckedRule& rule : file.fRules)
+      if (rule.fID == id) return rule;
+    file.fRules.push_back({id, Shown(record->GetName()), {}});
+    return file.fRules.back();
+  };
+  const IPreflightResults* results = checked.fResults.get();
+  auto categories = [&](PreflightRecordID parent, const std::string& document) {
+    for (PreflightRecordID c = results->GetFirstChild(parent); c != 0; c = results->GetNextSibling(c)) {
+      if (results->GetRecord(c)->GetKind() != kPreflightCategoryRecord) continue;
+      for (PreflightRecordID r = results->GetFirstChild(c); r != 0; r = results->GetNextSibling(r))
+        if (const PreflightResultRecord* rule = results->GetRecord(r); rule->GetKind() == kPreflightRuleRecord)
+          AddProblems(results, r, document, std::string(), ruleFor(rule));
+    }
+  };
+  const PreflightRecordID root = results->GetRootRecordID();
+  categories(root, std::string());
+  for (PreflightRecordID d = results->GetFirstChild(root); d != 0; d = results->GetNextSibling(d))
+    if (const PreflightResultRecord* record = results->GetRecord(d); record->GetKind() == kPreflightDocumentRecord)
+      categories(d, Shown(record->GetName()));
+  return file;
+}
+
 // False (after saying why) when the check could not be run.
 bool CheckDocument(PreflightEngine& engine, doc::Document& model, const ProfileChoice& choice, Checked* out) {
   OpenedDocument document(engine, model);
@@ -327,6 +390,7 @@ bool CheckDocument(PreflightEngine& engine, doc::Document& model, const ProfileC
   out->fFile = model.file.string();
   out->fName = model.name;
   out->fProfile = ProfileShownFor(document.DB());
+  out->fRulesOn = RulesOnFor(document.DB());
   out->fResults = InterfacePtr<IPreflightResults>(process->QueryResults());
   return out->fResults != nullptr;
 }
@@ -445,6 +509,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     progress.emplace(ZmString("Checking", ZmString::kNoTranslate), 0, static_cast<int32>(files.size()));
 
   int checkedCount = 0, withProblems = 0, problemCount = 0, notChecked = 0;
+  std::vector<CheckedFile> whole;  // for the formats that describe the whole run
   for (std::size_t n = 0; n < files.size(); ++n) {
     if (progress) progress->SetPosition(static_cast<int32>(n), WideString(fs::path(files[n]).filename().string()));
     Input input;
@@ -466,7 +531,8 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     // File names need not be UTF-8: shown with U+FFFD in their place.
     if (arguments.fJson)
       std::cout << CheckedJson(checked).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    else PrintText(checked, std::cout);
+    else if (arguments.fFormat == "text") PrintText(checked, std::cout);
+    else whole.push_back(ToCheckedFile(checked));
     if (checked.Errors() > 0) {
       ++withProblems;
       problemCount += checked.Errors();
@@ -475,12 +541,15 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
       if (!WriteReport(checked, report, files.size() > 1)) ++notChecked;
   }
   progress.reset();
+  if (arguments.fFormat == "junit") CheckFormats::WriteJUnit(whole, std::cout);
+  if (arguments.fFormat == "sarif") CheckFormats::WriteSarif(whole, LAYORIA_VERSION, std::cout);
   if (files.size() <= 1) return unreadable || notChecked ? kExitFailure : withProblems ? kExitProblems : kExitSuccess;
   // The summary of a batch: on standard output with the text, on standard
   // error beside JSON lines.
-  std::ostream& summary = arguments.fJson ? std::cerr : std::cout;
-  if (!arguments.fJson || !arguments.fQuiet)
-    summary << (arguments.fJson ? "layoria: " : "") << checkedCount << (checkedCount == 1 ? " file" : " files")
+  const bool text = arguments.fFormat == "text";
+  std::ostream& summary = text ? std::cout : std::cerr;
+  if (text || !arguments.fQuiet)
+    summary << (text ? "" : "layoria: ") << checkedCount << (checkedCount == 1 ? " file" : " files")
             << " checked, " << withProblems << " with problems (" << problemCount
             << (problemCount == 1 ? " problem" : " problems") << ")"
             << (notChecked || unreadable ? ", some inputs could not be read or checked" : "") << "\n";
@@ -490,7 +559,8 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 
 const AppCommandRegistrar gPreflight(
     {"preflight",
-     "preflight FILE|FOLDER... [--recursive] [--profile NAME|FILE] [--json] [--report FILE]... [--quiet]",
+     "preflight FILE|FOLDER... [--recursive] [--profile NAME|FILE] [--format text|json|junit|sarif] [--report FILE]... "
+     "[--quiet]",
      "check documents and books with the preflight engine and list their problems",
      "Opens each document (.lydoc) or book (.lybook) in the host, checks it to the end\n"
      "and prints its problems by category and rule, each with its page. A FOLDER\n"
@@ -501,13 +571,16 @@ const AppCommandRegistrar gPreflight(
      "                       or with the profile of an interchange file (.lyprofile),\n"
      "                       which is not stored; default: the profile each document\n"
      "                       is set to use\n"
-     "  --json               one JSON object per file instead (docs/preflight.md)\n"
+     "  --format FORMAT      text (the default); json, one JSON object per file\n"
+     "                       (docs/preflight.md; --json for short); junit, JUnit XML\n"
+     "                       with a test case per rule and file; sarif, SARIF 2.1.0\n"
+     "                       with a result per problem\n"
      "  --report FILE        also write the engine's report, in the format of FILE's\n"
      "                       extension (.html, .json, .txt); repeatable; with several\n"
      "                       files, each report is FILE's name with \"-NAME\" of the\n"
      "                       file added\n"
      "  --quiet, -q          no progress bar (shown on a terminal only) and, with\n"
-     "                       --json, no summary line\n"
+     "                       another format than text, no summary line\n"
      "An input that cannot be read is reported and the others are still checked; with\n"
      "several inputs a summary line ends the output.\n"
      "Exit status: 0 no problems, 1 problems found, 2 a usage error, 3 an input that\n"
