@@ -60,9 +60,13 @@ ErrorCode ReadText(const std::string& text, const std::string& label, ProfileDat
   return kSuccess;
 }
 
-ErrorCode Write(const ProfileData& profile, const LYFile& file, std::string* error) {
+std::string Text(const ProfileData& profile) {
   const nlohmann::json root{{"format", kFormat}, {"version", kVersion}, {"profile", ProfileJson::ToJson(profile, true)}};
-  return StateFolder::WriteFileAtomically(file.GetPathUTF8(), root.dump(2) + "\n", error) ? kSuccess : kFileError;
+  return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+ErrorCode Write(const ProfileData& profile, const LYFile& file, std::string* error) {
+  return StateFolder::WriteFileAtomically(file.GetPathUTF8(), Text(profile), error) ? kSuccess : kFileError;
 }
 
 }  // namespace layoria::preflight::InterchangeFile

@@ -322,6 +322,11 @@ TEST_F(CliPreflight, ProfilesImportListExportRoundTrip) {
   ASSERT_EQ(Layoria({"profiles", "export", "All rules", exported.string()}).fStatus, 0);
   const nlohmann::json file = nlohmann::json::parse(testsupport::TempFolder::Read(exported));
   EXPECT_EQ(file["profile"]["name"], "All rules");
+  // "-" is standard output, never a file of that name.
+  const Result toOutput = Layoria({"profiles", "export", "All rules", "-"});
+  EXPECT_EQ(toOutput.fStatus, 0) << toOutput.fErr;
+  EXPECT_EQ(nlohmann::json::parse(toOutput.fOut, nullptr, false), file);
+  EXPECT_FALSE(fs::exists("-"));
   std::size_t on = 0;
   for (const nlohmann::json& rule : file["profile"]["rules"]) on += rule["state"] == "on";
   EXPECT_EQ(on, All().size());

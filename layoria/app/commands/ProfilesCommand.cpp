@@ -192,6 +192,10 @@ int Export(const std::string& name, const std::string& file) {
     std::cerr << "layoria: " << ProfileNames::NotFound(name) << "\n";
     return kExitUsage;
   }
+  if (file == "-") {  // standard output
+    std::cout << preflight::InterchangeFile::Text(preflight::ProfileJson::FromProfile(profile.get()));
+    return kExitSuccess;
+  }
   if (PreflightCmdUtils::ExportProfile(profile.get(), LYFile(fs::absolute(file))) != kSuccess) {
     std::cerr << "layoria: " << file << ": the profile could not be written\n";
     return kExitFailure;
@@ -277,7 +281,8 @@ const AppCommandRegistrar gProfiles(
      "                     stored twice; --replace overwrites the stored profile of\n"
      "                     that name instead\n"
      "  delete NAME        removes a stored profile (never the built-in one)\n"
-     "  export NAME FILE   writes the stored profile NAME to an interchange file\n"
+     "  export NAME FILE   writes the stored profile NAME to an interchange file (FILE\n"
+     "                     - for standard output)\n"
      "  use NAME           makes the stored profile NAME the working profile\n"
      "  edit               opens the rules tree of the profiles dialog for the working\n"
      "                     profile (the front document's profile in use with --doc) and\n"
