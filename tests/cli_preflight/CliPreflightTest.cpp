@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -13,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "layoria/preflight/NativeRule.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
 namespace cli_preflight_test {
@@ -212,6 +216,39 @@ TEST_F(CliPreflight, JUnitAndSarifDescribeTheWholeRun) {
   EXPECT_NE(sarif.fErr.find("2 files checked, 1 with problems"), std::string::npos) << "the summary beside it";
 }
 
+// --json follows its published schema in every locale, and what scripts key
+// on (rule IDs, criteria and detail keys, page indexes) is the same in all.
+TEST_F(CliPreflight, JsonFollowsItsSchemaWithKeysThatDoNotTranslate) {
+  std::map<std::string, std::set<std::string>> keys;
+  for (const char* locale : {"en_US", "he_IL"}) {
+    const Result result = Layoria({"--locale", locale, "preflight", "--json", Sample("all-rules/all-rules.lydoc"),
+                                   Sample("book/book.lybook"), "--profile", Sample("all-rules.lyprofile")});
+    ASSERT_EQ(result.fStatus, 1) << result.fErr;
+    const fs::path lines = fFolder / (std::string(locale) + ".jsonl");
+    std::ofstream(lines) << result.fOut;
+    const testsupport::ProgramOutput valid = testsupport::RunProgram(
+        "/usr/bin/python3 -c 'import json, sys, jsonschema\n"
+        "schema = json.load(open(sys.argv[1]))\n"
+        "for line in open(sys.argv[2]): jsonschema.validate(json.loads(line), schema)' '" PRELUMEN_SOURCE_DIR
+        "/docs/schemas/layoria-preflight-check.schema.json' '" +
+        lines.string() + "'");
+    EXPECT_EQ(valid.fStatus, 0) << locale << ": " << valid.fText;
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& json) {
+      if (json.is_object()) {
+        for (const char* key : {"ruleId", "criteriaKey", "key", "id"})
+          if (json.contains(key) && json[key].is_string()) keys[locale].insert(json[key].get<std::string>());
+        if (json.contains("pageIndex") && json.contains("ruleId"))
+          keys[locale].insert(json["key"].get<std::string>() + "@" + json["pageIndex"].dump());
+      }
+      if (json.is_structured())
+        for (const nlohmann::json& child : json) collect(child);
+    };
+    for (const std::string& line : Lines(result.fOut)) collect(nlohmann::json::parse(line));
+  }
+  EXPECT_FALSE(keys["en_US"].empty());
+  EXPECT_EQ(keys["en_US"], keys["he_IL"]);
+}
+
 TEST_F(CliPreflight, JsonIsOneObjectPerFile) {
   const Result result = Layoria({"preflight", "--json", Sample("clean.lydoc"), Sample("all-rules/all-rules.lydoc"),
                                  Sample("book/book.lybook"), "--profile", Sample("all-rules.lyprofile")});
@@ -222,7 +259,7 @@ TEST_F(CliPreflight, JsonIsOneObjectPerFile) {
   for (const std::string& line : lines) objects.push_back(nlohmann::json::parse(line));
   for (const nlohmann::json& object : objects) {
     EXPECT_EQ(object["format"], "layoria-preflight-check");
-    EXPECT_EQ(object["version"], 1);
+    EXPECT_EQ(object["version"], 2);
     EXPECT_EQ(object["profile"], "All rules");
   }
   EXPECT_EQ(objects[0]["kind"], "document");

@@ -187,6 +187,7 @@ struct Checked {
   std::string fName;
   bool fBook = false;
   std::string fProfile;  // shown name
+  std::string fProfileKey;  // as stored: a translation key for the built-in profile
   std::vector<std::pair<std::string, std::string>> fRulesOn;  // the profile's rules that are on: ID, shown name
   InterfacePtr<IPreflightResults> fResults;
   int32 Errors() const { return fResults ? fResults->CountErrors(fResults->GetRootRecordID()) : 0; }
@@ -221,12 +222,23 @@ void PrintText(const Checked& checked, std::ostream& out) {
     PrintRecord(results, c, 1, out);
 }
 
-nlohmann::json ProblemJson(const IPreflightResults* results, PreflightRecordID id, const PreflightResultRecord* criteria) {
+// A translation key's stable name: the key itself, or the text of a plain one.
+std::string KeyOf(const ZmString& text) {
+  const WideString key = text.GetKey();
+  return key.empty() ? text.GetUTF8String() : key.GetUTF8String();
+}
+
+nlohmann::json ProblemJson(const IPreflightResults* results, PreflightRecordID id, const PreflightResultRecord* criteria,
+                           const std::string& ruleID) {
   const PreflightResultRecord* record = results->GetRecord(id);
+  const int32 pageIndex = record->GetActionTarget().fPageIndex;
   nlohmann::json json{{"key", record->GetKey().GetUTF8String()},
+                      {"ruleId", ruleID},
+                      {"severity", "error"},
                       {"name", Shown(record->GetName())},
                       {"description", Shown(record->GetDescription())},
-                      {"page", record->GetPageText().GetUTF8String()}};
+                      {"page", record->GetPageText().GetUTF8String()},
+                      {"pageIndex", record->GetPageText().empty() || pageIndex < 0 ? nlohmann::json() : nlohmann::json(pageIndex)}};
   if (criteria) {
     const std::string key = criteria->GetKey().GetUTF8String();
     json["criteria"] = Shown(criteria->GetName());
@@ -234,7 +246,7 @@ nlohmann::json ProblemJson(const IPreflightResults* results, PreflightRecordID i
   }
   nlohmann::json details = nlohmann::json::array();
   for (const PreflightDetail& detail : record->GetDetails())
-    details.push_back({{"label", Shown(detail.fLabel)}, {"value", Shown(detail.fValue)}});
+    details.push_back({{"key", KeyOf(detail.fLabel)}, {"label", Shown(detail.fLabel)}, {"value", Shown(detail.fValue)}});
   json["details"] = std::move(details);
   const PreflightActionTarget& target = record->GetActionTarget();
   if (record->GetActionKind() != kPreflightNoAction) {
@@ -248,17 +260,19 @@ nlohmann::json ProblemJson(const IPreflightResults* results, PreflightRecordID i
 
 nlohmann::json RuleJson(const IPreflightResults* results, PreflightRecordID id) {
   const PreflightResultRecord* record = results->GetRecord(id);
+  const std::string ruleID = record->GetKey().GetUTF8String();
   nlohmann::json problems = nlohmann::json::array();
   for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) {
     const PreflightResultRecord* child = results->GetRecord(c);
     if (child->GetKind() == kPreflightCriteriaRecord) {
       for (PreflightRecordID i = results->GetFirstChild(c); i != 0; i = results->GetNextSibling(i))
-        problems.push_back(ProblemJson(results, i, child));
+        problems.push_back(ProblemJson(results, i, child, ruleID));
     } else if (child->IsErrorInstance()) {
-      problems.push_back(ProblemJson(results, c, nullptr));
+      problems.push_back(ProblemJson(results, c, nullptr, ruleID));
     }
   }
-  return {{"id", record->GetKey().GetUTF8String()},
+  return {{"id", ruleID},
+          {"severity", "error"},
           {"name", Shown(record->GetName())},
           {"errors", results->CountErrors(id)},
           {"problems", std::move(problems)}};
@@ -271,7 +285,7 @@ void AddCategories(const IPreflightResults* results, PreflightRecordID id, nlohm
   for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c)) {
     const PreflightResultRecord* child = results->GetRecord(c);
     if (child->IsErrorInstance()) {
-      problems.push_back(ProblemJson(results, c, nullptr));
+      problems.push_back(ProblemJson(results, c, nullptr, std::string()));
       continue;
     }
     if (child->GetKind() != kPreflightCategoryRecord) continue;
@@ -290,11 +304,12 @@ void AddCategories(const IPreflightResults* results, PreflightRecordID id, nlohm
 nlohmann::json CheckedJson(const Checked& checked) {
   const IPreflightResults* results = checked.fResults.get();
   nlohmann::json json{{"format", "layoria-preflight-check"},
-                      {"version", 1},
+                      {"version", 2},
                       {"file", checked.fFile},
                       {"kind", checked.fBook ? "book" : "document"},
                       {"name", checked.fName},
                       {"profile", checked.fProfile},
+                      {"profileName", checked.fProfileKey},
                       {"errors", checked.Errors()}};
   if (!checked.fBook) {
     AddCategories(results, results->GetRootRecordID(), json);
@@ -317,6 +332,11 @@ nlohmann::json CheckedJson(const Checked& checked) {
 std::string ProfileShownFor(IDataBase* document) {
   InterfacePtr<IPreflightProfile> profile(PreflightEngine::Current()->QueryActiveProfile(document, nullptr));
   return profile ? Shown(profile->GetName()) : std::string();
+}
+
+std::string ProfileKeyFor(IDataBase* document) {
+  InterfacePtr<IPreflightProfile> profile(PreflightEngine::Current()->QueryActiveProfile(document, nullptr));
+  return profile ? KeyOf(profile->GetName()) : std::string();
 }
 
 std::vector<std::pair<std::string, std::string>> RulesOnFor(IDataBase* document) {
@@ -390,6 +410,7 @@ bool CheckDocument(PreflightEngine& engine, doc::Document& model, const ProfileC
   out->fFile = model.file.string();
   out->fName = model.name;
   out->fProfile = ProfileShownFor(document.DB());
+  out->fProfileKey = ProfileKeyFor(document.DB());
   out->fRulesOn = RulesOnFor(document.DB());
   out->fResults = InterfacePtr<IPreflightResults>(process->QueryResults());
   return out->fResults != nullptr;
@@ -417,13 +438,16 @@ bool CheckBook(PreflightEngine& engine, doc::Book& book, const ProfileChoice& ch
   std::vector<std::unique_ptr<doc::Document>> models;
   std::vector<std::unique_ptr<OpenedDocument>> opened;
   std::string profileShown = Shown(options->GetProfileName());
+  std::string profileKey = KeyOf(options->GetProfileName());
   if (choice.fKind == ProfileChoice::Kind::kStored) {
     options->SetProfileName(choice.fStoredName);
     options->SetEmbeddedProfilePolicy(IPreflightOptions::kUseWorkingProfile);
     profileShown = Shown(choice.fStoredName);
+    profileKey = KeyOf(choice.fStoredName);
   } else if (choice.fKind == ProfileChoice::Kind::kFile) {
     options->SetEmbeddedProfilePolicy(IPreflightOptions::kUseEmbeddedProfile);
     profileShown = choice.fData.fName.GetUTF8String();
+    profileKey = profileShown;
     for (const LYFile& file : files) {
       try {
         models.push_back(std::make_unique<doc::Document>(doc::DocumentFile::Load(file.GetFileSystemPath())));
@@ -447,6 +471,7 @@ bool CheckBook(PreflightEngine& engine, doc::Book& book, const ProfileChoice& ch
   out->fName = book.name;
   out->fBook = true;
   out->fProfile = profileShown;
+  out->fProfileKey = profileKey;
   out->fResults = InterfacePtr<IPreflightResults>(results);
   opened.clear();
   return true;
