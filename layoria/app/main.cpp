@@ -54,9 +54,11 @@ int Help(const std::vector<std::string>& args) {
 // "--name=value" is "--name value" to every command.
 std::vector<std::string> SplitOptionValues(const std::vector<std::string>& args) {
   std::vector<std::string> out;
+  bool operands = false;  // after "--" every argument is taken as it is
   for (const std::string& arg : args) {
     const std::size_t equals = arg.find('=');
-    if (arg.rfind("--", 0) == 0 && equals != std::string::npos && equals > 2) {
+    if (arg == "--") operands = true;
+    if (!operands && arg.rfind("--", 0) == 0 && equals != std::string::npos && equals > 2) {
       out.push_back(arg.substr(0, equals));
       out.push_back(arg.substr(equals + 1));
     } else {

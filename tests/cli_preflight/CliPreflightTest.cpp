@@ -115,6 +115,7 @@ TEST_F(CliPreflight, EveryCommandKeepsTheExitCodeContract) {
       {{"preflight", Sample("clean.lydoc"), "--profile", (fFolder / "broken.lyprofile").string()}, 3, "broken.lyprofile"},
       {{"preflight"}, 2, "FILE"},
       {{"preflight", Sample("clean.lydoc"), "--frobnicate"}, 2, "--frobnicate"},
+      {{"preflight", "--", "--frobnicate.lydoc"}, 3, "--frobnicate.lydoc: cannot read"},  // after "--": a file
       {{"preflight", Sample("clean.lydoc"), "--profile"}, 2, "--profile"},
       {{"preflight", Sample("clean.lydoc"), "--profile=No Such Profile"}, 2, "No Such Profile"},
       {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "report.pdf").string()}, 2, "report.pdf"},

@@ -71,9 +71,14 @@ std::string LowerExtension(const fs::path& path) {
 
 Arguments Parse(const std::vector<std::string>& args) {
   Arguments out;
+  bool operands = false;  // after "--": files and folders only
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--profile" || arg == "--report") {
+    if (operands) {
+      out.fInputs.push_back(arg);
+    } else if (arg == "--") {
+      operands = true;
+    } else if (arg == "--profile" || arg == "--report") {
       if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{arg + " needs a value"};
       if (arg == "--profile") out.fProfile = args[++i];
       else out.fReports.push_back(args[++i]);

@@ -229,9 +229,11 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   const std::string& action = args[0];
   if (action == "edit") return RunProfilesEdit(globals, std::vector<std::string>(args.begin() + 1, args.end()));
   std::vector<std::string> operands;
-  bool json = false, replace = false;
+  bool json = false, replace = false, operandsOnly = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "--json" && action == "show") json = true;
+    if (operandsOnly && !args[i].empty()) operands.push_back(args[i]);
+    else if (args[i] == "--" && !operandsOnly) operandsOnly = true;
+    else if (args[i] == "--json" && action == "show") json = true;
     else if (args[i] == "--replace" && action == "import") replace = true;
     else if (args[i].size() > 1 && args[i][0] == '-') throw UsageError{"profiles " + action + ": unknown argument " + args[i]};
     else if (args[i].empty()) throw UsageError{"profiles " + action + ": an empty argument"};
