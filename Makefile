@@ -10,7 +10,7 @@ LAYORIA := $(BUILD_DIR)/bin/layoria
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config git \
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libboost-dev \
   libicu-dev libfreetype-dev libharfbuzz-dev libcairo2-dev libfontconfig-dev \
-  fonts-dejavu-core libpng-dev libjpeg-dev python3-jsonschema
+  fonts-dejavu-core libpng-dev libjpeg-dev libsdl2-dev python3-jsonschema xvfb xdotool x11-apps
 
 .PHONY: demo test build configure deps asan clean install
 

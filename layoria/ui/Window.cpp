@@ -183,6 +183,11 @@ void Window::Update() {
   fDirty = ZmRect();
 }
 
+const CairoGraphicsPort& Window::UpdatedPicture() {
+  Update();
+  return *fPicture;
+}
+
 std::string Window::EncodePNG() {
   Update();
   return fPicture->EncodePNG();

@@ -3,6 +3,8 @@
 // capture, the routing of events to its widgets' handlers, and its picture.
 #pragma once
 
+#include "layoria/core/LayoriaAPI.h"
+
 #include <memory>
 
 #include "host/core/CZmUnknown.h"
@@ -16,7 +18,7 @@ namespace layoria {
 
 class CairoGraphicsPort;
 
-class Window final : public CZmUnknown<IWindow> {
+class LAYORIA_API Window final : public CZmUnknown<IWindow> {
 public:
   explicit Window(IZmUnknown* boss);
   ~Window() override;
@@ -50,6 +52,10 @@ public:
   void EndMouseTracking(IEventHandler* handler);
   bool IsMouseTracking(const IEventHandler* handler) const;
   IEventHandler* GetMouseCapture() const { return fCapture.get(); }
+  // The window's picture brought up to date (chrome included: the content
+  // lies at kBorderWidth, kBorderWidth + kTitleBarHeight), for a front end
+  // that shows it in a native window.
+  const CairoGraphicsPort& UpdatedPicture();
   // The widget under the mouse when it last moved (for tips and cursors).
   ZmPoint GetMousePosition() const { return fMouse; }
 

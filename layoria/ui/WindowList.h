@@ -4,6 +4,8 @@
 // window is open.
 #pragma once
 
+#include "layoria/core/LayoriaAPI.h"
+
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
@@ -12,7 +14,7 @@
 
 namespace layoria {
 
-class WindowList final : public RunRegistry {
+class LAYORIA_API WindowList final : public RunRegistry {
 public:
   static void Add(IWindow* window);  // at the front
   static void Remove(IWindow* window);

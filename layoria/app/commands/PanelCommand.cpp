@@ -49,13 +49,6 @@ struct RowsAction {
 };
 constexpr RowsAction kRowsActions[] = {{"25", 0x20B14}, {"50", 0x20B15}, {"100", 0x20B16}, {"all", 0x20B17}};
 
-template <class T>
-T* QueryOnApplication(InterfaceID iid) {
-  ISession* session = GetExecutionContextSession();
-  InterfacePtr<IApplication> app(session ? session->QueryApplication() : nullptr);
-  return app ? static_cast<T*>(app->QueryInterface(iid)) : nullptr;
-}
-
 WideString ShownText(IControlView* view) {
   auto* lm = dynamic_cast<LMControlView*>(view);
   return lm ? lm->GetDisplayText() : WideString();
@@ -150,7 +143,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
       return kExitFailure;
     }
   }
-  InterfacePtr<IPanelMgr> panels(QueryOnApplication<IPanelMgr>(IID_IPANELMGR));
+  InterfacePtr<IPanelMgr> panels(HostRun::QueryOnApplication<IPanelMgr>(IID_IPANELMGR));
   if (!panels || !panels->ShowPanelByWidgetID(kPanelWID)) {
     std::cerr << "layoria: the Preflight panel cannot be shown\n";
     return kExitFailure;
@@ -159,7 +152,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   InterfacePtr<IUIDriver> driver(QueryUIDriver());
   if (driver) driver->PumpIdle();
   if (rowsAction) {
-    InterfacePtr<IActionManager> actions(QueryOnApplication<IActionManager>(IID_IACTIONMANAGER));
+    InterfacePtr<IActionManager> actions(HostRun::QueryOnApplication<IActionManager>(IID_IACTIONMANAGER));
     if (!actions || !actions->PerformAction(rowsAction, panels->GetPanelFromWidgetID(kPanelWID))) {
       std::cerr << "layoria: the panel's rows per error cannot be set\n";
       return kExitFailure;

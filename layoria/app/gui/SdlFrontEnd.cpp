@@ -1,0 +1,304 @@
+#include "layoria/app/gui/SdlFrontEnd.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/core/InterfacePtr.h"
+#include "host/core/Utf8.h"
+#include "host/core/ZmString.h"
+#include "host/ui/IWindow.h"
+#include "host/ui/IdleTask.h"
+#include "layoria/ui/Window.h"
+#include "layoria/ui/WindowList.h"
+#include "layoria/ui/graphics/CairoGraphicsPort.h"
+
+namespace layoria::app {
+
+namespace {
+// How long a turn of the loop waits for native input before it gives the
+// host idle time (the live preflight works then).
+constexpr int kWaitMilliseconds = 15;
+
+EventModifiers ModifiersOf(Uint16 keyMod) {
+  EventModifiers modifiers = kNoModifiers;
+  if (keyMod & KMOD_SHIFT) modifiers |= kShiftModifier;
+  if (keyMod & (KMOD_CTRL | KMOD_GUI)) modifiers |= kControlModifier;
+  if (keyMod & KMOD_ALT) modifiers |= kAltModifier;
+  return modifiers;
+}
+
+// The host's key for a native key that is not text; kVirtualNullKey for text.
+VirtualKey KeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_UP: return kVirtualUpArrowKey;
+    case SDLK_DOWN: return kVirtualDownArrowKey;
+    case SDLK_LEFT: return kVirtualLeftArrowKey;
+    case SDLK_RIGHT: return kVirtualRightArrowKey;
+    case SDLK_PAGEUP: return kVirtualPageUpKey;
+    case SDLK_PAGEDOWN: return kVirtualPageDownKey;
+    case SDLK_HOME: return kVirtualHomeKey;
+    case SDLK_END: return kVirtualEndKey;
+    case SDLK_RETURN: return kVirtualReturnKey;
+    case SDLK_KP_ENTER: return kVirtualEnterKey;
+    case SDLK_TAB: return kVirtualTabKey;
+    case SDLK_ESCAPE: return kVirtualEscapeKey;
+    case SDLK_BACKSPACE: return kVirtualBackspaceKey;
+    case SDLK_DELETE: return kVirtualDeleteKey;
+    default: return kVirtualNullKey;
+  }
+}
+
+std::string TitleOf(IWindow* window) {
+  ZmString title = window->GetTitle();
+  title.Translate();
+  return title.GetUTF8String();
+}
+
+ZmPoint PointOf(int x, int y) { return ZmPoint(static_cast<ZmReal>(x), static_cast<ZmReal>(y)); }
+}  // namespace
+
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Start(std::string* error) {
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (error) *error = std::string("no display can be used: ") + SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<SdlFrontEnd> frontEnd(new SdlFrontEnd());
+  SDL_StartTextInput();
+  InterfacePtr<IUIDriver> driver(QueryUIDriver());
+  if (driver) {
+    frontEnd->fPreviousSource = driver->GetInputSource();
+    driver->SetInputSource(frontEnd.get());
+  }
+  return frontEnd;
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+  InterfacePtr<IUIDriver> driver(QueryUIDriver());
+  if (driver && driver->GetInputSource() == this) driver->SetInputSource(fPreviousSource);
+  while (!fWindows.empty()) DropWindow(fWindows.begin()->first);
+  SDL_StopTextInput();
+  SDL_Quit();
+}
+
+void SdlFrontEnd::Run() {
+  while (RunNextStep()) {
+  }
+}
+
+bool SdlFrontEnd::RunNextStep() {
+  if (fQuit) return false;
+  Sync();
+  SDL_Event event;
+  bool active = false;
+  if (SDL_WaitEventTimeout(&event, kWaitMilliseconds)) {
+    Handle(event);
+    while (!fQuit && SDL_PollEvent(&event)) Handle(event);
+    active = true;
+  }
+  // The host's pictures may have been brought up to date by whoever drew
+  // them last, so anything that may have changed is shown again.
+  active = IdleTasks::RunOnce() || active;
+  Sync();
+  const Uint32 now = SDL_GetTicks();
+  if (now - fLastFullDraw > 250) {
+    active = true;
+    fLastFullDraw = now;
+  }
+  for (auto& [window, native] : fWindows) Draw(window, native, active);
+  if (fWindows.empty()) fQuit = true;
+  return !fQuit;
+}
+
+void SdlFrontEnd::Sync() {
+  const std::vector<InterfacePtr<IWindow>>& open = WindowList::All();
+  std::vector<IWindow*> gone;
+  for (const auto& [window, native] : fWindows)
+    if (std::none_of(open.begin(), open.end(), [&](const InterfacePtr<IWindow>& w) { return w.get() == window; }))
+      gone.push_back(window);
+  for (IWindow* window : gone) DropWindow(window);
+
+  // Back to front, so that the host's front window is created last, on top.
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    IWindow* window = it->get();
+    if (!window || !window->IsOpen()) continue;
+    const ZmRect content = window->GetContentBounds();
+    const int width = std::max(1, static_cast<int>(std::ceil(content.Width())));
+    const int height = std::max(1, static_cast<int>(std::ceil(content.Height())));
+    auto found = fWindows.find(window);
+    if (found == fWindows.end()) {
+      NativeWindow native;
+      native.fTitle = TitleOf(window);
+      // New windows side by side from the left, the panel beside its document.
+      SDL_Rect screen{0, 0, 1280, 1024};
+      SDL_GetDisplayUsableBounds(0, &screen);
+      if (fNextX + width > screen.x + screen.w) fNextX = screen.x + 24;
+      native.fWindow = SDL_CreateWindow(native.fTitle.c_str(), fNextX, screen.y + 48, width, height, SDL_WINDOW_RESIZABLE);
+      fNextX += width + 16;
+      if (!native.fWindow) continue;
+      native.fRenderer = SDL_CreateRenderer(native.fWindow, -1, 0);
+      if (!native.fRenderer) native.fRenderer = SDL_CreateRenderer(native.fWindow, -1, SDL_RENDERER_SOFTWARE);
+      native.fWidth = width;
+      native.fHeight = height;
+      window->AddRef();  // held while it is shown
+      fWindows.emplace(window, native);
+      window->InvalidateAll();
+      continue;
+    }
+    NativeWindow& native = found->second;
+    if (native.fWidth != width || native.fHeight != height) {
+      SDL_SetWindowSize(native.fWindow, width, height);
+      native.fWidth = width;
+      native.fHeight = height;
+    }
+    if (const std::string title = TitleOf(window); title != native.fTitle) {
+      native.fTitle = title;
+      SDL_SetWindowTitle(native.fWindow, title.c_str());
+    }
+  }
+}
+
+void SdlFrontEnd::DropWindow(IWindow* window) {
+  auto found = fWindows.find(window);
+  if (found == fWindows.end()) return;
+  NativeWindow& native = found->second;
+  if (native.fTexture) SDL_DestroyTexture(native.fTexture);
+  if (native.fRenderer) SDL_DestroyRenderer(native.fRenderer);
+  if (native.fWindow) SDL_DestroyWindow(native.fWindow);
+  fWindows.erase(found);
+  window->Release();
+}
+
+void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
+  Window* host = Window::From(window);
+  if (!host || !native.fRenderer) return;
+  const bool changed = always || host->NeedsUpdate() || !native.fTexture;
+  if (!changed) return;
+  const CairoGraphicsPort& picture = host->UpdatedPicture();
+  // The content without the host's own title bar and border: the native
+  // window has its own.
+  const int left = static_cast<int>(Window::kBorderWidth);
+  const int top = static_cast<int>(Window::kBorderWidth + Window::kTitleBarHeight);
+  const int width = std::min(native.fWidth, picture.GetPixelWidth() - left);
+  const int height = std::min(native.fHeight, picture.GetPixelHeight() - top);
+  if (width <= 0 || height <= 0) return;
+  int textureWidth = 0, textureHeight = 0;
+  if (native.fTexture) SDL_QueryTexture(native.fTexture, nullptr, nullptr, &textureWidth, &textureHeight);
+  if (!native.fTexture || textureWidth != width || textureHeight != height) {
+    if (native.fTexture) SDL_DestroyTexture(native.fTexture);
+    // cairo's ARGB32 is premultiplied 32-bit native-endian ARGB: SDL's ARGB8888.
+    native.fTexture =
+        SDL_CreateTexture(native.fRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!native.fTexture) return;
+  }
+  const uchar* data = picture.GetData() + static_cast<std::ptrdiff_t>(top) * picture.GetStride() + left * 4;
+  SDL_UpdateTexture(native.fTexture, nullptr, data, picture.GetStride());
+  SDL_RenderClear(native.fRenderer);
+  SDL_RenderCopy(native.fRenderer, native.fTexture, nullptr, nullptr);
+  SDL_RenderPresent(native.fRenderer);
+}
+
+IWindow* SdlFrontEnd::HostWindowOf(unsigned int windowID) const {
+  SDL_Window* native = SDL_GetWindowFromID(windowID);
+  for (const auto& [window, shown] : fWindows)
+    if (shown.fWindow == native) return window;
+  return nullptr;
+}
+
+void SdlFrontEnd::Send(IWindow* window, IEvent event) {
+  Window* host = Window::From(window);
+  if (!host || !host->IsOpen()) return;
+  host->DispatchEvent(event);
+}
+
+void SdlFrontEnd::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT: fQuit = true; return;
+    case SDL_WINDOWEVENT: {
+      IWindow* window = HostWindowOf(event.window.windowID);
+      if (!window) return;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: window->Close(); return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: window->BringToFront(); return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+          // The host may keep a minimum size; the native window follows it.
+          window->SetContentSize(event.window.data1, event.window.data2);
+          window->InvalidateAll();
+          NativeWindow& native = fWindows[window];
+          native.fWidth = event.window.data1;
+          native.fHeight = event.window.data2;
+          return;
+        }
+        case SDL_WINDOWEVENT_EXPOSED: {
+          auto found = fWindows.find(window);
+          if (found != fWindows.end() && found->second.fTexture) {
+            SDL_RenderCopy(found->second.fRenderer, found->second.fTexture, nullptr, nullptr);
+            SDL_RenderPresent(found->second.fRenderer);
+          }
+          return;
+        }
+        default: return;
+      }
+    }
+    case SDL_MOUSEMOTION: {
+      IWindow* window = HostWindowOf(event.motion.windowID);
+      if (!window) return;
+      const bool held = (event.motion.state & SDL_BUTTON_LMASK) != 0;
+      Send(window, IEvent(held ? IEvent::kMouseDrag : IEvent::kMouseMove, PointOf(event.motion.x, event.motion.y),
+                          ModifiersOf(SDL_GetModState())));
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      IWindow* window = HostWindowOf(event.button.windowID);
+      if (!window) return;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      if (down) window->BringToFront();
+      const ZmPoint point = PointOf(event.button.x, event.button.y);
+      IEvent e(down ? (event.button.clicks >= 2 ? IEvent::kLButtonDblClk : IEvent::kLButtonDn) : IEvent::kLButtonUp,
+               point, ModifiersOf(SDL_GetModState()));
+      e.SetClickCount(std::max<int>(1, event.button.clicks));
+      Send(window, e);
+      return;
+    }
+    case SDL_MOUSEWHEEL: {
+      IWindow* window = HostWindowOf(event.wheel.windowID);
+      if (!window || event.wheel.y == 0) return;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      Send(window, IEvent::Wheel(PointOf(x, y), event.wheel.y, ModifiersOf(SDL_GetModState())));
+      return;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      IWindow* window = HostWindowOf(event.key.windowID);
+      if (!window) return;
+      const EventModifiers modifiers = ModifiersOf(event.key.keysym.mod);
+      const IEvent::EventType type = event.type == SDL_KEYDOWN ? IEvent::kKeyDown : IEvent::kKeyUp;
+      if (const VirtualKey key = KeyOf(event.key.keysym.sym); key != kVirtualNullKey) {
+        Send(window, IEvent::Key(type, key, 0, modifiers));
+      } else if ((modifiers & kControlModifier) && event.key.keysym.sym >= 0x20 && event.key.keysym.sym < 0x7F) {
+        // Shortcuts (Ctrl+A): text input gives no characters for them.
+        Send(window, IEvent::Key(type, kVirtualCharKey, static_cast<UTF32TextChar>(event.key.keysym.sym), modifiers));
+      }
+      return;
+    }
+    case SDL_TEXTINPUT: {
+      IWindow* window = HostWindowOf(event.text.windowID);
+      if (!window) return;
+      const EventModifiers modifiers = ModifiersOf(SDL_GetModState()) & kShiftModifier;
+      for (UTF32TextChar c : Utf8::Decode(event.text.text, Utf8::Replacement::kPerSequence)) {
+        Send(window, IEvent::Key(IEvent::kKeyDown, kVirtualCharKey, c, modifiers));
+        Send(window, IEvent::Key(IEvent::kKeyUp, kVirtualCharKey, c, modifiers));
+      }
+      return;
+    }
+    default: return;
+  }
+}
+
+}  // namespace layoria::app
