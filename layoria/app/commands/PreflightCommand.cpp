@@ -49,7 +49,6 @@ namespace layoria::app {
 namespace fs = std::filesystem;
 namespace doc = layoria::doc;
 using layoria::preflight::PreflightEngine;
-using layoria::preflight::ProfileData;
 
 namespace {
 
@@ -74,11 +73,15 @@ Arguments Parse(const std::vector<std::string>& args) {
   bool operands = false;  // after "--": files and folders only
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (operands) {
-      out.fInputs.push_back(arg);
-    } else if (arg == "--") {
+    if (arg == "--" && !operands) {
       operands = true;
-    } else if (arg == "--profile" || arg == "--report") {
+      continue;
+    }
+    if (operands || arg.size() <= 1 || arg[0] != '-') {
+      out.fInputs.push_back(arg);
+      continue;
+    }
+    if (arg == "--profile" || arg == "--report") {
       if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{arg + " needs a value"};
       if (arg == "--profile") out.fProfile = args[++i];
       else out.fReports.push_back(args[++i]);
@@ -93,10 +96,8 @@ Arguments Parse(const std::vector<std::string>& args) {
       out.fRecursive = true;
     } else if (arg == "--quiet" || arg == "-q") {
       out.fQuiet = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError{"unknown preflight argument " + arg};
     } else {
-      out.fInputs.push_back(arg);
+      throw UsageError{"unknown preflight argument " + arg};
     }
   }
   if (out.fInputs.empty()) throw UsageError{"preflight needs at least one FILE or FOLDER"};

@@ -231,13 +231,13 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   std::vector<std::string> operands;
   bool json = false, replace = false, operandsOnly = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (operandsOnly && !args[i].empty()) operands.push_back(args[i]);
-    else if (args[i] == "--" && !operandsOnly) operandsOnly = true;
+    if (args[i].empty()) throw UsageError{"profiles " + action + ": an empty argument"};
+    const bool option = !operandsOnly && args[i].size() > 1 && args[i][0] == '-';
+    if (!option) operands.push_back(args[i]);
+    else if (args[i] == "--") operandsOnly = true;
     else if (args[i] == "--json" && action == "show") json = true;
     else if (args[i] == "--replace" && action == "import") replace = true;
-    else if (args[i].size() > 1 && args[i][0] == '-') throw UsageError{"profiles " + action + ": unknown argument " + args[i]};
-    else if (args[i].empty()) throw UsageError{"profiles " + action + ": an empty argument"};
-    else operands.push_back(args[i]);
+    else throw UsageError{"profiles " + action + ": unknown argument " + args[i]};
   }
   const std::size_t wanted = action == "list" ? 0
                              : action == "import" || action == "use" || action == "show" || action == "delete" ? 1

@@ -116,9 +116,11 @@ bool SdlFrontEnd::RunNextStep() {
 void SdlFrontEnd::Sync() {
   const std::vector<InterfacePtr<IWindow>>& open = WindowList::All();
   std::vector<IWindow*> gone;
-  for (const auto& [window, native] : fWindows)
-    if (std::none_of(open.begin(), open.end(), [&](const InterfacePtr<IWindow>& w) { return w.get() == window; }))
+  for (const auto& shown : fWindows) {
+    IWindow* window = shown.first;
+    if (std::none_of(open.begin(), open.end(), [window](const InterfacePtr<IWindow>& w) { return w.get() == window; }))
       gone.push_back(window);
+  }
   for (IWindow* window : gone) DropWindow(window);
 
   // Back to front, so that the host's front window is created last, on top.

@@ -2,8 +2,6 @@
 
 #include "preflightui/source/utils/PreflightUIDocumentUtils.h"
 
-using PreflightUIDocumentUtils::Follow;
-
 PreflightUIControlObserver::PreflightUIControlObserver(IZmUnknown* boss, uint32 ofDocument, uint32 ofApplication)
     : ActiveSelectionObserver(boss), fOfDocument(ofDocument), fOfApplication(ofApplication) {}
 
