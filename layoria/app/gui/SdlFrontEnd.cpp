@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
+#include "host/core/Utils.h"
+#include "host/doc/IDocumentPresentation.h"
+#include "host/doc/ILayoutUIUtils.h"
 #include "host/core/Utf8.h"
 #include "host/core/ZmString.h"
 #include "host/ui/IWindow.h"
@@ -203,6 +206,20 @@ void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
   SDL_RenderPresent(native.fRenderer);
 }
 
+void SdlFrontEnd::Close(IWindow* window) {
+  // A document's window closes with its document: with unsaved changes the
+  // host asks first, and the user may cancel.
+  Utils<ILayoutUIUtils> layout;
+  for (int32 n = 0; layout && n < layout->CountPresentations(); ++n) {
+    InterfacePtr<IDocumentPresentation> presentation(layout->QueryNthPresentation(n));
+    if (presentation && presentation->GetWindow() == window) {
+      presentation->Close();
+      return;
+    }
+  }
+  window->Close();
+}
+
 IWindow* SdlFrontEnd::HostWindowOf(unsigned int windowID) const {
   SDL_Window* native = SDL_GetWindowFromID(windowID);
   for (const auto& [window, shown] : fWindows)
@@ -223,7 +240,7 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       IWindow* window = HostWindowOf(event.window.windowID);
       if (!window) return;
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: window->Close(); return;
+        case SDL_WINDOWEVENT_CLOSE: Close(window); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED: window->BringToFront(); return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           // The host may keep a minimum size; the native window follows it.

@@ -57,6 +57,8 @@ private:
   // The host window that native window |id| shows (not counted), or null.
   IWindow* HostWindowOf(unsigned int windowID) const;
   void Send(IWindow* window, IEvent event);
+  // The user closed |window|'s native window.
+  void Close(IWindow* window);
   void DropWindow(IWindow* window);
 
   std::map<IWindow*, NativeWindow> fWindows;
