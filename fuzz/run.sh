@@ -32,13 +32,17 @@ seed() {
     n=$((n + 1))
   done < <(find $folders -type f -size -256k \( "${names[@]:1}" \) -print0 2>/dev/null)
 }
-seed document "samples tests" '*.lydoc'
-seed book "samples tests" '*.lybook'
-seed profile "samples tests" '*.lyprofile'
-seed resources "$build/lib build/bin/plugins build/test-views" '*.lyrsrc'
-seed image "samples tests" '*.png' '*.jpg' '*.jpeg'
-seed script "tests" '*.script' '*.lyscript'
-for target in preferences preflight_state panel_state page_range; do seed "$target" ""; done
+seeds() {
+  case $1 in
+    document) seed document "samples tests" '*.lydoc' ;;
+    book) seed book "samples tests" '*.lybook' ;;
+    profile) seed profile "samples tests" '*.lyprofile' ;;
+    resources) seed resources "$build/lib build/bin/plugins build/test-views" '*.lyrsrc' ;;
+    image) seed image "samples tests" '*.png' '*.jpg' '*.jpeg' ;;
+    script) seed script "tests" '*.script' '*.lyscript' ;;
+    *) seed "$1" "" ;;  # its regression corpus only
+  esac
+}
 
 export LAYORIA_ASSERTS=quiet
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
@@ -51,6 +55,7 @@ for target in "${targets[@]}"; do
     status=1
     continue
   fi
+  seeds "$target"
   mkdir -p "$build/corpus/$target" "$build/crashes/$target"
   log="$build/crashes/$target.log"
   "$exe" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=262144 -print_final_stats=1 \
