@@ -1,10 +1,12 @@
-# The two commands of this project:
+# The commands of this project:
 #   make demo   set up, build, and run the host with the plug-in
-#   make test   set up, build, and run every test
-# Both install the Debian packages the build needs when they are missing.
+#   make test   set up, build, and run every test (PRESET=asan or clang: that build)
+#   make fuzz   build the readers' fuzz targets with clang and run each for
+#               FUZZ_SECONDS (60 by default)
+# They install the Debian packages the build needs when they are missing.
 
 PRESET ?= default
-BUILD_DIR := $(if $(filter asan,$(PRESET)),build-asan,build)
+BUILD_DIR := $(if $(filter default,$(PRESET)),build,build-$(PRESET))
 LAYORIA := $(BUILD_DIR)/bin/layoria
 
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config git \
@@ -12,7 +14,10 @@ DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config git \
   libicu-dev libfreetype-dev libharfbuzz-dev libcairo2-dev libfontconfig-dev \
   fonts-dejavu-core libpng-dev libjpeg-dev libsdl2-dev python3-jsonschema xvfb xdotool x11-apps
 
-.PHONY: demo test build configure deps asan clean install
+FUZZ_SECONDS ?= 60
+FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
+
+.PHONY: demo test build configure deps asan fuzz clean install
 
 demo: build
 	@$(LAYORIA) demo --build-dir $(BUILD_DIR)
@@ -50,5 +55,11 @@ deps:
 	  fi; \
 	fi
 
+fuzz:
+	@$(MAKE) --no-print-directory deps DEBIAN_PACKAGES="$(DEBIAN_PACKAGES) $(FUZZ_PACKAGES)"
+	@if [ ! -f build-fuzz/build.ninja ]; then cmake --preset fuzz; fi
+	cmake --build --preset fuzz
+	FUZZ_SECONDS=$(FUZZ_SECONDS) fuzz/run.sh build-fuzz
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-clang build-fuzz

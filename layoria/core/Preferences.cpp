@@ -1,5 +1,7 @@
 #include "layoria/core/Preferences.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "host/core/DebugAssert.h"
@@ -67,10 +69,14 @@ void Preferences::Open(const std::string& path, std::string* warning) {
   std::string text, error;
   bool missing = false;
   if (!StateFolder::ReadFile(path, &text, &error, &missing, kMaxFileBytes)) {
+    // A file too large to read is set aside as a damaged one is, so that the
+    // next store does not write over it; a device or folder is left alone.
+    std::error_code ec;
     if (!missing && warning) *warning = error;
+    if (missing || !std::filesystem::is_regular_file(path, ec)) return;
+  } else if (Parse(text, path, &fValues, &error)) {
     return;
   }
-  if (Parse(text, path, &fValues, &error)) return;
   fValues.clear();
   std::string moveError;
   const std::string aside = StateFolder::SetAside(path, &moveError);

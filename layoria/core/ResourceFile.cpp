@@ -364,7 +364,14 @@ json ResourceFile::ToJSON() const {
 }
 
 bool ResourceFile::Save(const std::string& path, std::string* error) const {
-  return AtomicWrite::WriteFile(path, ToJSON().dump(1) + "\n", error);
+  // Never write what Load would refuse for its size.
+  const std::string text = ToJSON().dump(1) + "\n";
+  if (text.size() > kMaxFileBytes) {
+    if (error)
+      *error = path + ": too large: more than " + std::to_string(kMaxFileBytes) + " bytes; not written";
+    return false;
+  }
+  return AtomicWrite::WriteFile(path, text, error);
 }
 
 namespace {

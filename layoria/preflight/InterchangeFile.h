@@ -19,7 +19,8 @@ constexpr const char* kExtension = "lyprofile";
 // not a regular file), kFormatError when it is malformed or hostile; |error|
 // then names the file and the place ("/profile/rules/2/id: unknown rule ...").
 LAYORIA_API ErrorCode Read(const LYFile& file, ProfileData* out, std::string* error);
-ErrorCode ReadText(const std::string& text, const std::string& label, ProfileData* out, std::string* error);
+LAYORIA_API ErrorCode ReadText(const std::string& text, const std::string& label, ProfileData* out,
+                              std::string* error);
 // The file's text for |profile|.
 LAYORIA_API std::string Text(const ProfileData& profile);
 // Writes atomically; kFileError when it cannot.

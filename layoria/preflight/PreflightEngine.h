@@ -53,6 +53,8 @@ namespace layoria::preflight {
 
 class DocumentProcess;
 class PreflightIdleTask;
+struct OptionValues;
+struct ProfileData;
 
 struct EngineOptions {
   std::string fStateFolder;                    // empty: the session's state folder
@@ -81,6 +83,10 @@ public:
   PreflightEngine(const PreflightEngine&) = delete;
   PreflightEngine& operator=(const PreflightEngine&) = delete;
   static PreflightEngine* Current();
+  // Reads the text of a stored state file (|label| names it in |error|):
+  // the options and every profile, or false when any of it is refused.
+  static bool ReadApplicationState(const std::string& text, const std::string& label, OptionValues* options,
+                                   std::vector<ProfileData>* profiles, std::string* error);
 
   // Documents. |model| must live until CloseDocument. The document's stored
   // profiles and options are read from the model; what the engine changes is

@@ -21,6 +21,45 @@ constexpr const char* kStateFormat = "layoria-preflight-state";
 constexpr int kStateVersion = 1;
 }  // namespace
 
+bool PreflightEngine::ReadApplicationState(const std::string& text, const std::string& label, OptionValues* options,
+                                           std::vector<ProfileData>* profiles, std::string* error) {
+  auto fail = [&](const std::string& at, const std::string& what) {
+    *error = label + ": " + at + ": " + what;
+    return false;
+  };
+  if (text.size() > ProfileLimits::kMaxFileBytes) {
+    *error = label + ": the file is too large";
+    return false;
+  }
+  nlohmann::json root;
+  if (!ProfileJson::Parse(text, label, &root, error)) return false;
+  if (!root.is_object()) return fail("/", "expected an object");
+  auto format = root.find("format");
+  if (format == root.end() || !format->is_string() || *format != kStateFormat)
+    return fail("/format", "not a preflight state file");
+  auto version = root.find("version");
+  if (version == root.end() || !version->is_number_integer() || version->get<int64>() != kStateVersion)
+    return fail("/version", "unsupported version");
+  if (auto stored = root.find("options"); stored != root.end()) {
+    if (!ProfileJson::OptionsFromJson(*stored, "/options", options, error)) {
+      *error = label + ": " + *error;
+      return false;
+    }
+  }
+  auto list = root.find("profiles");
+  if (list == root.end() || !list->is_array()) return fail("/profiles", "expected a list of profiles");
+  if (list->size() > ProfileLimits::kMaxProfiles) return fail("/profiles", "too many profiles");
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    ProfileData data;
+    if (!ProfileJson::FromJson((*list)[i], "/profiles/" + std::to_string(i), &data, error)) {
+      *error = label + ": " + *error;
+      return false;
+    }
+    profiles->push_back(std::move(data));
+  }
+  return true;
+}
+
 void PreflightEngine::LoadApplicationState() {
   std::string text, readError;
   bool missing = false;
@@ -29,46 +68,9 @@ void PreflightEngine::LoadApplicationState() {
     return;
   }
   std::string error;
-  nlohmann::json root;
   OptionValues options;
   std::vector<ProfileData> profiles;
-  auto check = [&]() -> bool {
-    if (text.size() > ProfileLimits::kMaxFileBytes) {
-      error = fStateFile + ": the file is too large";
-      return false;
-    }
-    if (!ProfileJson::Parse(text, fStateFile, &root, &error)) return false;
-    auto fail = [&](const std::string& at, const std::string& what) {
-      error = fStateFile + ": " + at + ": " + what;
-      return false;
-    };
-    if (!root.is_object()) return fail("/", "expected an object");
-    auto format = root.find("format");
-    if (format == root.end() || !format->is_string() || *format != kStateFormat)
-      return fail("/format", "not a preflight state file");
-    auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() || version->get<int64>() != kStateVersion)
-      return fail("/version", "unsupported version");
-    if (auto stored = root.find("options"); stored != root.end()) {
-      if (!ProfileJson::OptionsFromJson(*stored, "/options", &options, &error)) {
-        error = fStateFile + ": " + error;
-        return false;
-      }
-    }
-    auto list = root.find("profiles");
-    if (list == root.end() || !list->is_array()) return fail("/profiles", "expected a list of profiles");
-    if (list->size() > ProfileLimits::kMaxProfiles) return fail("/profiles", "too many profiles");
-    for (std::size_t i = 0; i < list->size(); ++i) {
-      ProfileData data;
-      if (!ProfileJson::FromJson((*list)[i], "/profiles/" + std::to_string(i), &data, &error)) {
-        error = fStateFile + ": " + error;
-        return false;
-      }
-      profiles.push_back(std::move(data));
-    }
-    return true;
-  };
-  if (!check()) {
+  if (!ReadApplicationState(text, fStateFile, &options, &profiles, &error)) {
     // Keep what was there for the user, and start afresh.
     std::string moveError;
     const std::string aside = StateFolder::SetAside(fStateFile, &moveError);

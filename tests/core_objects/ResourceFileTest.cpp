@@ -152,6 +152,16 @@ TEST_F(ResourceFileTest, AFileLargerThanTheLimitIsRefusedByName) {
   EXPECT_NE(error.find(path + ": cannot be read: too large"), std::string::npos) << error;
 }
 
+TEST_F(ResourceFileTest, AFileLargerThanTheLimitIsNotWritten) {
+  layoria::ResourceFile resources;
+  resources.fStrings["en_US"]["kLarge"] = std::string(layoria::ResourceFile::kMaxFileBytes, 'x');
+  const std::string path = (fFolder / "large.lyrsrc").string();
+  std::string error;
+  EXPECT_FALSE(resources.Save(path, &error));
+  EXPECT_NE(error.find(path + ": too large"), std::string::npos) << error;
+  EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST_F(ResourceFileTest, MissingFileIsNamed) {
   std::string error;
   EXPECT_FALSE(layoria::ResourceFile::Load((fFolder / "none.lyrsrc").string(), &error));

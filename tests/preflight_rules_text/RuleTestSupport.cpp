@@ -41,7 +41,8 @@ std::vector<RuleFinding> RunRule(const std::string& ruleID, const doc::Document&
   }
   RuleValues data = rule->fDefaultData;
   for (const auto& [key, value] : values) {
-    auto it = std::find_if(data.begin(), data.end(), [&](const auto& entry) { return entry.first == WideString(key); });
+    const WideString name(key);
+    auto it = std::find_if(data.begin(), data.end(), [&](const auto& entry) { return entry.first == name; });
     if (it == data.end() || it->second.GetType() != value.GetType()) {
       ADD_FAILURE() << ruleID << " has no " << key << " of that type";
       continue;

@@ -25,7 +25,9 @@
 #include "host/core/InterfacePtr.h"
 #include "layoria/core/Application.h"
 #include "layoria/core/AtomicWrite.h"
+#include "layoria/core/Preferences.h"
 #include "layoria/doc/DocumentFile.h"
+#include "layoria/ui/panel/PanelWidgetState.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/TempFolder.h"
 
@@ -214,6 +216,58 @@ TEST_F(StateFaultsTest, ADamagedStateFileIsSetAsideAndTheUserTold) {
       EXPECT_EQ(TempFolder::Read(file.string() + aside), damaged) << "an earlier one is never replaced";
     }
   }
+}
+
+// preferences.json and panels.json are read up to their limits: a file at
+// its limit reads; one byte more is refused by name, and set aside so that
+// the next store does not write over it.
+TEST_F(StateFaultsTest, AStateFileLargerThanItsLimitIsSetAsideAndTheUserTold) {
+  ASSERT_EQ(Layoria({"panel", fDocument.string(), "--rows-per-error", "25"}).fStatus, 0);
+  struct Case {
+    const char* fName;
+    std::uintmax_t fLimit;
+    std::vector<std::string> fReader;  // a command that reads it
+  };
+  const Case cases[] = {
+      {"preferences.json", layoria::Preferences::kMaxFileBytes, {"profiles", "list"}},
+      {"panels.json", layoria::PanelWidgetState::kMaxFileBytes, {"panel", fDocument.string()}},
+  };
+  fFolder.Write("state/preferences.json", R"({"format": "layoria-preferences", "version": 1, "values": {"a": {"type": "int32", "value": 1}}})");
+  for (const Case& c : cases) {
+    const fs::path file = fSession / c.fName;
+    std::string stored = TempFolder::Read(file);
+    ASSERT_FALSE(stored.empty()) << c.fName;
+    stored.resize(c.fLimit, ' ');  // blanks after the value: the same JSON
+    fFolder.Write(fs::relative(file, fFolder.Path()).string(), stored);
+    const Outcome atLimit = Layoria(c.fReader);
+    EXPECT_EQ(atLimit.fStatus, 0) << atLimit.fErr;
+    EXPECT_EQ(atLimit.fErr.find("warning"), std::string::npos) << c.fName << ":\n" << atLimit.fErr;
+
+    fFolder.Write(fs::relative(file, fFolder.Path()).string(), stored + " ");
+    const Outcome over = Layoria(c.fReader);
+    EXPECT_EQ(over.fStatus, 0) << over.fErr;
+    EXPECT_NE(over.fErr.find("warning: " + file.string() + ": too large"), std::string::npos)
+        << c.fName << ":\n" << over.fErr;
+    EXPECT_TRUE(TempFolder::Read(file.string() + ".bad") == stored + " ") << c.fName << " is kept whole";
+  }
+}
+
+// A value that would make preferences.json larger than it may be read is
+// refused, and the file keeps what it had.
+TEST_F(StateFaultsTest, PreferencesLargerThanTheLimitAreNotWritten) {
+  layoria::ApplicationOptions options;
+  options.fStateFolder = fSession.string();
+  options.fLoadDefaultPlugIns = false;
+  std::string error;
+  auto application = layoria::Application::Start(options, &error);
+  ASSERT_TRUE(application) << error;
+  InterfacePtr<IPreferences> prefs(application->GetSession()->QueryPreferences());
+  ASSERT_EQ(prefs->SetInt32(WideString("small"), 1), kSuccess);
+  const std::string before = TempFolder::Read(fSession / "preferences.json");
+  const std::string large(layoria::Preferences::kMaxFileBytes, 'x');
+  EXPECT_EQ(prefs->SetString(WideString("large"), WideString(large)), kFileError);
+  EXPECT_FALSE(prefs->HasValue(WideString("large")));
+  EXPECT_EQ(TempFolder::Read(fSession / "preferences.json"), before);
 }
 
 // Kills a writer at a random moment, again and again; after each kill the

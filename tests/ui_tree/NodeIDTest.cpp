@@ -36,7 +36,8 @@ TEST(NodeIDTest, CopiesOwnTheirOwnCloneAndMovesHandTheNodeOver) {
   EXPECT_FALSE(copy.IsValid());
   copy = moved;  // assignment after a move clones again
   EXPECT_EQ(IDOf(copy), 7);
-  copy = copy;  // self-assignment keeps the node
+  const NodeID& same = copy;
+  copy = same;  // self-assignment keeps the node
   EXPECT_EQ(IDOf(copy), 7);
 }
 

@@ -1,6 +1,9 @@
 #include "layoria/ui/panel/PanelWidgetState.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <map>
 #include <set>
 #include <utility>
@@ -15,6 +18,7 @@
 #include "host/ui/IPanelControlData.h"
 #include "layoria/core/Application.h"
 #include "layoria/core/Boss.h"
+#include "layoria/core/JsonText.h"
 #include "layoria/core/ObjectModel.h"
 #include "layoria/core/RunContext.h"
 #include "layoria/core/StateFolder.h"
@@ -27,9 +31,6 @@ namespace {
 
 constexpr const char* kFileName = "panels.json";
 constexpr const char* kFormat = "layoria-panel-state";
-
-using PartKey = std::pair<WidgetID, ImplementationID>;
-using PanelParts = std::map<PartKey, std::vector<uint8_t>>;
 
 // What the panels of one run changed, and where each was restored from.
 class Panels final : public RunRegistry {
@@ -92,58 +93,44 @@ uint32 ParseID(const nlohmann::json& value, bool* ok) {
   }
 }
 
-// Every panel's stored parts; the whole file is checked before any is used.
-std::map<WidgetID, PanelParts> ReadFile(const std::string& path) {
+// Every panel's stored parts, the whole file checked before any is used.
+// Nothing when the file is there but could not be read and could not be
+// moved aside either: it must not be written over then.
+std::optional<StoredPanels> ReadFile(const std::string& path) {
   std::string bytes, error;
   bool missing = false;
-  if (!StateFolder::ReadFile(path, &bytes, &error, &missing)) {
-    if (!missing) Application::TellUser(error + "; the panels start from their resources", false);
-    return {};
-  }
-  std::map<WidgetID, PanelParts> panels;
-  std::string where;
-  try {
-    const nlohmann::json file = nlohmann::json::parse(bytes);
-    where = "/format";
-    if (file.at("format") != kFormat || file.at("version") != 1) throw std::runtime_error("not a panel state file");
-    for (const auto& [panelName, parts] : file.at("panels").items()) {
-      where = "/panels/" + panelName;
-      bool ok = true;
-      const WidgetID panelID = ParseID(nlohmann::json(panelName), &ok);
-      PanelParts& stored = panels[panelID];
-      for (std::size_t i = 0; i < parts.size(); ++i) {
-        where = "/panels/" + panelName + "/" + std::to_string(i);
-        const nlohmann::json& part = parts.at(i);
-        const WidgetID widget = ParseID(part.at("widget"), &ok);
-        const ImplementationID impl = ParseID(part.at("implementation"), &ok);
-        std::vector<uint8_t> data;
-        if (!ok || !part.at("data").is_string() || !FromHex(part.at("data").get<std::string>(), &data))
-          throw std::runtime_error("a widget ID, implementation ID or data that cannot be read");
-        stored[{widget, impl}] = std::move(data);
-      }
+  if (!StateFolder::ReadFile(path, &bytes, &error, &missing, kMaxFileBytes)) {
+    if (missing) return StoredPanels();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+      Application::TellUser(error + "; the panels start from their resources", false);
+      return std::nullopt;
     }
-  } catch (const std::exception& e) {
-    // Kept for the user, and not overwritten by the next store.
-    std::string moveError;
-    const std::string aside = StateFolder::SetAside(path, &moveError);
-    Application::TellUser(path + ": " + where + ": " + e.what() + "; the panels start from their resources (" +
-                          (aside.empty() ? "could not be kept: " + moveError : "moved aside to " + aside) + ")",
-                          false);
-    return {};
+  } else if (StoredPanels panels; Parse(bytes, &panels, &error)) {
+    return panels;
+  } else {
+    error = path + ": " + error;
   }
-  return panels;
+  // Kept for the user, and not overwritten by the next store.
+  std::string moveError;
+  const std::string aside = StateFolder::SetAside(path, &moveError);
+  Application::TellUser(error + "; the panels start from their resources (" +
+                            (aside.empty() ? "could not be kept: " + moveError : "moved aside to " + aside) + ")",
+                        false);
+  if (aside.empty()) return std::nullopt;
+  return StoredPanels();
 }
 
-bool WriteFile(const std::string& path, const std::map<WidgetID, PanelParts>& panels) {
-  nlohmann::json file = {{"format", kFormat}, {"version", 1}, {"panels", nlohmann::json::object()}};
-  for (const auto& [panelID, parts] : panels) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& [key, data] : parts)
-      list.push_back({{"widget", Hex(key.first)}, {"implementation", Hex(key.second)}, {"data", ToHex(data)}});
-    file["panels"][Hex(panelID)] = list;
+bool WriteFile(const std::string& path, const StoredPanels& panels) {
+  const std::string text = Serialize(panels);
+  if (text.size() > kMaxFileBytes) {
+    Application::TellUser(path + ": the panels' state would be larger than " + std::to_string(kMaxFileBytes) +
+                              " bytes; what the panels changed is not kept",
+                          true);
+    return false;
   }
   std::string error;
-  if (!StateFolder::WriteFileAtomically(path, file.dump(1) + "\n", &error)) {
+  if (!StateFolder::WriteFileAtomically(path, text, &error)) {
     Application::TellUser(error + "; what the panels changed is not kept", true);
     return false;
   }
@@ -179,15 +166,71 @@ void ForEachWidget(IControlView* panel, Visit&& visit) {
 
 }  // namespace
 
+bool Parse(const std::string& text, StoredPanels* panels, std::string* error) {
+  panels->clear();
+  std::string where = "/";
+  try {
+    nlohmann::json file;
+    JsonText::Error syntax;
+    if (!JsonText::Parse(text, &file, &syntax)) {
+      *error = "line " + std::to_string(syntax.line) + ", column " + std::to_string(syntax.column) + ": " +
+               syntax.reason;
+      return false;
+    }
+    where = "/format";
+    if (!file.is_object() || !file.contains("format") || file["format"] != kFormat || !file.contains("version") ||
+        file["version"] != 1)
+      throw std::runtime_error("not a panel state file");
+    where = "/panels";
+    if (!file.at("panels").is_object()) throw std::runtime_error("expected an object");
+    for (const auto& [panelName, parts] : file.at("panels").items()) {
+      where = "/panels/" + JsonText::PathSegment(panelName);
+      bool ok = true;
+      const WidgetID panelID = ParseID(nlohmann::json(panelName), &ok);
+      if (!ok || !parts.is_array()) throw std::runtime_error("a panel ID or list of parts that cannot be read");
+      PanelParts& stored = (*panels)[panelID];
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        where += "/" + std::to_string(i);
+        const nlohmann::json& part = parts[i];
+        if (!part.is_object()) throw std::runtime_error("expected an object");
+        const WidgetID widget = ParseID(part.at("widget"), &ok);
+        const ImplementationID impl = ParseID(part.at("implementation"), &ok);
+        std::vector<uint8_t> data;
+        if (!ok || !part.at("data").is_string() || !FromHex(part.at("data").get<std::string>(), &data))
+          throw std::runtime_error("a widget ID, implementation ID or data that cannot be read");
+        stored[{widget, impl}] = std::move(data);
+        where.resize(where.rfind('/'));
+      }
+    }
+  } catch (const std::exception& e) {
+    panels->clear();
+    *error = where + ": " + e.what();
+    return false;
+  }
+  return true;
+}
+
+std::string Serialize(const StoredPanels& panels) {
+  nlohmann::json file = {{"format", kFormat}, {"version", 1}, {"panels", nlohmann::json::object()}};
+  for (const auto& [panelID, parts] : panels) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [key, data] : parts)
+      list.push_back({{"widget", Hex(key.first)}, {"implementation", Hex(key.second)}, {"data", ToHex(data)}});
+    file["panels"][Hex(panelID)] = list;
+  }
+  return file.dump(1) + "\n";
+}
+
 void Restore(WidgetID panelWidgetID, IControlView* panel, const std::string& stateFolder) {
   UnstoredDirty::SetListener(&NoteDirty);
   Panels* state = State();
   if (!panel || stateFolder.empty() || !state) return;
   const std::string path = StateFolder(stateFolder).PathOf(kFileName);
   state->fFolders[panelWidgetID] = stateFolder;
-  const std::map<WidgetID, PanelParts> panels = ReadFile(path);
-  auto stored = panels.find(panelWidgetID);
-  if (stored == panels.end()) return;
+  const std::optional<StoredPanels> panels = ReadFile(path);
+  if (!panels) return;
+  auto stored = panels->find(panelWidgetID);
+  if (stored == panels->end()) return;
   ForEachWidget(panel, [&](WidgetID id, IControlView* view) {
     const Boss* boss = Boss::From(view);
     if (!boss) return;
@@ -226,10 +269,15 @@ void Store(WidgetID panelWidgetID, IControlView* panel) {
   });
   if (changed.empty()) return;
   const std::string path = StateFolder(folder->second).PathOf(kFileName);
-  std::map<WidgetID, PanelParts> panels = ReadFile(path);
-  std::erase_if(panels[panelWidgetID], [](const auto& stored) { return !IsKept(stored.first.second); });
-  for (auto& [key, data] : changed) panels[panelWidgetID][key] = std::move(data);
-  WriteFile(path, panels);
+  std::optional<StoredPanels> panels = ReadFile(path);
+  if (!panels) {
+    Application::TellUser(path + ": cannot be read, so it is not written over; what the panels changed is not kept",
+                          true);
+    return;
+  }
+  std::erase_if((*panels)[panelWidgetID], [](const auto& stored) { return !IsKept(stored.first.second); });
+  for (auto& [key, data] : changed) (*panels)[panelWidgetID][key] = std::move(data);
+  WriteFile(path, *panels);
 }
 
 }  // namespace PanelWidgetState

@@ -67,8 +67,6 @@ class ProfileDlgRuleNodeObserver : public ProfileDlgRowObserver {
     if (!parent || parent->GetCategory() != category) return;
     box->SetState(on ? ITriStateControlData::kSelected : ITriStateControlData::kUnselected, true, true);
   }
-
-  ISubject* fSubject = nullptr;  // the dialog's, while attached (the row lives inside the dialog)
 };
 
 CREATE_ZMINTERFACE(ProfileDlgRuleNodeObserver, kProfileDlgRuleNodeObserverImpl);
