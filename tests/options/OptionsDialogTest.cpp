@@ -7,6 +7,7 @@
 
 #include "host/core/CmdUtils.h"
 #include "host/core/DebugAssert.h"
+#include "host/core/ErrorUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IDataBase.h"
 #include "host/core/IObjectModel.h"
@@ -211,6 +212,18 @@ TEST_F(OptionsDialogTest, OKWritesEachLevelOnlyWhereItChanged) {
     // The document keeps the profile it is checked with.
     EXPECT_EQ(StoredValues(document).fProfile, own.fProfile);
   }
+}
+
+TEST_F(OptionsDialogTest, AnErrorLeftFromBeforeTheDialogDoesNotDropTheDocumentsValues) {
+  IDataBase* document = OpenDocument("brochure");
+  ASSERT_NE(document, nullptr);
+  ErrorUtils::ZmSetGlobalErrorCode(kFailure);
+  DialogHarness dialog(kPrelumenPluginID, kPreflightOptionsDlgRsrcID);
+  dialog.Run([&](DialogHarness& d) {
+    ASSERT_TRUE(d.Pick(kPreflightOptLayersWID, "All layers"));
+    d.Click(kOKButtonWidgetID);
+  });
+  EXPECT_EQ(StoredValues(document).fLayers, IPreflightOptions::kAllLayers);
 }
 
 TEST_F(OptionsDialogTest, CancelStoresNothing) {

@@ -88,6 +88,9 @@ void PreflightOptoinsDlgController::InitializeDialogFields(IActiveContext* conte
 void PreflightOptoinsDlgController::ApplyDialogFields(IActiveContext* context, WidgetID) {
   InterfacePtr<IPreflightOptions> dialogOptions(QueryDialogOptions());
   if (!dialogOptions) return;
+  // Only a failure of this OK stops it: an error code left over from
+  // something done before the dialog must not drop the document's values.
+  ErrorUtils::ZmSetGlobalErrorCode(kSuccess);
   IDataBase* document = TargetDocument(context);
   InterfacePtr<IPreflightOptions> documentCurrent(QueryOptions(document));
   InterfacePtr<IPreflightOptions> documentCopy(CopyOfOptions(dialogOptions.get()));
