@@ -18,6 +18,7 @@
 #include "host/ui/IUIDriver.h"
 #include "host/ui/panel/IPanelMgr.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/doc/bookpanel/BookPanelRows.h"
 #include "layoria/ui/WindowList.h"
 
 namespace layoria::app {
@@ -103,8 +104,9 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   InterfacePtr<ITextControlData> status(panel ? panel->FindWidget(kBookPanelStatusWidgetID) : nullptr,
                                         IID_ITEXTCONTROLDATA);
   if (name) std::cout << Shown(name->GetString()) << "\n";
+  const auto documents = doc::BookPanelRows::Of(book);
   for (int32 i = 0; rows && i < rows->Length(); ++i) {
-    const bool selected = contents && contents->GetSelectedContents().Contains(contents->GetNthContent(i));
+    const bool selected = i < static_cast<int32>(documents.size()) && documents[i].fSelected;
     std::cout << (selected ? "  [x] " : "  [ ] ") << Shown(rows->GetString(i)) << "\n";
   }
   if (status) std::cout << Shown(status->GetString()) << "\n";

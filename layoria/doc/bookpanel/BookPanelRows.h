@@ -6,6 +6,7 @@
 
 #include "host/core/UID.h"
 #include "host/core/WideString.h"
+#include "layoria/core/LayoriaAPI.h"
 
 class IBook;
 
@@ -18,13 +19,13 @@ struct Row {
   bool fSelected = false;
 };
 
-std::vector<Row> Of(const IBook* book);
+LAYORIA_API std::vector<Row> Of(const IBook* book);
 
 // The row as the panel writes it: the name, or "NAME (missing)" translated.
-WideString ShownText(const Row& row);
+LAYORIA_API WideString ShownText(const Row& row);
 
 // The row under |y| of a list whose rows start at 0, -1 when none.
 constexpr double kRowHeight = 20.0;
-int32 RowAt(double y, int32 rowCount);
+LAYORIA_API int32 RowAt(double y, int32 rowCount);
 
 }  // namespace layoria::doc::BookPanelRows
