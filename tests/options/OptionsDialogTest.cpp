@@ -19,9 +19,12 @@
 #include "host/preflight/IPreflightOptions.h"
 #include "host/preflight/IPreflightProfileList.h"
 #include "host/preflight/PreflightCmdUtils.h"
+#include "host/ui/IControlView.h"
 #include "host/ui/ITriStateControlData.h"
+#include "host/ui/IUIDriver.h"
 #include "host/ui/dialog/IDialog.h"
 #include "plugin/PrelumenIDs.h"
+#include "preflightui/source/options/IPreflightOptionsDlgUtils.h"
 #include "preflightui/source/options/PreflightOptionsDlgIDs.h"
 #include "tests/support/DialogHarness.h"
 #include "tests/support/DocumentBuilder.h"
@@ -255,6 +258,49 @@ TEST_F(OptionsDialogTest, TypingAPageRangeChoosesTheRange) {
     EXPECT_EQ(d.State(kPreflightOptScopeAllPagesWID), kOff);
     ASSERT_TRUE(d.Click(kPreflightOptScopeAllPagesWID));
     EXPECT_EQ(d.State(kPreflightOptScopePageRangeWID), kOff);
+    d.Click(kCancelButtonWidgetID);
+  });
+}
+
+// What the shared controls do when asked for what this dialog does not have
+// or cannot show: each says so and changes nothing.
+TEST_F(OptionsDialogTest, TheSharedControlsReportWhatTheyCannotDo) {
+  struct Case {
+    const char* fAssertion;
+    std::function<void(IPreflightOptionsDlgUtils*)> fCall;
+  };
+  const Case cases[] = {
+      {"Couldn't get an interface I needed. Safe to continue but UI won't be set up properly.",
+       [](IPreflightOptionsDlgUtils* u) { u->EnableChoicePair(false, false); }},
+      {"Couldn't get the interface I needed. Safe to continue.",
+       [](IPreflightOptionsDlgUtils* u) { EXPECT_TRUE(u->GetChoicePairFromUI()); }},
+      {"IPreflightOptionsDlgUtils::SelectProfile, can't find the profile in the list.",
+       [](IPreflightOptionsDlgUtils* u) { u->SelectProfile(ZmString("Gone", ZmString::kNoTranslate), false); }},
+      {"PreflightOptionsDlgUtils::SetPreflightScopeUI, Unexpected preflight scope.",
+       [](IPreflightOptionsDlgUtils* u) { u->SetPreflightScopeUI(7, ZmString(), false); }},
+      {"scope == IPreflightOptions::kAllPages",  // no document: there are no pages to choose from
+       [](IPreflightOptionsDlgUtils* u) { u->SetPreflightScopeUI(IPreflightOptions::kPageRange, ZmString(), false); }},
+  };
+  AddProfile("Print");
+  DialogHarness dialog(kPrelumenPluginID, kPreflightOptionsDlgRsrcID);
+  dialog.Run([&](DialogHarness& d) {
+    InterfacePtr<IPreflightOptionsDlgUtils> utils(d.Dialog()->GetDialogPanel(), IID_IPREFLIGHTOPTIONSDLGUTILS);
+    ASSERT_TRUE(utils);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.fAssertion);
+      DebugAssertions::Clear();
+      c.fCall(utils.get());
+      EXPECT_TRUE(DebugAssertions::WasRaised(c.fAssertion));
+      EXPECT_EQ(d.Text(kPreflightOptProfileWID), "[Basic]");
+    }
+    // Neither policy radio selected: the policy cannot be read.
+    DebugAssertions::Clear();
+    InterfacePtr<ITriStateControlData> embedded(d.Driver()->FindWidget(kPreflightOptUseEmbeddedWID),
+                                                IID_ITRISTATECONTROLDATA);
+    embedded->Deselect(true, false);
+    EXPECT_EQ(utils->GetPolicyFromUI(), IPreflightOptions::kUseEmbeddedProfile);
+    EXPECT_TRUE(
+        DebugAssertions::WasRaised("PreflightOptionsDlgUtils::GetPolicyFromUI, One of the policy radio buttons must be selected."));
     d.Click(kCancelButtonWidgetID);
   });
 }
