@@ -113,10 +113,15 @@ bool Run(const std::vector<std::string>& w, const UIScriptContext& context, std:
     InterfacePtr<IDialog> dialog(
         mgr ? mgr->CreateNewDialog(RsrcSpec::View(plugin, *Number(w[1])), IDialog::kMovableModal) : nullptr);
     if (!dialog) return fail("there is no dialog " + w[1]);
+    const std::size_t failuresBefore = Dialogs() ? Dialogs()->GetFailures().size() : 0;
     dialog->Open();
     WindowList::UpdateAll();
     dialog->WaitForDialog();
     WindowList::UpdateAll();
+    // A script that ends before a step closes the dialog has it closed as
+    // cancelled: that is a failure of the script, not a cancel.
+    const std::vector<std::string> failures = Dialogs() ? Dialogs()->GetFailures() : std::vector<std::string>();
+    if (failures.size() > failuresBefore) return fail(failures.back());
     return true;
   }
   IDialogDriver* dialogs = Dialogs();
