@@ -81,8 +81,11 @@ void PreflightOptoinsDlgController::InitializeDialogFields(IActiveContext* conte
     dialogOptions->SetProfileName(ZmString::Key(WideString("kDefaultProfileName")));
   utils->SelectProfile(dialogOptions->GetProfileName(), false);
 
-  // The scope controls keep what the view shows; they can be used only for a document.
-  EnableWidget(kPreflightOptScopeGroupWID, document != nullptr);
+  // The scope controls keep what the view shows; they can be used (and look
+  // usable) only for a document.
+  for (WidgetID scope : {kPreflightOptScopeGroupWID, kPreflightOptScopeAllPagesWID, kPreflightOptScopePageRangeWID,
+                         kPreflightOptScopePageRangeEditWID})
+    EnableWidget(scope, document != nullptr);
 }
 
 void PreflightOptoinsDlgController::ApplyDialogFields(IActiveContext* context, WidgetID) {
