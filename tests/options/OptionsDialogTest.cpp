@@ -50,18 +50,21 @@ struct Values {
 };
 
 Values ValuesOf(const IPreflightOptions* o) {
-  return {WideString(o->GetProfileName()).GetUTF8String(), o->GetEmbeddedProfilePolicy(),
-          o->GetEmbedWorkingProfileInNewDocuments(), o->GetLayerChoice(), o->GetIncludePasteboard(),
+  return {WideString(o->GetProfileName()).GetUTF8String(),
+          o->GetEmbeddedProfilePolicy(),
+          o->GetEmbedWorkingProfileInNewDocuments(),
+          o->GetLayerChoice(),
+          o->GetIncludePasteboard(),
           o->GetIncludeNonPrinting()};
 }
 
 std::ostream& operator<<(std::ostream& out, const Values& v) {
-  return out << "{" << v.fProfile << ", policy " << v.fPolicy << ", embed " << v.fEmbedInNew << ", layers "
-             << v.fLayers << ", pasteboard " << v.fPasteboard << ", non-printing " << v.fNonPrinting << "}";
+  return out << "{" << v.fProfile << ", policy " << v.fPolicy << ", embed " << v.fEmbedInNew << ", layers " << v.fLayers
+             << ", pasteboard " << v.fPasteboard << ", non-printing " << v.fNonPrinting << "}";
 }
 
 class OptionsDialogTest : public testsupport::HostTest {
-protected:
+ protected:
   OptionsDialogTest() : HostTest({.fWithPlugIn = true, .fStateFolder = "state"}) {}
 
   static InterfacePtr<IPreflightOptions> Stored(IDataBase* db) {
@@ -75,8 +78,8 @@ protected:
     InterfacePtr<IPreflightOptions> copy(CreateObject2<IPreflightOptions>(kPreflightOptionsBoss));
     copy->CopyOptions(Stored(db).get());
     change(copy.get());
-    const ErrorCode result =
-        db ? PreflightCmdUtils::SetDocumentOptions(db, copy.get()) : PreflightCmdUtils::SetApplicationOptions(copy.get());
+    const ErrorCode result = db ? PreflightCmdUtils::SetDocumentOptions(db, copy.get())
+                                : PreflightCmdUtils::SetApplicationOptions(copy.get());
     ASSERT_EQ(result, kSuccess);
   }
 
@@ -104,24 +107,26 @@ TEST_F(OptionsDialogTest, WithoutADocumentShowsAndWritesTheApplicationsOptions) 
     o->SetLayerChoice(IPreflightOptions::kVisibleLayers);
     o->SetIncludePasteboard(true);
   });
-  DialogHarness dialog(kPrelumenPluginID, kPreflightOptionsDlgRsrcID);
-  dialog.Run([&](DialogHarness& d) {
-    EXPECT_EQ(d.Items(kPreflightOptProfileWID), (std::vector<std::string>{"[Basic]", "Print"}));
-    EXPECT_EQ(d.Text(kPreflightOptProfileWID), "Print");
-    EXPECT_EQ(d.State(kPreflightOptUseWorkingWID), kOn);
-    EXPECT_EQ(d.State(kPreflightOptUseEmbeddedWID), kOff);
-    EXPECT_EQ(d.State(kPreflightOptEmbedInNewDocsWID), kOn);
-    EXPECT_EQ(d.Text(kPreflightOptLayersWID), "Visible layers");
-    EXPECT_EQ(d.State(kPreflightOptPasteboardWID), kOn);
-    EXPECT_EQ(d.State(kPreflightOptNonPrintingWID), kOff);
-    EXPECT_FALSE(d.Enabled(kPreflightOptScopePageRangeWID));  // no document: no pages to choose
-    ASSERT_TRUE(d.Pick(kPreflightOptLayersWID, "All layers"));
-    ASSERT_TRUE(d.Click(kPreflightOptNonPrintingWID));
-    ASSERT_TRUE(d.Click(kPreflightOptUseEmbeddedWID));
-    ASSERT_TRUE(d.Pick(kPreflightOptProfileWID, "[Basic]"));
-    ASSERT_TRUE(d.Click(kOKButtonWidgetID));
-  });
-  EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByOK);
+  {
+    DialogHarness dialog(kPrelumenPluginID, kPreflightOptionsDlgRsrcID);
+    dialog.Run([&](DialogHarness& d) {
+      EXPECT_EQ(d.Items(kPreflightOptProfileWID), (std::vector<std::string>{"[Basic]", "Print"}));
+      EXPECT_EQ(d.Text(kPreflightOptProfileWID), "Print");
+      EXPECT_EQ(d.State(kPreflightOptUseWorkingWID), kOn);
+      EXPECT_EQ(d.State(kPreflightOptUseEmbeddedWID), kOff);
+      EXPECT_EQ(d.State(kPreflightOptEmbedInNewDocsWID), kOn);
+      EXPECT_EQ(d.Text(kPreflightOptLayersWID), "Visible layers");
+      EXPECT_EQ(d.State(kPreflightOptPasteboardWID), kOn);
+      EXPECT_EQ(d.State(kPreflightOptNonPrintingWID), kOff);
+      EXPECT_FALSE(d.Enabled(kPreflightOptScopePageRangeWID));  // no document: no pages to choose
+      ASSERT_TRUE(d.Pick(kPreflightOptLayersWID, "All layers"));
+      ASSERT_TRUE(d.Click(kPreflightOptNonPrintingWID));
+      ASSERT_TRUE(d.Click(kPreflightOptUseEmbeddedWID));
+      ASSERT_TRUE(d.Pick(kPreflightOptProfileWID, "[Basic]"));
+      ASSERT_TRUE(d.Click(kOKButtonWidgetID));
+    });
+    EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByOK);
+  }  // the dialog goes before the plug-in does
   EXPECT_EQ(StoredValues(nullptr), (Values{"kDefaultProfileName", IPreflightOptions::kUseEmbeddedProfile, true,
                                            IPreflightOptions::kAllLayers, true, true}));
   // Stored in the state folder: a new session has them.
@@ -173,7 +178,8 @@ TEST_F(OptionsDialogTest, AWorkingProfileThatIsNoLongerStoredIsShownAsTheBuiltIn
     EXPECT_EQ(d.Text(kPreflightOptProfileWID), "[Basic]");
     d.Click(kOKButtonWidgetID);
   });
-  EXPECT_FALSE(DebugAssertions::WasRaised("IPreflightOptionsDlgUtils::SelectProfile, can't find the profile in the list."));
+  EXPECT_FALSE(
+      DebugAssertions::WasRaised("IPreflightOptionsDlgUtils::SelectProfile, can't find the profile in the list."));
   EXPECT_EQ(StoredValues(nullptr).fProfile, "kDefaultProfileName");
 }
 
@@ -299,8 +305,8 @@ TEST_F(OptionsDialogTest, TheSharedControlsReportWhatTheyCannotDo) {
                                                 IID_ITRISTATECONTROLDATA);
     embedded->Deselect(true, false);
     EXPECT_EQ(utils->GetPolicyFromUI(), IPreflightOptions::kUseEmbeddedProfile);
-    EXPECT_TRUE(
-        DebugAssertions::WasRaised("PreflightOptionsDlgUtils::GetPolicyFromUI, One of the policy radio buttons must be selected."));
+    EXPECT_TRUE(DebugAssertions::WasRaised(
+        "PreflightOptionsDlgUtils::GetPolicyFromUI, One of the policy radio buttons must be selected."));
     d.Click(kCancelButtonWidgetID);
   });
 }
