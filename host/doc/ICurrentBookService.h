@@ -14,7 +14,7 @@
 class IBook;
 
 class ICurrentBookService : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_ICURRENTBOOKSERVICE };
 
   // The current book (not counted), null when no book is open.
@@ -26,6 +26,6 @@ public:
   virtual int32 GetSelectedDocumentCount() const = 0;
   virtual UIDList GetSelectedDocuments() const = 0;
 
-protected:
+ protected:
   ~ICurrentBookService() override = default;
 };

@@ -50,8 +50,7 @@ bool Handles(const std::vector<std::string>& w) {
   if (w.empty()) return false;
   const std::string& verb = w[0];
   return verb == "document" || verb == "panel" || verb == "menu" || verb == "answer" || verb == "dialog" ||
-         verb == "book" ||
-         (verb == "expect" && w.size() > 1 && w[1] == "file");
+         verb == "book" || (verb == "expect" && w.size() > 1 && w[1] == "file");
 }
 
 std::string Check(const std::vector<std::string>& w) {
@@ -62,7 +61,8 @@ std::string Check(const std::vector<std::string>& w) {
   if (verb == "book") return n == 2 ? "" : "book takes one file";
   if (verb == "dialog") {
     if (n == 2 && Number(w[1])) return "";
-    return n == 4 && Number(w[1]) && w[2] == "plugin" && Number(w[3]) ? "" : "dialog takes a view resource ID [plugin ID]";
+    const bool withPlugIn = n == 4 && Number(w[1]) && w[2] == "plugin" && Number(w[3]);
+    return withPlugIn ? "" : "dialog takes a view resource ID [plugin ID]";
   }
   if (verb == "menu") return n == 3 && Number(w[1]) ? "" : "menu takes a panel's widget ID and an item (action or label)";
   if (verb == "answer") {

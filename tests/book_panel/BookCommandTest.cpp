@@ -13,7 +13,7 @@ namespace book_panel_test {
 namespace {
 
 class BookCommandTest : public ::testing::Test {
-protected:
+ protected:
   testsupport::ProgramOutput Run(const std::string& arguments) const {
     return testsupport::RunProgram(std::string("LAYORIA_ASSERTS=quiet '") + PRELUMEN_LAYORIA_EXE + "' --session '" +
                                    fFolder.String() + "/state' " + arguments);

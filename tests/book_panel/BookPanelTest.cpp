@@ -26,7 +26,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 class BookPanelTest : public testsupport::HostTest {
-protected:
+ protected:
   // A book of chapter-1, gone (no file) and chapter-2, in that order.
   std::string WriteBook() {
     for (const char* name : {"chapter-1", "chapter-2"})

@@ -11,7 +11,7 @@ namespace options_test {
 namespace {
 
 class OptionsCommandTest : public ::testing::Test {
-protected:
+ protected:
   testsupport::ProgramOutput Run(const std::string& arguments) const {
     return testsupport::RunProgram(std::string("LAYORIA_ASSERTS=quiet '") + PRELUMEN_LAYORIA_EXE + "' --session '" +
                                    fSession.String() + "' --no-default-plugins --plugins '" + PRELUMEN_PLUGINS_DIR +

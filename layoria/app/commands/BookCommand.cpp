@@ -132,17 +132,17 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   return kExitSuccess;
 }
 
-const AppCommandRegistrar gBook(
-    {"book", "book FILE [--select N[,N]...] [--png OUT] [--rtl]", "show a book in the book panel",
-     "Opens the book FILE (.lybook), makes it the current book and shows it in the\n"
-     "book panel; --select selects its documents by number (1 is the first) as\n"
-     "clicks in the panel do. Prints the panel as read: the book's name, each\n"
-     "document in book order with [x] when selected (a document whose file is\n"
-     "missing says so), the count of selected documents, then what the\n"
-     "current-book service answers plug-ins (documents, selected, their UIDs).\n"
-     "--png writes a picture of the panel, --rtl shows it right to left (Hebrew).\n"
-     "Exit 2 for a book that cannot be read.\n"
-     "Example: layoria book samples/book/book.lybook --select 2 --png book.png",
-     Run});
+const AppCommandRegistrar gBook({"book", "book FILE [--select N[,N]...] [--png OUT] [--rtl]",
+                                 "show a book in the book panel",
+                                 "Opens the book FILE (.lybook), makes it the current book and shows it in the\n"
+                                 "book panel; --select selects its documents by number (1 is the first) as\n"
+                                 "clicks in the panel do. Prints the panel as read: the book's name, each\n"
+                                 "document in book order with [x] when selected (a document whose file is\n"
+                                 "missing says so), the count of selected documents, then what the\n"
+                                 "current-book service answers plug-ins (documents, selected, their UIDs).\n"
+                                 "--png writes a picture of the panel, --rtl shows it right to left (Hebrew).\n"
+                                 "Exit 2 for a book that cannot be read.\n"
+                                 "Example: layoria book samples/book/book.lybook --select 2 --png book.png",
+                                 Run});
 }  // namespace
 }  // namespace layoria::app

@@ -64,8 +64,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 }
 
 const AppCommandRegistrar gOptions(
-    {"options", "options [--doc FILE] [--png OUT] [--rtl]",
-     "show the preflight options dialog as its user reads it",
+    {"options", "options [--doc FILE] [--png OUT] [--rtl]", "show the preflight options dialog as its user reads it",
      "Opens the plug-in's preflight options dialog as the user opens it: for the\n"
      "document FILE (--doc), whose window is then in front, or without a document\n"
      "for the application's options. Prints what it shows, a line at a time in\n"

@@ -22,7 +22,7 @@ namespace layoria::doc {
 namespace {
 
 class BookPanelListEventHandler final : public LMControlEventHandler {
-public:
+ public:
   explicit BookPanelListEventHandler(IZmUnknown* boss) : LMControlEventHandler(boss) {}
 
   bool LButtonDn(IEvent* e) override {
@@ -52,7 +52,7 @@ public:
     return true;
   }
 
-private:
+ private:
   int32 fAnchor = -1;  // the row of the last plain or Control click
 };
 

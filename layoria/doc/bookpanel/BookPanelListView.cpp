@@ -16,7 +16,7 @@ namespace layoria::doc {
 namespace {
 
 class BookPanelListView final : public LMControlView {
-public:
+ public:
   explicit BookPanelListView(IZmUnknown* boss) : LMControlView(boss) {}
 
   void Draw(IGraphicsContext* context) override {

@@ -5,8 +5,8 @@
 // documents are selected, as the current-book service answers.
 #include "host/core/CObserver.h"
 #include "host/core/IDataBase.h"
-#include "host/core/LocaleSetting.h"
 #include "host/core/ISession.h"
+#include "host/core/LocaleSetting.h"
 #include "host/core/Utils.h"
 #include "host/doc/DocIDs.h"
 #include "host/doc/IBook.h"
@@ -24,7 +24,7 @@ namespace layoria::doc {
 namespace {
 
 class BookPanelObserver final : public CObserver {
-public:
+ public:
   explicit BookPanelObserver(IZmUnknown* boss) : CObserver(boss) {}
 
   void AutoAttach() override {
@@ -45,7 +45,7 @@ public:
     Refresh();
   }
 
-private:
+ private:
   static IBook* CurrentBook() {
     Utils<ICurrentBookService> books;
     return books ? books->GetBook() : nullptr;
@@ -93,8 +93,7 @@ private:
         view->SetJustification(reading);
 
     InterfacePtr<ITextControlData> name(panel->FindWidget(kBookPanelNameWidgetID), IID_ITEXTCONTROLDATA);
-    if (name)
-      name->SetString(book ? ZmString::Text(book->GetBookName()) : ZmString("kBookPanelNoBook"), true, false);
+    if (name) name->SetString(book ? ZmString::Text(book->GetBookName()) : ZmString("kBookPanelNoBook"), true, false);
 
     IControlView* listView = panel->FindWidget(kBookPanelListWidgetID);
     InterfacePtr<IStringListControlData> list(listView, IID_ISTRINGLISTCONTROLDATA);

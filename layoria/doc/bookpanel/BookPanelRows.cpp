@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/core/InterfacePtr.h"
 #include "host/core/IDataBase.h"
+#include "host/core/InterfacePtr.h"
 #include "host/core/UIDRef.h"
 #include "host/core/ZmString.h"
 #include "host/doc/IBook.h"

@@ -14,7 +14,7 @@ namespace layoria::doc {
 namespace {
 
 class CurrentBookService final : public CZmUnknown<ICurrentBookService> {
-public:
+ public:
   explicit CurrentBookService(IZmUnknown* boss) : CZmUnknown<ICurrentBookService>(boss) {}
 
   IBook* GetBook() const override {

@@ -11,7 +11,7 @@
 #include "preflightui/source/options/PreflightOptionsDlgIDs.h"
 
 class IPreflightOptionsDlgUtils : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_IPREFLIGHTOPTIONSDLGUTILS };
 
   // The book dialog's all / selected documents pair. EnableChoicePair
@@ -51,6 +51,6 @@ public:
   // Whether |name| is the application's working profile's name.
   virtual bool IsWorkingProfileName(const ZmString& name) const = 0;
 
-protected:
+ protected:
   ~IPreflightOptionsDlgUtils() override = default;
 };

@@ -8,7 +8,7 @@ class IPreflightOptions;
 class IPreflightOptionsDlgUtils;
 
 class PreflightOptionsDlgObserver : public CDialogObserver {
-public:
+ public:
   explicit PreflightOptionsDlgObserver(IZmUnknown* boss);
   ~PreflightOptionsDlgObserver() override;
 
@@ -16,13 +16,13 @@ public:
   void AutoDetach() override;
   void Update(ChangeID theChange, ISubject* theSubject, ProtocolID protocol, void* changedBy) override;
 
-private:
+ private:
   void AttachAll(bool attach);
   void HandleCheckboxUpdate(WidgetID widgetID, bool selected);
   void HandleTriStateDataUpdate(WidgetID widgetID);
   void HandlePageRangeUpdate(ISubject* theSubject);
   void HandleDropDownUpdate(WidgetID widgetID);
 
-  IPreflightOptions* QueryDialogOptions() const;          // new reference
-  IPreflightOptionsDlgUtils* QueryDialogUtils() const;    // new reference
+  IPreflightOptions* QueryDialogOptions() const;        // new reference
+  IPreflightOptionsDlgUtils* QueryDialogUtils() const;  // new reference
 };

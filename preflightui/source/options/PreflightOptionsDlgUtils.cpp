@@ -200,9 +200,10 @@ int32 PreflightOptionsDlgUtils::GetPolicyFromUI() const {
     return IPreflightOptions::kUseEmbeddedProfile;
   }
   if (iUseProfileData && iUseProfileData->IsSelected()) {
-    ZmAssert((!iUseEmbeddedData || iUseEmbeddedData->IsDeselected()) &&
-                 (iProfileSelectorView == nullptr || iProfileSelectorView->IsEnabled()),
-             "iUseEmbeddedData->IsDeselected () && (iProfileSelectorView == nil || iProfileSelectorView->IsEnabled ())");
+    ZmAssert(
+        (!iUseEmbeddedData || iUseEmbeddedData->IsDeselected()) &&
+            (iProfileSelectorView == nullptr || iProfileSelectorView->IsEnabled()),
+        "iUseEmbeddedData->IsDeselected () && (iProfileSelectorView == nil || iProfileSelectorView->IsEnabled ())");
     return IPreflightOptions::kUseWorkingProfile;
   }
   ZmAssertFail("PreflightOptionsDlgUtils::GetPolicyFromUI, One of the policy radio buttons must be selected.");

@@ -8,7 +8,7 @@ class IControlView;
 class ITriStateControlData;
 
 class PreflightOptionsDlgUtils : public CZmUnknown<IPreflightOptionsDlgUtils> {
-public:
+ public:
   explicit PreflightOptionsDlgUtils(IZmUnknown* boss);
   ~PreflightOptionsDlgUtils() override;
 
@@ -35,7 +35,7 @@ public:
   void SetPolicyUI(int32 policy, bool notify) override;
   bool IsWorkingProfileName(const ZmString& name) const override;
 
-private:
+ private:
   // The widget of the dialog's panel (not counted), null when missing.
   IControlView* Widget(WidgetID widgetID) const;
   // Its tri-state data (a new reference), null when missing.

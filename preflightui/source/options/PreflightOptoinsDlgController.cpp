@@ -1,8 +1,8 @@
 #include "preflightui/source/options/PreflightOptoinsDlgController.h"
 
-#include "host/core/IObjectModel.h"
 #include "host/core/DebugAssert.h"
 #include "host/core/ErrorUtils.h"
+#include "host/core/IObjectModel.h"
 #include "host/core/Utils.h"
 #include "host/doc/IActiveContext.h"
 #include "host/doc/IDocument.h"

@@ -9,14 +9,14 @@ class IDataBase;
 class IPreflightOptions;
 
 class PreflightOptoinsDlgController : public CDialogController {
-public:
+ public:
   explicit PreflightOptoinsDlgController(IZmUnknown* boss);
   ~PreflightOptoinsDlgController() override;
 
   void InitializeDialogFields(IActiveContext* context) override;
   void ApplyDialogFields(IActiveContext* context, WidgetID widgetID) override;
 
-private:
+ private:
   // The document the dialog works on (its database), null without one.
   static IDataBase* TargetDocument(IActiveContext* context);
   // The dialog's own options (a new reference).
