@@ -10,9 +10,12 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/LYFile.h"
 #include "host/core/Utils.h"
+#include "host/doc/BookPanelIDs.h"
+#include "host/doc/IBookUtils.h"
 #include "host/doc/IDocumentCmdUtils.h"
 #include "host/ui/IUIDriver.h"
 #include "host/ui/dialog/IDialogDriver.h"
+#include "host/ui/dialog/IDialogMgr.h"
 #include "host/ui/panel/IPanelMgr.h"
 #include "layoria/ui/UIScript.h"
 #include "layoria/ui/WindowList.h"
@@ -46,8 +49,8 @@ IDialogDriver* Dialogs() {
 bool Handles(const std::vector<std::string>& w) {
   if (w.empty()) return false;
   const std::string& verb = w[0];
-  return verb == "document" || verb == "panel" || verb == "menu" || verb == "answer" ||
-         (verb == "expect" && w.size() > 1 && w[1] == "file");
+  return verb == "document" || verb == "panel" || verb == "menu" || verb == "answer" || verb == "dialog" ||
+         verb == "book" || (verb == "expect" && w.size() > 1 && w[1] == "file");
 }
 
 std::string Check(const std::vector<std::string>& w) {
@@ -55,6 +58,12 @@ std::string Check(const std::vector<std::string>& w) {
   const std::size_t n = w.size();
   if (verb == "document") return n == 2 ? "" : "document takes one file";
   if (verb == "panel") return n == 2 && Number(w[1]) ? "" : "panel takes a panel's widget ID";
+  if (verb == "book") return n == 2 ? "" : "book takes one file";
+  if (verb == "dialog") {
+    if (n == 2 && Number(w[1])) return "";
+    const bool withPlugIn = n == 4 && Number(w[1]) && w[2] == "plugin" && Number(w[3]);
+    return withPlugIn ? "" : "dialog takes a view resource ID [plugin ID]";
+  }
   if (verb == "menu") return n == 3 && Number(w[1]) ? "" : "menu takes a panel's widget ID and an item (action or label)";
   if (verb == "answer") {
     if (n == 3 && w[1] == "alert")
@@ -81,10 +90,38 @@ bool Run(const std::vector<std::string>& w, const UIScriptContext& context, std:
     WindowList::UpdateAll();
     return true;
   }
+  if (verb == "book") {
+    const std::string file = PathIn(context, w[1]);
+    Utils<IBookUtils> books;
+    if (!books) return fail("no book can be opened");
+    if (books->OpenBook(LYFile(file)) != kSuccess) return fail(books->GetLastErrorMessage().GetUTF8String());
+    InterfacePtr<IPanelMgr> panels(PanelUtils::QueryPanelMgr());
+    if (!panels || !panels->MakePanelActive(kBookPanelWidgetID)) return fail("the book panel cannot be shown");
+    WindowList::UpdateAll();
+    return true;
+  }
   if (verb == "panel") {
     InterfacePtr<IPanelMgr> panels(PanelUtils::QueryPanelMgr());
     if (!panels || !panels->MakePanelActive(*Number(w[1]))) return fail("there is no panel " + w[1]);
     WindowList::UpdateAll();
+    return true;
+  }
+  if (verb == "dialog") {
+    // A modal dialog: the steps that follow are its user's, until one closes it.
+    InterfacePtr<IDialogMgr> mgr(DialogMgrUtils::QueryDialogMgr());
+    const PluginID plugin = w.size() == 4 ? *Number(w[3]) : context.fPlugin;
+    InterfacePtr<IDialog> dialog(
+        mgr ? mgr->CreateNewDialog(RsrcSpec::View(plugin, *Number(w[1])), IDialog::kMovableModal) : nullptr);
+    if (!dialog) return fail("there is no dialog " + w[1]);
+    const std::size_t failuresBefore = Dialogs() ? Dialogs()->GetFailures().size() : 0;
+    dialog->Open();
+    WindowList::UpdateAll();
+    dialog->WaitForDialog();
+    WindowList::UpdateAll();
+    // A script that ends before a step closes the dialog has it closed as
+    // cancelled: that is a failure of the script, not a cancel.
+    const std::vector<std::string> failures = Dialogs() ? Dialogs()->GetFailures() : std::vector<std::string>();
+    if (failures.size() > failuresBefore) return fail(failures.back());
     return true;
   }
   IDialogDriver* dialogs = Dialogs();

@@ -1,5 +1,5 @@
 // The steps of UI scripts that reach beyond the front window: documents,
-// panels, panel menus, answers for alerts and file dialogs, files on disk.
+// books, panels, modal dialogs, panel menus, answers for alerts and file dialogs, files on disk.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -36,6 +36,10 @@ TEST_F(ScriptHostStepsTest, StepsAreCheckedBeforeAnythingRuns) {
       {"answer alert 0\n", "test.lyscript:1: answer alert takes a button, 1 to 3"},
       {"answer alert\n", "test.lyscript:1: answer takes \"alert BUTTON\" or \"file PATH\" (or \"file cancel\")"},
       {"answer dialog 1\n", "test.lyscript:1: answer takes \"alert BUTTON\" or \"file PATH\" (or \"file cancel\")"},
+      {"book\n", "test.lyscript:1: book takes one file"},
+      {"dialog\n", "test.lyscript:1: dialog takes a view resource ID [plugin ID]"},
+      {"dialog options\n", "test.lyscript:1: dialog takes a view resource ID [plugin ID]"},
+      {"dialog 5800 plugin\n", "test.lyscript:1: dialog takes a view resource ID [plugin ID]"},
       {"expect file a.html\n", "test.lyscript:1: expect file takes a path and exists or missing"},
       {"expect file a.html there\n", "test.lyscript:1: expect file takes a path and exists or missing"},
   };
@@ -48,7 +52,7 @@ TEST_F(ScriptHostStepsTest, StepsAreCheckedBeforeAnythingRuns) {
   std::string error;
   EXPECT_TRUE(layoria::UIScript::Parse(
       "document a.lydoc\npanel 0x20B65\nmenu 0x20B65 \"Save Report...\"\nanswer alert 3\nanswer file cancel\n"
-      "answer file \"my report.html\"\nexpect file x missing\n",
+      "answer file \"my report.html\"\nexpect file x missing\nbook a.lybook\ndialog 5800\ndialog 100 plugin 0x9C01\n",
       "test.lyscript", &error))
       << error;
 }
@@ -68,6 +72,7 @@ TEST_F(ScriptHostStepsTest, AFailingStepSaysWhatWasFound) {
       {"document gone.lydoc\n",
        "test.lyscript:1: document gone.lydoc: " + (fFolder.Path() / "gone.lydoc").string() + " cannot be opened"},
       {"panel 0x7777\n", "test.lyscript:1: panel 0x7777: there is no panel 0x7777"},
+      {"dialog 0x7777\n", "test.lyscript:1: dialog 0x7777: there is no dialog 0x7777"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

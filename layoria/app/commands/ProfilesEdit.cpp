@@ -101,6 +101,18 @@ void PrintRow(IControlView* row, const ZmRect& tree, std::ostream& out) {
 }
 }  // namespace
 
+bool OpenDocumentWindow(const std::string& file) {
+  Utils<IDocumentCmdUtils> commands;
+  InterfacePtr<ICommand> open(commands ? commands->CreateOpenDocCommand(LYFile(file), kSuppressUI) : nullptr);
+  if (!open || CmdUtils::ProcessCommand(open.get()) != kSuccess) {
+    std::cerr << "layoria: " << file << ": the document cannot be opened\n";
+    return false;
+  }
+  return true;
+}
+
+void PrintShownLines(IControlView* view, const ZmRect& area, std::ostream& out) { PrintRow(view, area, out); }
+
 int RunProfilesEdit(const GlobalOptions& globals, const std::vector<std::string>& args) {
   std::string document, png;
   bool expandAll = false;
@@ -126,14 +138,7 @@ int RunProfilesEdit(const GlobalOptions& globals, const std::vector<std::string>
 
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
-  if (!document.empty()) {
-    Utils<IDocumentCmdUtils> commands;
-    InterfacePtr<ICommand> open(commands ? commands->CreateOpenDocCommand(LYFile(document), kSuppressUI) : nullptr);
-    if (!open || CmdUtils::ProcessCommand(open.get()) != kSuccess) {
-      std::cerr << "layoria: " << document << ": the document cannot be opened\n";
-      return kExitFailure;
-    }
-  }
+  if (!document.empty() && !OpenDocumentWindow(document)) return kExitFailure;
   std::string error;
   InterfacePtr<IControlView> content =
       ViewFactory::CreateView(kPrelumenPlugIn, kRulesTreeView, LocaleSetting::GetLocale().GetCode(), &error);

@@ -70,9 +70,11 @@ const AppCommandRegistrar gRun({"run", "run SCRIPT [--resources FILE]... [--plug
                                 "views in windows and drives them as a person would. The first step that\n"
                                 "fails stops the script with its line and what was found instead (exit 1);\n"
                                 "a script that cannot be read or checked runs nothing (exit 3).\n"
+                                "\"dialog ID\" opens a view as a modal dialog that the following steps drive;\n"
+                                "\"book FILE\" shows a book in the book panel.\n"
                                 "  --resources FILE  a compiled resource file whose views \"open\" shows\n"
-                                "  --plugin ID       whose views \"open\" shows by default (default: the\n"
-                                "                    file's, else Prelumen 0x9C01)\n"
+                                "  --plugin ID       whose views \"open\" and \"dialog\" show by default (default:\n"
+                                "                    the file's, else Prelumen 0x9C01)\n"
                                 "Pictures (\"shot FILE\") are written relative to the script's folder.\n",
                                 Run});
 }  // namespace
