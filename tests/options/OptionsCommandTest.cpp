@@ -39,7 +39,7 @@ TEST_F(OptionsCommandTest, BadArgumentsAreRefused) {
   EXPECT_EQ(Run("options --frobnicate").fStatus, 2);
   EXPECT_EQ(Run("options --png").fStatus, 2);
   const testsupport::ProgramOutput missing = Run("options --doc /nonexistent/nothing.lydoc");
-  EXPECT_EQ(missing.fStatus, 1);
+  EXPECT_EQ(missing.fStatus, 3);  // an input that cannot be read
   EXPECT_NE(missing.fText.find("the document cannot be opened"), std::string::npos) << missing.fText;
 }
 
