@@ -100,6 +100,9 @@ bool AtomicWrite::WriteFile(const std::string& path, const std::string& bytes, c
   bool targetExists = ::stat(target.c_str(), &existing) == 0;
   if (targetExists && S_ISDIR(existing.st_mode)) return fail("cannot write: it is a folder", 0);
 
+  // What killed writers left goes first, so that a write killed in its turn
+  // leaves no more than its own temporary file.
+  RemoveStaleTemporaries(folder.string());
   TemporaryFile temporary(folder.empty() ? temporaryName : (folder / temporaryName).string());
   temporary.fFd = ::mkostemp(temporary.fPath.data(), O_CLOEXEC);
   if (temporary.fFd < 0) return fail("cannot create a temporary file beside it", errno);
