@@ -2,12 +2,14 @@
 // the file and the place: a JSON path, or a line and column for bad syntax.
 #pragma once
 
+#include "layoria/core/LayoriaAPI.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace layoria::doc {
 
-class DocumentFileError : public std::runtime_error {
+class LAYORIA_API DocumentFileError : public std::runtime_error {
  public:
   enum class Kind {
     Access,   // the file cannot be read
