@@ -15,7 +15,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const doc::Document& document = context.GetDocument();
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     std::set<std::string> reported;
-    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(frame)) {
+    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(context, frame)) {
       const doc::Swatch* swatch = document.FindSwatch(use.fColor);
       if (!swatch || !(use.fTint > 0)) continue;
       const RuleSupport::Plates plates = RuleSupport::PlatesOf(*swatch, document);
@@ -28,7 +28,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
       findings.Add(std::move(finding));
     }
     doc::ImageFacts facts;
-    if (!frame.graphic || !RuleSupport::ImageFactsOf(frame.graphic->link, context.GetDocumentFolder(), &facts)) return;
+    if (!frame.graphic || !RuleSupport::ImageFactsOf(context, frame.graphic->link, &facts)) return;
     const RuleSupport::Plates plates = RuleSupport::PlatesOf(facts.colorSpace);
     if (!plates.AnyCMY()) return;
     RuleFinding finding = RuleSupport::ForLinkedFile(frame, place, "kCMYPlatesImageProblem");

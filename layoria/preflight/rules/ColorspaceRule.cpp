@@ -4,6 +4,7 @@
 
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/RuleSupport.h"
 
 namespace layoria::preflight {
 namespace {
@@ -69,8 +70,9 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     }
     if (frame.graphic) {
       doc::ImageFacts facts;
-      const auto& source = engine ? engine->GetImageFactsSource() : PreflightEngine::ImageFactsSource();
-      if (!source || !source(frame.graphic->link, context.GetDocumentFolder(), &facts)) return;
+      // Only an engine tells what a file holds.
+      if (!engine || !engine->GetImageFactsSource() || !RuleSupport::ImageFactsOf(context, frame.graphic->link, &facts))
+        return;
       const Space* space = SpaceOf(facts.colorSpace);
       if (!space || !context.GetBoolean(space->fKey, false)) return;
       RuleFinding finding = RuleFindings::ForFrame(frame, place, "kColorspaceImageProblem");

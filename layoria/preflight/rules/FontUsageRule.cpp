@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "layoria/preflight/CheckCache.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
@@ -80,7 +81,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   });
   for (const doc::FontRef& font : order) {
     const Use& use = uses[font];
-    const doc::ResolvedFont resolved = engine->GetFontDetailsSource()(font, context.GetDocument());
+    const doc::ResolvedFont& resolved = context.GetCache().FontDetailsOf(font);
     if (!resolved.IsAvailable()) continue;
     auto report = [&](const Criteria& criteria) {
       if (!context.GetBoolean(criteria.fDataKey, false)) return;

@@ -6,7 +6,7 @@
 
 #include "layoria/doc/LinkResolver.h"
 #include "layoria/preflight/NativeRule.h"
-#include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/RuleSupport.h"
 
 namespace layoria::preflight {
 namespace {
@@ -23,18 +23,11 @@ constexpr Kind kBitmap{"bw", "kImageResolutionBWMinCriteria", "kImageResolutionB
 std::string Key(const Kind& kind, const char* suffix) { return std::string(kind.fPrefix) + suffix; }
 
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
-  PreflightEngine* engine = PreflightEngine::Current();
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.graphic) return;
     const doc::Link& link = frame.graphic->link;
     doc::ImageFacts facts;
-    bool known = false;
-    if (engine && engine->GetImageFactsSource())
-      known = engine->GetImageFactsSource()(link, context.GetDocumentFolder(), &facts);
-    else if (link.recordedImage) {
-      facts = *link.recordedImage;
-      known = true;
-    }
+    const bool known = RuleSupport::ImageFactsOf(context, link, &facts);
     if (!known || (!doc::IsImageFormat(link.format) && !link.recordedImage)) return;
     if (frame.graphic->scaleX == 0 || frame.graphic->scaleY == 0 || frame.scaleX == 0 || frame.scaleY == 0) return;
     // The lower of the two directions decides.

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "host/core/Utf8.h"
+#include "layoria/preflight/CheckCache.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
@@ -50,7 +51,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   });
   std::map<doc::FontRef, std::set<char32_t>> missing;
   for (const auto& [font, characters] : used) {
-    const doc::ResolvedFont resolved = engine->GetFontDetailsSource()(font, context.GetDocument());
+    const doc::ResolvedFont& resolved = context.GetCache().FontDetailsOf(font);
     if (!resolved.IsAvailable()) continue;
     std::string text;
     for (char32_t c : characters) text += Utf8::Encode(c);
