@@ -14,7 +14,14 @@ const std::vector<ScopedFrame>& CheckCache::Frames() {
   return fFrames;
 }
 
-const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(const doc::Frame& frame) {
+const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(const doc::Frame& frame, std::ptrdiff_t index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < Frames().size() &&
+      fFrames[static_cast<std::size_t>(index)].fFrame == &frame) {
+    fScopedPaints.resize(fFrames.size());
+    auto& paints = fScopedPaints[static_cast<std::size_t>(index)];
+    if (!paints) paints = RuleSupport::PaintsOf(frame);
+    return *paints;
+  }
   auto [it, added] = fPaints.try_emplace(&frame);
   if (added) it->second = RuleSupport::PaintsOf(frame);
   return it->second;

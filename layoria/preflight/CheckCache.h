@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -30,7 +31,8 @@ public:
   // Every frame the scope lets the check see, in the document's order
   // (masters first).
   const std::vector<ScopedFrame>& Frames();
-  const std::vector<RuleSupport::PaintUse>& PaintsOf(const doc::Frame& frame);
+  // |index|: the frame's index in Frames(), or -1 when not known.
+  const std::vector<RuleSupport::PaintUse>& PaintsOf(const doc::Frame& frame, std::ptrdiff_t index = -1);
 
   // The link resolved against the document's folder.
   const doc::LinkState& LinkStateOf(const doc::Link& link);
@@ -57,7 +59,8 @@ private:
   const CheckScope& fScope;
   bool fFramesReady = false;
   std::vector<ScopedFrame> fFrames;
-  std::unordered_map<const doc::Frame*, std::vector<RuleSupport::PaintUse>> fPaints;
+  std::vector<std::optional<std::vector<RuleSupport::PaintUse>>> fScopedPaints;  // by index in fFrames
+  std::unordered_map<const doc::Frame*, std::vector<RuleSupport::PaintUse>> fPaints;  // of other frames
   ByLink<doc::LinkState> fLinks;
   ByLink<Facts> fImages;
   std::map<doc::FontRef, bool> fAvailable;

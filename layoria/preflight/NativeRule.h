@@ -87,9 +87,13 @@ public:
   // the pasteboard, the page range), masters first.
   template <class Visit>
   void ForEachFrame(Visit&& visit) const {
-    for (const ScopedFrame& scoped : ScopedFrames()) visit(*scoped.fFrame, scoped.fPlace);
+    const std::vector<ScopedFrame>& frames = ScopedFrames();
+    for (fVisiting = 0; fVisiting < frames.size(); ++fVisiting) visit(*frames[fVisiting].fFrame, frames[fVisiting].fPlace);
   }
   const std::vector<ScopedFrame>& ScopedFrames() const;
+  // The index of |frame| among ScopedFrames() when ForEachFrame is visiting
+  // it; -1 otherwise.
+  std::ptrdiff_t VisitingIndexOf(const doc::Frame& frame) const;
   bool IsPageInScope(int pageIndex) const { return fScope.IsPageInScope(pageIndex); }
   CheckCache& GetCache() const { return *fCache; }
 
@@ -100,6 +104,7 @@ private:
   const CheckScope& fScope;
   std::unique_ptr<CheckCache> fOwnCache;
   CheckCache* fCache = nullptr;
+  mutable std::size_t fVisiting = 0;
 };
 
 class RuleFindings {

@@ -103,6 +103,11 @@ RuleCheckContext::~RuleCheckContext() = default;
 
 const std::vector<ScopedFrame>& RuleCheckContext::ScopedFrames() const { return fCache->Frames(); }
 
+std::ptrdiff_t RuleCheckContext::VisitingIndexOf(const doc::Frame& frame) const {
+  const std::vector<ScopedFrame>& frames = fCache->Frames();
+  return fVisiting < frames.size() && frames[fVisiting].fFrame == &frame ? static_cast<std::ptrdiff_t>(fVisiting) : -1;
+}
+
 RuleFinding RuleFindings::ForFrame(const doc::Frame& frame, const doc::FramePlace& place, const char* description) {
   RuleFinding finding;
   finding.fItemKey = "frame:" + std::to_string(frame.id);

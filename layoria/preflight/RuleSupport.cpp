@@ -32,7 +32,7 @@ std::vector<PaintUse> PaintsOf(const doc::Frame& frame) {
 }
 
 const std::vector<PaintUse>& PaintsOf(const RuleCheckContext& context, const doc::Frame& frame) {
-  return context.GetCache().PaintsOf(frame);
+  return context.GetCache().PaintsOf(frame, context.VisitingIndexOf(frame));
 }
 
 const char* PartID(PaintPart part) {

@@ -63,13 +63,16 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   if (!engine || !engine->GetFontDetailsSource()) return;
   std::map<doc::FontRef, Use> uses;
   std::vector<doc::FontRef> order;
+  std::vector<const doc::FontRef*> seen;  // the fonts of one frame
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
-    std::vector<doc::FontRef> seen;
+    seen.clear();
     for (const doc::Paragraph& paragraph : frame.text->paragraphs)
       for (const doc::TextRun& run : paragraph.runs) {
-        if (std::find(seen.begin(), seen.end(), run.font) != seen.end()) continue;
-        seen.push_back(run.font);
+        if (std::find_if(seen.begin(), seen.end(), [&](const doc::FontRef* font) { return *font == run.font; }) !=
+            seen.end())
+          continue;
+        seen.push_back(&run.font);
         auto [it, added] = uses.try_emplace(run.font);
         if (added) {
           it->second.fFrame = &frame;
