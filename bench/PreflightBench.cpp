@@ -6,11 +6,25 @@
 //   RecheckAfterEdit  one frame's text edited, then the check that follows
 //   EachRule/N        the N-th registered rule alone over the same document
 //                     (its label names it), to see where the time goes
+//   Load              reading the document's file (as saved) into the model
+//   ParseAndWalk      the yardstick for Load: a bare JSON parse of the same
+//                     file and a walk over every frame
+//
+// Whole commands are measured from outside on the same document, written by
+//   PreflightBench --write-document FOLDER   (FOLDER/large.lydoc and its links)
+// with, as the yardstick for `layoria preflight FOLDER/large.lydoc`,
+//   PreflightBench --parse-and-walk FOLDER/large.lydoc
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "host/core/DebugAssert.h"
 #include "host/core/IObjectModel.h"
@@ -23,6 +37,7 @@
 #include "host/preflight/PreflightCmdUtils.h"
 #include "layoria/core/Application.h"
 #include "layoria/core/DataBase.h"
+#include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/ImageFileWriter.h"
 #include "layoria/doc/LinkResolver.h"
 #include "layoria/doc/model/Document.h"
@@ -226,13 +241,89 @@ void EachRule(benchmark::State& state) {
   state.counters["problems"] = static_cast<double>(found);
 }
 
+// The document written once to a file, for the loading benchmarks.
+const fs::path& SavedDocument() {
+  static const fs::path file = [] {
+    std::string pattern = (fs::temp_directory_path() / "layoria-bench-load-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    doc::Document document = LargeDocument(pattern);
+    doc::DocumentFile::Save(document, document.file);
+    return document.file;
+  }();
+  return file;
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A bare parse of the file and a walk over every frame: the number of frames.
+std::size_t ParseAndWalkFile(const fs::path& file) {
+  const nlohmann::json json = nlohmann::json::parse(ReadText(file), nullptr, false);
+  std::size_t frames = 0;
+  auto walk = [&](const nlohmann::json& list) {
+    if (!list.is_array()) return;
+    for (const auto& item : list) {
+      const auto found = item.find("frames");
+      if (found == item.end() || !found->is_array()) continue;
+      for (const auto& frame : *found) frames += frame.is_object() && frame.contains("id");
+    }
+  };
+  if (json.is_object()) {
+    if (json.contains("masters")) walk(json["masters"]);
+    if (json.contains("pages")) walk(json["pages"]);
+  }
+  return frames;
+}
+
+void Load(benchmark::State& state) {
+  const fs::path& file = SavedDocument();
+  std::size_t frames = 0;
+  for (auto _ : state) {
+    doc::Document document = doc::DocumentFile::Load(file);
+    frames = 0;
+    for (const doc::Page& page : document.pages) frames += page.frames.size();
+    benchmark::DoNotOptimize(frames);
+  }
+  state.counters["frames"] = static_cast<double>(frames);
+}
+
+void ParseAndWalk(benchmark::State& state) {
+  const fs::path& file = SavedDocument();
+  std::size_t frames = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(frames = ParseAndWalkFile(file));
+  state.counters["frames"] = static_cast<double>(frames);
+}
+
 BENCHMARK(FullCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(RecheckAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(EachRule)
     ->DenseRange(0, static_cast<int>(layoria::preflight::NativeRuleCatalog::All().size()) - 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
+BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--write-document") == 0) {
+    fs::create_directories(argv[2]);
+    doc::Document document = LargeDocument(argv[2]);
+    doc::DocumentFile::Save(document, document.file);
+    std::cout << document.file.string() << "\n";
+    return 0;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--parse-and-walk") == 0) {
+    std::cout << ParseAndWalkFile(argv[2]) << " frames\n";
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

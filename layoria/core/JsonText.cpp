@@ -1,7 +1,7 @@
 #include "layoria/core/JsonText.h"
 
 #include <iterator>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace layoria {
@@ -39,31 +39,38 @@ class CountingIterator {
 };
 
 // Builds the value as nlohmann's own DOM reader does (each value once, so in
-// linear time), and follows the path, depth and keys of each open level.
+// linear time), and follows the depth and the open containers. Nothing is
+// built for a path while reading: a refusal works it out from the open
+// containers (the key each object is at, the last element of each array), and
+// a key twice is seen by the object itself.
 class Handler {
  public:
   Handler(json* out, const JsonText::Options& options, const std::size_t* offset)
-      : fDom(*out, false), fOptions(options), fOffset(offset) {}
+      : fRoot(*out), fOptions(options), fOffset(offset) {}
 
-  bool null() { return Value() && fDom.null(); }
-  bool boolean(bool v) { return Value() && fDom.boolean(v); }
-  bool number_integer(json::number_integer_t v) { return Value() && fDom.number_integer(v); }
-  bool number_unsigned(json::number_unsigned_t v) { return Value() && fDom.number_unsigned(v); }
-  bool number_float(json::number_float_t v, const json::string_t& s) { return Value() && fDom.number_float(v, s); }
-  bool string(json::string_t& v) { return Value() && fDom.string(v); }
-  bool binary(json::binary_t& v) { return Value() && fDom.binary(v); }
+  bool null() { return Put(nullptr) != nullptr; }
+  bool boolean(bool v) { return Put(v) != nullptr; }
+  bool number_integer(json::number_integer_t v) { return Put(v) != nullptr; }
+  bool number_unsigned(json::number_unsigned_t v) { return Put(v) != nullptr; }
+  bool number_float(json::number_float_t v, const json::string_t&) { return Put(v) != nullptr; }
+  bool string(json::string_t& v) { return Put(std::move(v)) != nullptr; }
+  bool binary(json::binary_t& v) { return Put(json::binary(std::move(v))) != nullptr; }
 
-  bool start_object(std::size_t n) { return Open(false) && fDom.start_object(n); }
-  bool start_array(std::size_t n) { return Open(true) && fDom.start_array(n); }
-  bool end_object() { return Close() && fDom.end_object(); }
-  bool end_array() { return Close() && fDom.end_array(); }
+  bool start_object(std::size_t) { return Open(json::value_t::object); }
+  bool start_array(std::size_t) { return Open(json::value_t::array); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
 
   bool key(json::string_t& k) {
     Level& level = fStack.back();
-    level.segment = k;
-    if (fOptions.refuseDuplicateKeys && !level.keys.insert(k).second)
-      return Refuse(JsonText::Error::Kind::DuplicateKey, "the key \"" + k + "\" appears twice in one object");
-    return fDom.key(k);
+    auto& members = *level.container->get_ptr<json::object_t*>();
+    auto [member, added] = members.emplace(std::move(k), nullptr);
+    level.key = &member->first;
+    if (!added && fOptions.refuseDuplicateKeys)
+      return Refuse(JsonText::Error::Kind::DuplicateKey, "the key \"" + member->first + "\" appears twice in one object");
+    // A key given twice (when allowed) keeps the last value, as the DOM reader does.
+    fNext = &member->second;
+    return true;
   }
 
   bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& e) {
@@ -83,23 +90,34 @@ class Handler {
 
  private:
   struct Level {
-    bool array;
-    std::string segment;
-    std::size_t nextIndex = 0;
-    std::set<std::string> keys;
+    json* container;
+    const std::string* key = nullptr;  // objects: the member being read
   };
 
-  bool Value() {
-    if (!fStack.empty() && fStack.back().array) fStack.back().segment = std::to_string(fStack.back().nextIndex++);
-    return true;
+  // Places |value| where the text has it: the root, the next element of the
+  // open array, or the member of the open object whose key came last.
+  template <class V>
+  json* Put(V&& value) {
+    if (fStack.empty()) {
+      fRoot = json(std::forward<V>(value));
+      return &fRoot;
+    }
+    json* container = fStack.back().container;
+    if (container->is_array()) {
+      auto& elements = *container->get_ptr<json::array_t*>();
+      elements.emplace_back(std::forward<V>(value));
+      return &elements.back();
+    }
+    *fNext = json(std::forward<V>(value));
+    return fNext;
   }
 
-  bool Open(bool array) {
-    Value();
+  bool Open(json::value_t type) {
+    json* container = Put(type);
     if (fStack.size() >= fOptions.maxDepth)
       return Refuse(JsonText::Error::Kind::TooDeep,
                     "nested deeper than " + std::to_string(fOptions.maxDepth) + " levels");
-    fStack.push_back(Level{array, "", 0, {}});
+    fStack.push_back(Level{container});
     return true;
   }
 
@@ -118,14 +136,22 @@ class Handler {
 
   std::string Path() const {
     std::string path;
-    for (const Level& level : fStack) path += "/" + JsonText::PathSegment(level.segment);
+    for (const Level& level : fStack) {
+      path += "/";
+      if (level.container->is_array()) {
+        if (!level.container->empty()) path += std::to_string(level.container->size() - 1);
+      } else if (level.key) {
+        path += JsonText::PathSegment(*level.key);
+      }
+    }
     return path;
   }
 
-  nlohmann::detail::json_sax_dom_parser<json> fDom;
+  json& fRoot;
   const JsonText::Options& fOptions;
   const std::size_t* fOffset;
   std::vector<Level> fStack;
+  json* fNext = nullptr;
   JsonText::Error fError;
 };
 }  // namespace

@@ -1,11 +1,12 @@
-// A view of one JSON value at a known path, with typed reads that fail with
-// a DocumentFileError naming the file and that path. For objects it remembers
-// which members were read, so that unknown (misspelt) members are refused.
+// A view of one JSON value of a document, with typed reads that fail with a
+// DocumentFileError naming the file and the value's JSON path. For objects it
+// remembers which members were read, so that unknown (misspelt) members are
+// refused. Reading builds no strings: the path is worked out (from the root
+// the first reader was given) only when something fails.
 #pragma once
 
 #include <cstdint>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,11 @@ namespace layoria::doc {
 
 class JsonReader {
  public:
+  // |path|: the JSON path of |value| itself (empty for a document's root).
   JsonReader(const nlohmann::json& value, std::string path, const std::string& file);
 
   const nlohmann::json& Value() const { return *fValue; }
-  const std::string& Path() const { return fPath; }
+  std::string Path() const;
   const std::string& File() const { return *fFile; }
   [[noreturn]] void Fail(const std::string& reason) const;
 
@@ -63,12 +65,15 @@ class JsonReader {
   }
 
  private:
-  std::string MemberPath(std::string_view key) const;
+  JsonReader(const nlohmann::json& value, const JsonReader& parent)
+      : fValue(&value), fRoot(parent.fRoot), fRootPath(parent.fRootPath), fFile(parent.fFile) {}
+  [[noreturn]] void FailRange(const char* expected, std::int64_t min, std::int64_t max, const std::string& actual) const;
 
   const nlohmann::json* fValue;
-  std::string fPath;
+  const nlohmann::json* fRoot;  // the value the first reader was given
+  std::string fRootPath;        // and its path (empty for a document's root)
   const std::string* fFile;
-  std::set<std::string, std::less<>> fRead;
+  std::vector<const nlohmann::json*> fRead;  // the members asked for that are there
 };
 
 }  // namespace layoria::doc

@@ -8,8 +8,14 @@
 #include "host/preflight/IPreflightRuleData.h"
 #include "host/preflight/IPreflightRuleInfo.h"
 #include "host/preflight/IPreflightRuleList.h"
+#include "layoria/preflight/CheckCache.h"
 
 namespace layoria::preflight {
+
+CheckRun::CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey)
+    : fRules(std::move(rules)), fFindings(fRules.size()), fScope(std::move(scope)), fDocumentKey(documentKey) {}
+
+CheckRun::~CheckRun() = default;
 
 std::vector<CheckRun::RuleInput> CheckRun::RulesOf(const IPreflightProfile* profile) {
   std::vector<RuleInput> rules;
@@ -59,8 +65,13 @@ CheckScope CheckRun::ScopeOf(int32 scope, const WideString& pageRange, int32 lay
 void CheckRun::RunNext(const doc::Document& document) {
   if (IsDone()) return;
   const RuleInput& rule = fRules[fNext];
+  if (!fCache || fCacheDocument != &document) {
+    fCache = std::make_unique<CheckCache>(document, fScope);
+    fCacheDocument = &document;
+  }
   RuleFindings findings;
-  if (rule.fDefinition->fCheck) rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope), findings);
+  if (rule.fDefinition->fCheck)
+    rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, fCache.get()), findings);
   fFindings[fNext] = findings.Get();
   ++fNext;
 }

@@ -15,6 +15,8 @@ class IPreflightProfile;
 
 namespace layoria::preflight {
 
+class CheckCache;
+
 class LAYORIA_API CheckRun {
 public:
   struct RuleInput {
@@ -22,8 +24,10 @@ public:
     RuleValues fValues;
   };
 
-  CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey)
-      : fRules(std::move(rules)), fFindings(fRules.size()), fScope(std::move(scope)), fDocumentKey(documentKey) {}
+  CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey);
+  ~CheckRun();
+  CheckRun(const CheckRun&) = delete;
+  CheckRun& operator=(const CheckRun&) = delete;
 
   // The profile's rules that are on, in registry order, with their values.
   static std::vector<RuleInput> RulesOf(const IPreflightProfile* profile);
@@ -33,7 +37,8 @@ public:
 
   int32 GetRuleCount() const { return static_cast<int32>(fRules.size()); }
   bool IsDone() const { return fNext >= fRules.size(); }
-  // Runs the next rule over |document|.
+  // Runs the next rule over |document|. What the rules learn of the document
+  // is kept for the rest of the run: a change to the document needs a new run.
   void RunNext(const doc::Document& document);
   void RunAll(const doc::Document& document) {
     while (!IsDone()) RunNext(document);
@@ -49,6 +54,8 @@ private:
   std::size_t fNext = 0;
   CheckScope fScope;
   uint32 fDocumentKey = 0;
+  std::unique_ptr<CheckCache> fCache;
+  const doc::Document* fCacheDocument = nullptr;
 };
 
 }  // namespace layoria::preflight

@@ -13,6 +13,12 @@
 
 namespace layoria::preflight {
 
+// A frame the scope lets a check see, and where it sits.
+struct ScopedFrame {
+  const doc::Frame* fFrame = nullptr;
+  doc::FramePlace fPlace;
+};
+
 struct CheckScope {
   std::vector<bool> fPages;  // by page index; empty: every page
   int32 fLayerChoice = 0;    // IPreflightOptions::kVisiblePrintableLayers ...

@@ -18,7 +18,7 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +34,7 @@
 
 namespace layoria::preflight {
 
+class CheckCache;
 class RuleCheckContext;
 class RuleFindings;
 
@@ -62,11 +63,16 @@ struct RuleFinding {
   std::vector<PreflightDetail> fDetails;
 };
 
-// What a rule's check sees: the document, the rule's values and the scope.
-class RuleCheckContext {
+// What a rule's check sees: the document, the rule's values, the scope, and
+// what the check has already worked out about the document (shared by every
+// rule of one check; without one the context keeps its own).
+class LAYORIA_API RuleCheckContext {
 public:
-  RuleCheckContext(const doc::Document& document, const RuleValues& values, const CheckScope& scope)
-      : fDocument(document), fValues(values), fScope(scope) {}
+  RuleCheckContext(const doc::Document& document, const RuleValues& values, const CheckScope& scope,
+                   CheckCache* cache = nullptr);
+  ~RuleCheckContext();
+  RuleCheckContext(const RuleCheckContext&) = delete;
+  RuleCheckContext& operator=(const RuleCheckContext&) = delete;
 
   const doc::Document& GetDocument() const { return fDocument; }
   const std::filesystem::path& GetDocumentFolder() const { return fScope.fDocumentFolder; }
@@ -79,14 +85,26 @@ public:
 
   // Every frame the options let the check see (layers, non-printing items,
   // the pasteboard, the page range), masters first.
-  void ForEachFrame(const std::function<void(const doc::Frame&, const doc::FramePlace&)>& visit) const;
+  template <class Visit>
+  void ForEachFrame(Visit&& visit) const {
+    const std::vector<ScopedFrame>& frames = ScopedFrames();
+    for (fVisiting = 0; fVisiting < frames.size(); ++fVisiting) visit(*frames[fVisiting].fFrame, frames[fVisiting].fPlace);
+  }
+  const std::vector<ScopedFrame>& ScopedFrames() const;
+  // The index of |frame| among ScopedFrames() when ForEachFrame is visiting
+  // it; -1 otherwise.
+  std::ptrdiff_t VisitingIndexOf(const doc::Frame& frame) const;
   bool IsPageInScope(int pageIndex) const { return fScope.IsPageInScope(pageIndex); }
+  CheckCache& GetCache() const { return *fCache; }
 
 private:
   const ScriptData* Find(const char* key) const;
   const doc::Document& fDocument;
   const RuleValues& fValues;
   const CheckScope& fScope;
+  std::unique_ptr<CheckCache> fOwnCache;
+  CheckCache* fCache = nullptr;
+  mutable std::size_t fVisiting = 0;
 };
 
 class RuleFindings {

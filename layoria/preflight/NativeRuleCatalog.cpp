@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "host/core/DebugAssert.h"
+#include "layoria/preflight/CheckCache.h"
 #include "layoria/preflight/NativeRule.h"
 
 namespace layoria::preflight {
@@ -89,11 +90,22 @@ ZmReal RuleCheckContext::GetReal(const char* key, ZmReal fallback) const {
   return data && data->GetReal(&value) == kSuccess ? value : fallback;
 }
 
-void RuleCheckContext::ForEachFrame(
-    const std::function<void(const doc::Frame&, const doc::FramePlace&)>& visit) const {
-  fDocument.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    if (fScope.IsFrameInScope(fDocument, frame, place)) visit(frame, place);
-  });
+RuleCheckContext::RuleCheckContext(const doc::Document& document, const RuleValues& values, const CheckScope& scope,
+                                   CheckCache* cache)
+    : fDocument(document), fValues(values), fScope(scope), fCache(cache) {
+  if (!fCache) {
+    fOwnCache = std::make_unique<CheckCache>(document, scope);
+    fCache = fOwnCache.get();
+  }
+}
+
+RuleCheckContext::~RuleCheckContext() = default;
+
+const std::vector<ScopedFrame>& RuleCheckContext::ScopedFrames() const { return fCache->Frames(); }
+
+std::ptrdiff_t RuleCheckContext::VisitingIndexOf(const doc::Frame& frame) const {
+  const std::vector<ScopedFrame>& frames = fCache->Frames();
+  return fVisiting < frames.size() && frames[fVisiting].fFrame == &frame ? static_cast<std::ptrdiff_t>(fVisiting) : -1;
 }
 
 RuleFinding RuleFindings::ForFrame(const doc::Frame& frame, const doc::FramePlace& place, const char* description) {

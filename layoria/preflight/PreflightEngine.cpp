@@ -106,6 +106,7 @@ bool PreflightEngine::Boot(const EngineOptions& options, std::string* error) {
   }
   fFontAvailability = EngineDefaults::FontAvailability();
   fImageFacts = EngineDefaults::ImageFacts();
+  fImageFactsDefault = true;
   fFontDetails = EngineDefaults::FontDetails();
   fGlyphCoverage = EngineDefaults::GlyphCoverage();
   gCurrent = this;

@@ -157,7 +157,12 @@ public:
   using ImageFactsSource = std::function<bool(const layoria::doc::Link&, const std::filesystem::path& documentFolder,
                                               layoria::doc::ImageFacts* facts)>;
   void SetFontAvailability(FontAvailability check) { fFontAvailability = std::move(check); }
-  void SetImageFactsSource(ImageFactsSource source) { fImageFacts = std::move(source); }
+  void SetImageFactsSource(ImageFactsSource source) {
+    fImageFacts = std::move(source);
+    fImageFactsDefault = false;
+  }
+  // Whether the image facts are the link resolver's (as at start).
+  bool UsesDefaultImageFacts() const { return fImageFactsDefault && fImageFacts != nullptr; }
   const FontAvailability& GetFontAvailability() const { return fFontAvailability; }
   const ImageFactsSource& GetImageFactsSource() const { return fImageFacts; }
   // What rules learn of a font beyond whether it is there (its status,
@@ -229,6 +234,7 @@ private:
   NavigationHandler fNavigationHandler;
   FontAvailability fFontAvailability;
   ImageFactsSource fImageFacts;
+  bool fImageFactsDefault = false;
   FontDetailsSource fFontDetails;
   GlyphCoverage fGlyphCoverage;
   std::vector<std::string> fWarnings;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/CheckCache.h"
 
 namespace layoria::preflight::RuleSupport {
 
@@ -29,6 +29,10 @@ std::vector<PaintUse> PaintsOf(const doc::Frame& frame) {
           add(PaintPart::TextStroke, run.stroke->color, run.stroke->tint, run.stroke->overprint, run.stroke->weight);
       }
   return uses;
+}
+
+const std::vector<PaintUse>& PaintsOf(const RuleCheckContext& context, const doc::Frame& frame) {
+  return context.GetCache().PaintsOf(frame, context.VisitingIndexOf(frame));
 }
 
 const char* PartID(PaintPart part) {
@@ -143,12 +147,8 @@ WideString PlateNames(const Plates& plates, bool cmyOnly) {
   return text;
 }
 
-bool ImageFactsOf(const doc::Link& link, const std::filesystem::path& documentFolder, doc::ImageFacts* facts) {
-  PreflightEngine* engine = PreflightEngine::Current();
-  if (engine && engine->GetImageFactsSource()) return engine->GetImageFactsSource()(link, documentFolder, facts);
-  if (!link.recordedImage) return false;
-  *facts = *link.recordedImage;
-  return true;
+bool ImageFactsOf(const RuleCheckContext& context, const doc::Link& link, doc::ImageFacts* facts) {
+  return context.GetCache().ImageFactsOf(link, facts);
 }
 
 RuleFinding ForLinkedFile(const doc::Frame& frame, const doc::FramePlace& place, const char* description) {

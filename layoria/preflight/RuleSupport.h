@@ -30,6 +30,8 @@ struct PaintUse {
 // distinct use once, in the order met; "None" and zero-weight strokes are
 // left out.
 std::vector<PaintUse> PaintsOf(const doc::Frame& frame);
+// The same, worked out once per check.
+const std::vector<PaintUse>& PaintsOf(const RuleCheckContext& context, const doc::Frame& frame);
 // "fill", "stroke", "text-fill", "text-stroke": the part in an item key.
 const char* PartID(PaintPart part);
 // The part as a translation key ("kRulePaintFill" ...).
@@ -60,10 +62,10 @@ Plates PlatesOf(doc::ImageColorSpace space);
 // "Cyan, Magenta" (translated names of the process plates, then the spots).
 WideString PlateNames(const Plates& plates, bool cmyOnly);
 
-// The facts of the image a link places: as the engine's image facts source
-// tells (the file's own, else those recorded in the link), or without an
-// engine those recorded. False when nothing is known.
-bool ImageFactsOf(const doc::Link& link, const std::filesystem::path& documentFolder, doc::ImageFacts* facts);
+// The facts of the image a link places: as the engine's image facts
+// source tells (the file's own, else those recorded in the link), or without an
+// engine those recorded. False when nothing is known. Asked once per link and check.
+bool ImageFactsOf(const RuleCheckContext& context, const doc::Link& link, doc::ImageFacts* facts);
 
 // A finding for the file |frame| places: item key "link:PATH@frame:ID",
 // named by the file's name.

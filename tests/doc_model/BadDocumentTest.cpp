@@ -92,6 +92,16 @@ const BrokenFile kBrokenFiles[] = {
      "/pages/0/frames/0/type", "expected one of \"text\", \"graphic\" or \"shape\""},
     {"misspelt member", With([](Json& j) { At(j, "/pages/0/frames/0/hiden") = true; }), Kind::Content,
      "/pages/0/frames/0/hiden", "unknown member"},
+    {"unknown member of the second of two like frames, its name escaped", With([](Json& j) {
+       At(j, "/pages/0/frames/1") = At(j, "/pages/0/frames/0");
+       At(j, "/pages/0/frames/1/id") = 2;
+       At(j, "/pages/0/frames/0/id") = 1;
+       At(j, "/pages/0/frames/1")["a/b~c"] = true;
+     }), Kind::Content, "/pages/0/frames/1/a~1b~0c", "unknown member"},
+    {"an id out of range after a frame that reads", With([](Json& j) {
+       At(j, "/pages/0/frames/1") = At(j, "/pages/0/frames/0");
+       At(j, "/pages/0/frames/1/id") = -3;
+     }), Kind::Content, "/pages/0/frames/1/id", "expected an integer from 1 to"},
     {"text frame without text", With([](Json& j) { At(j, "/pages/0/frames/0/type") = "text"; }), Kind::Content,
      "/pages/0/frames/0", "missing member \"text\""},
     {"shape with text", With([](Json& j) { At(j, "/pages/0/frames/0/text") = Json{{"paragraphs", Json::array()}}; }),

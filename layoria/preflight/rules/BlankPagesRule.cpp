@@ -58,11 +58,13 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
         document.spreads[static_cast<std::size_t>(page.spread)].hidden)
       continue;
     Marks marks;
-    for (const doc::Frame& frame : page.frames)
-      Count(document, frame, index, false, ignoreMaster, ignoreNonPrinting, marks);
+    // One item that counts is enough to keep the page.
+    for (std::size_t f = 0; f < page.frames.size() && marks.fCounted == 0; ++f)
+      Count(document, page.frames[f], index, false, ignoreMaster, ignoreNonPrinting, marks);
+    if (marks.fCounted > 0) continue;
     if (const doc::MasterPage* master = document.MasterOf(page))
-      for (const doc::Frame& frame : master->frames)
-        Count(document, frame, index, true, ignoreMaster, ignoreNonPrinting, marks);
+      for (std::size_t f = 0; f < master->frames.size() && marks.fCounted == 0; ++f)
+        Count(document, master->frames[f], index, true, ignoreMaster, ignoreNonPrinting, marks);
     if (marks.fCounted > 0) continue;
     RuleFinding finding;
     finding.fItemKey = "page:" + std::to_string(p);

@@ -28,8 +28,8 @@ doc::Rect Extent(const doc::Frame& frame) {
 }
 
 // Whether the item puts anything on paper: a shape without fill or stroke does not.
-bool Prints(const doc::Frame& frame) {
-  return frame.kind != doc::FrameKind::Shape || !RuleSupport::PaintsOf(frame).empty();
+bool Prints(const RuleCheckContext& context, const doc::Frame& frame) {
+  return frame.kind != doc::FrameKind::Shape || !RuleSupport::PaintsOf(context, frame).empty();
 }
 
 enum class Edge { Top, Bottom, Left, Right };
@@ -99,7 +99,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
                      context.GetReal("live_r", 18)},
                     context.GetBoolean("binding_enabled", false)};
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    if (!Prints(frame)) return;
+    if (!Prints(context, frame)) return;
     const doc::Rect extent = Extent(frame);
     std::vector<Problem> problems;
     if (!place.OnMaster()) {

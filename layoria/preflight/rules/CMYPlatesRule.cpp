@@ -3,6 +3,7 @@
 // with those inks, RGB, Lab and HSB colours (converted for print),
 // "Registration", spot inks aliased onto those plates, and colour images.
 #include <set>
+#include <unordered_map>
 
 #include "layoria/doc/model/ModelNames.h"
 #include "layoria/preflight/NativeRule.h"
@@ -13,22 +14,30 @@ namespace {
 
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const doc::Document& document = context.GetDocument();
+  // What the findings for a swatch say, worked out once per swatch name:
+  // the names of its cyan, magenta and yellow plates (empty: none, or no
+  // such swatch).
+  std::unordered_map<std::string, WideString> platesByName;
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     std::set<std::string> reported;
-    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(frame)) {
-      const doc::Swatch* swatch = document.FindSwatch(use.fColor);
-      if (!swatch || !(use.fTint > 0)) continue;
-      const RuleSupport::Plates plates = RuleSupport::PlatesOf(*swatch, document);
-      if (!plates.AnyCMY()) continue;
+    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(context, frame)) {
+      if (!(use.fTint > 0)) continue;
+      auto [known, added] = platesByName.try_emplace(use.fColor);
+      if (added)
+        if (const doc::Swatch* swatch = document.FindSwatch(use.fColor)) {
+          const RuleSupport::Plates plates = RuleSupport::PlatesOf(*swatch, document);
+          if (plates.AnyCMY()) known->second = RuleSupport::PlateNames(plates, true);
+        }
+      if (known->second.empty()) continue;
       RuleFinding finding = RuleSupport::ForPaint(frame, place, use, "kCMYPlatesColorProblem");
       if (!reported.insert(finding.fItemKey).second) continue;
       finding.fDetails.push_back({ZmString("kRuleDetailPlates"),
-                                  ZmString(RuleSupport::PlateNames(plates, true), ZmString::kNoTranslate)});
+                                  ZmString(known->second, ZmString::kNoTranslate)});
       finding.fDetails.push_back({ZmString("kPreflightDetailRemedy"), ZmString("kCMYPlatesColorFix")});
       findings.Add(std::move(finding));
     }
     doc::ImageFacts facts;
-    if (!frame.graphic || !RuleSupport::ImageFactsOf(frame.graphic->link, context.GetDocumentFolder(), &facts)) return;
+    if (!frame.graphic || !RuleSupport::ImageFactsOf(context, frame.graphic->link, &facts)) return;
     const RuleSupport::Plates plates = RuleSupport::PlatesOf(facts.colorSpace);
     if (!plates.AnyCMY()) return;
     RuleFinding finding = RuleSupport::ForLinkedFile(frame, place, "kCMYPlatesImageProblem");

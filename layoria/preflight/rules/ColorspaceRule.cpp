@@ -1,9 +1,13 @@
 // Colour spaces not allowed: swatches (fills and strokes of items and text)
 // and placed images in a colour space, or spot colours, the rule forbids.
-#include <set>
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/RuleSupport.h"
 
 namespace layoria::preflight {
 namespace {
@@ -46,20 +50,35 @@ const Space* SpaceOf(doc::ImageColorSpace space) {
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   PreflightEngine* engine = PreflightEngine::Current();
   const doc::Document& document = context.GetDocument();
+  // The space a swatch is reported in (null: not reported), by swatch name.
+  std::unordered_map<std::string_view, const Space*> reported;
+  auto reportedSpace = [&](std::string_view name) {
+    auto [it, added] = reported.try_emplace(name, nullptr);
+    if (added) {
+      const doc::Swatch* swatch = document.FindSwatch(name);
+      const Space* space = swatch ? SpaceOf(*swatch) : nullptr;
+      if (space && context.GetBoolean(space->fKey, false)) it->second = space;
+    }
+    return it->second;
+  };
+  std::vector<std::string_view> used;
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    std::set<std::string> used;
-    if (frame.fill) used.insert(frame.fill->color);
-    if (frame.stroke) used.insert(frame.stroke->color);
+    // Each swatch the item uses once, in name order.
+    used.clear();
+    if (frame.fill) used.push_back(frame.fill->color);
+    if (frame.stroke) used.push_back(frame.stroke->color);
     if (frame.text)
       for (const doc::Paragraph& paragraph : frame.text->paragraphs)
         for (const doc::TextRun& run : paragraph.runs) {
-          used.insert(run.fill.color);
-          if (run.stroke) used.insert(run.stroke->color);
+          used.push_back(run.fill.color);
+          if (run.stroke) used.push_back(run.stroke->color);
         }
-    for (const std::string& name : used) {
-      const doc::Swatch* swatch = document.FindSwatch(name);
-      const Space* space = swatch ? SpaceOf(*swatch) : nullptr;
-      if (!space || !context.GetBoolean(space->fKey, false)) continue;
+    std::sort(used.begin(), used.end());
+    used.erase(std::unique(used.begin(), used.end()), used.end());
+    for (std::string_view view : used) {
+      const Space* space = reportedSpace(view);
+      if (!space) continue;
+      const std::string name(view);
       RuleFinding finding = RuleFindings::ForFrame(frame, place, "kColorspaceSwatchProblem");
       finding.fCriteriaKey = space->fCriteria;
       finding.fCriteriaName = ZmString(space->fName);
@@ -69,8 +88,9 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     }
     if (frame.graphic) {
       doc::ImageFacts facts;
-      const auto& source = engine ? engine->GetImageFactsSource() : PreflightEngine::ImageFactsSource();
-      if (!source || !source(frame.graphic->link, context.GetDocumentFolder(), &facts)) return;
+      // Only an engine tells what a file holds.
+      if (!engine || !engine->GetImageFactsSource() || !RuleSupport::ImageFactsOf(context, frame.graphic->link, &facts))
+        return;
       const Space* space = SpaceOf(facts.colorSpace);
       if (!space || !context.GetBoolean(space->fKey, false)) return;
       RuleFinding finding = RuleFindings::ForFrame(frame, place, "kColorspaceImageProblem");

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 
+#include "layoria/preflight/CheckCache.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
@@ -62,13 +63,16 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   if (!engine || !engine->GetFontDetailsSource()) return;
   std::map<doc::FontRef, Use> uses;
   std::vector<doc::FontRef> order;
+  std::vector<const doc::FontRef*> seen;  // the fonts of one frame
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
-    std::vector<doc::FontRef> seen;
+    seen.clear();
     for (const doc::Paragraph& paragraph : frame.text->paragraphs)
       for (const doc::TextRun& run : paragraph.runs) {
-        if (std::find(seen.begin(), seen.end(), run.font) != seen.end()) continue;
-        seen.push_back(run.font);
+        if (std::find_if(seen.begin(), seen.end(), [&](const doc::FontRef* font) { return *font == run.font; }) !=
+            seen.end())
+          continue;
+        seen.push_back(&run.font);
         auto [it, added] = uses.try_emplace(run.font);
         if (added) {
           it->second.fFrame = &frame;
@@ -80,7 +84,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   });
   for (const doc::FontRef& font : order) {
     const Use& use = uses[font];
-    const doc::ResolvedFont resolved = engine->GetFontDetailsSource()(font, context.GetDocument());
+    const doc::ResolvedFont& resolved = context.GetCache().FontDetailsOf(font);
     if (!resolved.IsAvailable()) continue;
     auto report = [&](const Criteria& criteria) {
       if (!context.GetBoolean(criteria.fDataKey, false)) return;

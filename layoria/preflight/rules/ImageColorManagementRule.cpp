@@ -17,7 +17,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.graphic) return;
     doc::ImageFacts facts;
-    const bool known = RuleSupport::ImageFactsOf(frame.graphic->link, context.GetDocumentFolder(), &facts);
+    const bool known = RuleSupport::ImageFactsOf(context, frame.graphic->link, &facts);
     if (noCMYKProfiles && known && facts.colorSpace == doc::ImageColorSpace::CMYK && facts.hasIccProfile) {
       RuleFinding finding = RuleSupport::ForLinkedFile(frame, place, "kImageColorManagementCMYKProfileProblem");
       finding.fCriteriaKey = "cmyk-profile";

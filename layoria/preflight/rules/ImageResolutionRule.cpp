@@ -6,7 +6,7 @@
 
 #include "layoria/doc/LinkResolver.h"
 #include "layoria/preflight/NativeRule.h"
-#include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/RuleSupport.h"
 
 namespace layoria::preflight {
 namespace {
@@ -22,25 +22,35 @@ constexpr Kind kBitmap{"bw", "kImageResolutionBWMinCriteria", "kImageResolutionB
 
 std::string Key(const Kind& kind, const char* suffix) { return std::string(kind.fPrefix) + suffix; }
 
+// The rule's values for one kind of image, read once per check.
+struct Limits {
+  bool fMinEnabled;
+  int32 fMin;
+  bool fMaxEnabled;
+  int32 fMax;
+};
+Limits LimitsOf(const RuleCheckContext& context, const Kind& kind) {
+  return {context.GetBoolean(Key(kind, "_min_enabled").c_str(), false), context.GetInt32(Key(kind, "_min_res").c_str(), 1),
+          context.GetBoolean(Key(kind, "_max_enabled").c_str(), false),
+          context.GetInt32(Key(kind, "_max_res").c_str(), 9600)};
+}
+
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
-  PreflightEngine* engine = PreflightEngine::Current();
+  const Limits colorLimits = LimitsOf(context, kColor), grayLimits = LimitsOf(context, kGray),
+               bitmapLimits = LimitsOf(context, kBitmap);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.graphic) return;
     const doc::Link& link = frame.graphic->link;
     doc::ImageFacts facts;
-    bool known = false;
-    if (engine && engine->GetImageFactsSource())
-      known = engine->GetImageFactsSource()(link, context.GetDocumentFolder(), &facts);
-    else if (link.recordedImage) {
-      facts = *link.recordedImage;
-      known = true;
-    }
+    const bool known = RuleSupport::ImageFactsOf(context, link, &facts);
     if (!known || (!doc::IsImageFormat(link.format) && !link.recordedImage)) return;
     if (frame.graphic->scaleX == 0 || frame.graphic->scaleY == 0 || frame.scaleX == 0 || frame.scaleY == 0) return;
     // The lower of the two directions decides.
     const double effective = doc::LinkResolver::Effective(facts, *frame.graphic, frame).Min();
     if (!(effective > 0)) return;
-    const Kind& kind = facts.IsBitmap() ? kBitmap : facts.colorSpace == doc::ImageColorSpace::Gray ? kGray : kColor;
+    const bool bitmap = facts.IsBitmap(), gray = facts.colorSpace == doc::ImageColorSpace::Gray;
+    const Kind& kind = bitmap ? kBitmap : gray ? kGray : kColor;
+    const Limits& limits = bitmap ? bitmapLimits : gray ? grayLimits : colorLimits;
     auto report = [&](const std::string& criteria, const char* criteriaName, const char* problem, int32 required) {
       RuleFinding finding = RuleFindings::ForFrame(frame, place, problem);
       finding.fCriteriaKey = criteria;
@@ -52,15 +62,10 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
       finding.fDetails.push_back({ZmString("kPreflightDetailRequiredResolution"), ZmString::FromNumber(required)});
       findings.Add(std::move(finding));
     };
-    const std::string minKey = Key(kind, "_min_res"), maxKey = Key(kind, "_max_res");
-    if (context.GetBoolean(Key(kind, "_min_enabled").c_str(), false)) {
-      const int32 minimum = context.GetInt32(minKey.c_str(), 1);
-      if (effective < minimum - 1e-6) report(Key(kind, "_min"), kind.fMinCriteria, "kImageResolutionTooLowProblem", minimum);
-    }
-    if (context.GetBoolean(Key(kind, "_max_enabled").c_str(), false)) {
-      const int32 maximum = context.GetInt32(maxKey.c_str(), 9600);
-      if (effective > maximum + 1e-6) report(Key(kind, "_max"), kind.fMaxCriteria, "kImageResolutionTooHighProblem", maximum);
-    }
+    if (limits.fMinEnabled && effective < limits.fMin - 1e-6)
+      report(Key(kind, "_min"), kind.fMinCriteria, "kImageResolutionTooLowProblem", limits.fMin);
+    if (limits.fMaxEnabled && effective > limits.fMax + 1e-6)
+      report(Key(kind, "_max"), kind.fMaxCriteria, "kImageResolutionTooHighProblem", limits.fMax);
   });
 }
 

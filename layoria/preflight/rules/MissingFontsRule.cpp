@@ -2,6 +2,7 @@
 // document's "Document Fonts" folder.
 #include <set>
 
+#include "layoria/preflight/CheckCache.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
@@ -11,13 +12,12 @@ namespace {
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   PreflightEngine* engine = PreflightEngine::Current();
   if (!engine || !engine->GetFontAvailability()) return;
-  const auto& available = engine->GetFontAvailability();
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
     std::set<doc::FontRef> reported;
     for (const doc::Paragraph& paragraph : frame.text->paragraphs)
       for (const doc::TextRun& run : paragraph.runs) {
-        if (reported.count(run.font) || available(run.font, context.GetDocument())) continue;
+        if (reported.count(run.font) || context.GetCache().IsFontAvailable(run.font)) continue;
         reported.insert(run.font);
         RuleFinding finding = RuleFindings::ForFrame(frame, place, "kMissingFontsProblem");
         finding.fItemKey = "font:" + run.font.family + "/" + run.font.style + "@" + finding.fItemKey;

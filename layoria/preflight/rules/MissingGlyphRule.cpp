@@ -9,6 +9,7 @@
 #include <set>
 
 #include "host/core/Utf8.h"
+#include "layoria/preflight/CheckCache.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
@@ -32,29 +33,55 @@ struct Use {
   doc::FramePlace fPlace;
 };
 
+// The characters a font sets, in code point order.
+class CharacterSet {
+public:
+  void Insert(char32_t c) {
+    if (c < kBasic)
+      fBasic[c] = true;
+    else
+      fOther.insert(c);
+  }
+  std::string Text() const {
+    std::string text;
+    for (char32_t c = 0; c < kBasic; ++c)
+      if (fBasic[c]) text += Utf8::Encode(c);
+    for (char32_t c : fOther) text += Utf8::Encode(c);
+    return text;
+  }
+
+private:
+  static constexpr char32_t kBasic = 0x10000;
+  std::vector<bool> fBasic = std::vector<bool>(kBasic, false);
+  std::set<char32_t> fOther;
+};
+
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   PreflightEngine* engine = PreflightEngine::Current();
   if (!engine || !engine->GetFontDetailsSource() || !engine->GetGlyphCoverage()) return;
   // First every character each font sets, then one question per font.
   std::vector<Use> frames;
-  std::map<doc::FontRef, std::set<char32_t>> used;
+  std::map<doc::FontRef, CharacterSet> used;
+  const doc::FontRef* lastFont = nullptr;
+  CharacterSet* lastCharacters = nullptr;
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
     frames.push_back({&frame, place});
     for (const doc::Paragraph& paragraph : frame.text->paragraphs)
       for (const doc::TextRun& run : paragraph.runs) {
         if (run.overset) continue;  // not printed
-        std::set<char32_t>& characters = used[run.font];
-        for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) characters.insert(c);
+        if (!lastFont || !(*lastFont == run.font)) {
+          lastFont = &run.font;
+          lastCharacters = &used[run.font];
+        }
+        for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) lastCharacters->Insert(c);
       }
   });
   std::map<doc::FontRef, std::set<char32_t>> missing;
   for (const auto& [font, characters] : used) {
-    const doc::ResolvedFont resolved = engine->GetFontDetailsSource()(font, context.GetDocument());
+    const doc::ResolvedFont& resolved = context.GetCache().FontDetailsOf(font);
     if (!resolved.IsAvailable()) continue;
-    std::string text;
-    for (char32_t c : characters) text += Utf8::Encode(c);
-    const std::vector<char32_t> absent = engine->GetGlyphCoverage()(resolved, text);
+    const std::vector<char32_t> absent = engine->GetGlyphCoverage()(resolved, characters.Text());
     if (!absent.empty()) missing[font].insert(absent.begin(), absent.end());
   }
   if (missing.empty()) return;

@@ -1,6 +1,7 @@
 // Missing and modified links: a placed file that is gone (or cannot be
 // read), or that changed on disk since it was placed.
 #include "layoria/doc/LinkResolver.h"
+#include "layoria/preflight/CheckCache.h"
 #include "layoria/preflight/NativeRule.h"
 
 namespace layoria::preflight {
@@ -14,8 +15,8 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     const doc::Link& link = frame.graphic->link;
     // A relative link of a document that was never saved names no file.
     const bool resolvable = !link.IsRelative() || !context.GetDocumentFolder().empty();
-    doc::LinkState state;
-    if (resolvable) state = doc::LinkResolver::Resolve(link, context.GetDocumentFolder());
+    static const doc::LinkState kUnresolved;
+    const doc::LinkState& state = resolvable ? context.GetCache().LinkStateOf(link) : kUnresolved;
     const bool gone = !resolvable || state.status == doc::LinkStatus::Missing ||
                       state.status == doc::LinkStatus::Inaccessible;
     if (gone ? !missing : (!modified || state.status != doc::LinkStatus::Modified)) return;

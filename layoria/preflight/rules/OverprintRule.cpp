@@ -20,7 +20,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const bool ignoreBlack = context.GetBoolean("ignore_black_overprint", true);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     std::set<std::string> reported;
-    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(frame)) {
+    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(context, frame)) {
       if (!use.fOverprint) continue;
       const doc::Swatch* swatch = document.FindSwatch(use.fColor);
       if (ignoreBlack && swatch && IsBlackOnly(*swatch, document)) continue;

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "layoria/core/Application.h"
@@ -47,8 +48,21 @@ std::string Encode(const std::u32string& text) {
   return out;
 }
 
+// Character classes, with plain ASCII answered without a look-up (as the
+// Unicode tables answer it).
+bool IsAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
+bool IsAsciiDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool IsAlnum(char32_t c) { return c < 0x80 ? IsAsciiLetter(c) || IsAsciiDigit(c) : u_isalnum(static_cast<UChar32>(c)); }
+bool IsAlpha(char32_t c) { return c < 0x80 ? IsAsciiLetter(c) : u_isalpha(static_cast<UChar32>(c)); }
+bool IsDigit(char32_t c) { return c < 0x80 ? IsAsciiDigit(c) : u_isdigit(static_cast<UChar32>(c)); }
+bool IsLower(char32_t c) { return c < 0x80 ? c >= U'a' && c <= U'z' : u_islower(static_cast<UChar32>(c)); }
+char32_t ToLower(char32_t c) {
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+  return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
 std::string Lower(std::u32string word) {
-  for (char32_t& c : word) c = static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+  for (char32_t& c : word) c = ToLower(c);
   return Encode(word);
 }
 
@@ -90,6 +104,14 @@ std::shared_ptr<const WordSet> ShippedWords(const std::string& primary) {
 struct Lexicon {
   std::shared_ptr<const WordSet> fShipped;
   WordSet fDocument;
+  // The answers given so far in this check, by word.
+  mutable std::unordered_map<std::string, bool> fAnswers;
+
+  bool KnowsOnce(const std::string& word) const {
+    auto [it, added] = fAnswers.try_emplace(word, false);
+    if (added) it->second = Knows(word);
+    return it->second;
+  }
 
   bool Has(const std::string& word) const { return fShipped->count(word) || fDocument.count(word); }
   bool Knows(const std::string& word) const {
@@ -110,14 +132,13 @@ template <class Visit>
 void ForEachWord(const std::u32string& text, Visit visit) {
   std::size_t i = 0;
   while (i < text.size()) {
-    if (!u_isalnum(static_cast<UChar32>(text[i]))) {
+    if (!IsAlnum(text[i])) {
       ++i;
       continue;
     }
     std::size_t end = i;
     while (end < text.size() &&
-           (u_isalnum(static_cast<UChar32>(text[end])) ||
-            (IsApostrophe(text[end]) && end + 1 < text.size() && u_isalpha(static_cast<UChar32>(text[end + 1])))))
+           (IsAlnum(text[end]) || (IsApostrophe(text[end]) && end + 1 < text.size() && IsAlpha(text[end + 1]))))
       ++end;
     visit(text.substr(i, end - i));
     i = end;
@@ -156,15 +177,15 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
         ForEachWord(doc::DecodeUtf8(run.text), [&](const std::u32string& word) {
           bool letters = false, digits = false, lower = false;
           for (char32_t c : word) {
-            if (u_isdigit(static_cast<UChar32>(c))) digits = true;
-            if (u_isalpha(static_cast<UChar32>(c))) letters = true;
-            if (u_islower(static_cast<UChar32>(c))) lower = true;
+            if (IsDigit(c)) digits = true;
+            if (IsAlpha(c)) letters = true;
+            if (IsLower(c)) lower = true;
           }
           if (!letters || word.size() < 2) return;
           if (digits && ignoreWithDigits) return;
           if (!lower && ignoreAllCaps) return;
           const std::string key = Lower(word);
-          if (lexicon->Knows(key)) return;
+          if (lexicon->KnowsOnce(key)) return;
           if (counts[key]++ == 0) {
             order.emplace_back(key, Encode(word));
             languages.push_back(language);

@@ -23,7 +23,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     // The thinnest stroke of each part (the frame's own, the text's).
     std::vector<RuleSupport::PaintUse> thinnest;
-    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(frame)) {
+    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(context, frame)) {
       if (use.fPart != RuleSupport::PaintPart::Stroke && use.fPart != RuleSupport::PaintPart::TextStroke) continue;
       if (!(use.fWeight < minimum - 1e-9) || !(use.fTint > 0)) continue;
       if (sensitiveOnly && !IsTrapSensitive(document.FindSwatch(use.fColor), document)) continue;

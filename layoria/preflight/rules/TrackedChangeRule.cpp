@@ -11,6 +11,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     int32 inserted = 0, deleted = 0, moved = 0;
     for (const doc::Paragraph& paragraph : frame.text->paragraphs)
       for (const doc::TextRun& run : paragraph.runs) {
+        if (run.change == doc::TrackedChange::None) continue;
         const int32 characters = WideString(run.text).CharCount();
         switch (run.change) {
           case doc::TrackedChange::Inserted: inserted += characters; break;

@@ -25,7 +25,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     const doc::Transparency& transparency = frame.transparency;
     doc::ImageFacts facts;
     const bool alpha = frame.graphic &&
-                       RuleSupport::ImageFactsOf(frame.graphic->link, context.GetDocumentFolder(), &facts) &&
+                       RuleSupport::ImageFactsOf(context, frame.graphic->link, &facts) &&
                        facts.hasAlpha;
     if (!transparency.IsUsed() && !alpha) return;
     RuleFinding finding = RuleFindings::ForFrame(frame, place, "kTransparencyUsageProblem");

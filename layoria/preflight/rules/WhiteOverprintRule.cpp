@@ -12,7 +12,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const doc::Document& document = context.GetDocument();
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     std::set<std::string> reported;
-    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(frame)) {
+    for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(context, frame)) {
       const doc::Swatch* swatch = document.FindSwatch(use.fColor);
       if (!use.fOverprint || !swatch || !swatch->IsWhite()) continue;
       RuleFinding finding = RuleSupport::ForPaint(frame, place, use, "kWhiteOverprintProblem");

@@ -1,0 +1,82 @@
+#include "layoria/preflight/CheckCache.h"
+
+#include "layoria/preflight/PreflightEngine.h"
+
+namespace layoria::preflight {
+
+const std::vector<ScopedFrame>& CheckCache::Frames() {
+  if (!fFramesReady) {
+    fFramesReady = true;
+    fDocument.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+      if (fScope.IsFrameInScope(fDocument, frame, place)) fFrames.push_back({&frame, place});
+    });
+  }
+  return fFrames;
+}
+
+const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(const doc::Frame& frame, std::ptrdiff_t index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < Frames().size() &&
+      fFrames[static_cast<std::size_t>(index)].fFrame == &frame) {
+    fScopedPaints.resize(fFrames.size());
+    auto& paints = fScopedPaints[static_cast<std::size_t>(index)];
+    if (!paints) paints = RuleSupport::PaintsOf(frame);
+    return *paints;
+  }
+  auto [it, added] = fPaints.try_emplace(&frame);
+  if (added) it->second = RuleSupport::PaintsOf(frame);
+  return it->second;
+}
+
+template <class T, class Make>
+const T& CheckCache::Find(ByLink<T>& cache, const doc::Link& link, Make make) {
+  std::vector<std::pair<doc::Link, T>>& samePath = cache[link.path];
+  for (const auto& [known, answer] : samePath)
+    if (known == link) return answer;
+  samePath.emplace_back(link, make());
+  return samePath.back().second;
+}
+
+const doc::LinkState& CheckCache::LinkStateOf(const doc::Link& link) {
+  return Find(fLinks, link, [&] { return doc::LinkResolver::Resolve(link, fScope.fDocumentFolder); });
+}
+
+bool CheckCache::ImageFactsOf(const doc::Link& link, doc::ImageFacts* facts) {
+  const Facts& found = Find(fImages, link, [&] {
+    Facts answer;
+    PreflightEngine* engine = PreflightEngine::Current();
+    if (engine && engine->UsesDefaultImageFacts()) {
+      // The engine's own answer is the link's state: resolve it once for
+      // every rule that asks.
+      const doc::LinkState& state = LinkStateOf(link);
+      answer.fKnown = state.image.has_value();
+      if (state.image) answer.fFacts = *state.image;
+    } else if (engine && engine->GetImageFactsSource()) {
+      answer.fKnown = engine->GetImageFactsSource()(link, fScope.fDocumentFolder, &answer.fFacts);
+    } else if (link.recordedImage) {
+      answer.fKnown = true;
+      answer.fFacts = *link.recordedImage;
+    }
+    return answer;
+  });
+  if (found.fKnown) *facts = found.fFacts;
+  return found.fKnown;
+}
+
+bool CheckCache::IsFontAvailable(const doc::FontRef& font) {
+  auto it = fAvailable.find(font);
+  if (it != fAvailable.end()) return it->second;
+  PreflightEngine* engine = PreflightEngine::Current();
+  const bool available = engine && engine->GetFontAvailability() && engine->GetFontAvailability()(font, fDocument);
+  return fAvailable.emplace(font, available).first->second;
+}
+
+const doc::ResolvedFont& CheckCache::FontDetailsOf(const doc::FontRef& font) {
+  auto it = fFontDetails.find(font);
+  if (it != fFontDetails.end()) return it->second;
+  PreflightEngine* engine = PreflightEngine::Current();
+  doc::ResolvedFont details;
+  if (engine && engine->GetFontDetailsSource()) details = engine->GetFontDetailsSource()(font, fDocument);
+  return fFontDetails.emplace(font, std::move(details)).first->second;
+}
+
+}  // namespace layoria::preflight
