@@ -99,7 +99,11 @@ ZmRect Window::GetContentBounds() const {
 }
 
 void Window::SetContentSize(ZmReal width, ZmReal height) {
-  if (IControlView* root = GetRootView()) root->Resize(width, height, false);
+  // The content never goes below what its view allows (a panel's minimum).
+  if (IControlView* root = GetRootView()) {
+    const ZmPoint size = root->ConstrainDimensions(ZmPoint(width, height));
+    root->Resize(size.X(), size.Y(), false);
+  }
   fPicture.reset();
   fDirtyAll = true;
 }
@@ -181,6 +185,11 @@ void Window::Update() {
   }
   fDirtyAll = false;
   fDirty = ZmRect();
+}
+
+ZmPoint Window::GetMinimumContentSize() const {
+  IControlView* root = GetRootView();
+  return root ? root->ConstrainDimensions(ZmPoint(1.0, 1.0)) : ZmPoint(1.0, 1.0);
 }
 
 const CairoGraphicsPort& Window::UpdatedPicture() {

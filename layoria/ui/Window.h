@@ -56,6 +56,8 @@ public:
   // lies at kBorderWidth, kBorderWidth + kTitleBarHeight), for a front end
   // that shows it in a native window.
   const CairoGraphicsPort& UpdatedPicture();
+  // The smallest content the root view allows.
+  ZmPoint GetMinimumContentSize() const;
   // The widget under the mouse when it last moved (for tips and cursors).
   ZmPoint GetMousePosition() const { return fMouse; }
 

@@ -199,6 +199,16 @@ TEST_F(GuiTest, RealClicksReachThePanelAndTheDisplayShowsTheHostsPicture) {
   EXPECT_LE(WaitUntilShown(window, opened), kTolerance) << "a real click opened the category";
   X("xdotool mousemove --window " + window + " 15 36 click 1");
   EXPECT_LE(WaitUntilShown(window, off), kTolerance) << "a real click switched preflight off";
+
+  // A panel does not shrink below its minimum: the window comes back to it.
+  X("xdotool windowsize " + window + " 100 100");
+  std::string geometry;
+  for (int i = 0; i < 50; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    geometry = X("xdotool getwindowgeometry " + window);
+    if (geometry.find("Geometry: 100x100") == std::string::npos) break;
+  }
+  EXPECT_EQ(geometry.find("Geometry: 100x100"), std::string::npos) << geometry;
 }
 
 }  // namespace

@@ -12,8 +12,12 @@
 #include "host/doc/ILayoutUIUtils.h"
 #include "host/core/Utf8.h"
 #include "host/core/ZmString.h"
+#include "host/ui/IControlView.h"
+#include "host/ui/IPanelControlData.h"
 #include "host/ui/IWindow.h"
+#include "host/ui/panel/IPanelMgr.h"
 #include "host/ui/IdleTask.h"
+#include "layoria/app/HostRun.h"
 #include "layoria/ui/Window.h"
 #include "layoria/ui/WindowList.h"
 #include "layoria/ui/graphics/CairoGraphicsPort.h"
@@ -144,6 +148,11 @@ void SdlFrontEnd::Sync() {
       native.fWindow = SDL_CreateWindow(native.fTitle.c_str(), fNextX, screen.y + 48, width, height, SDL_WINDOW_RESIZABLE);
       fNextX += width + 16;
       if (!native.fWindow) continue;
+      if (Window* host = Window::From(window)) {
+        const ZmPoint minimum = host->GetMinimumContentSize();
+        SDL_SetWindowMinimumSize(native.fWindow, std::max(1, static_cast<int>(std::ceil(minimum.X()))),
+                                 std::max(1, static_cast<int>(std::ceil(minimum.Y()))));
+      }
       native.fRenderer = SDL_CreateRenderer(native.fWindow, -1, 0);
       if (!native.fRenderer) native.fRenderer = SDL_CreateRenderer(native.fWindow, -1, SDL_RENDERER_SOFTWARE);
       native.fWidth = width;
@@ -206,6 +215,32 @@ void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
   SDL_RenderPresent(native.fRenderer);
 }
 
+bool SdlFrontEnd::ResizePanel(IWindow* window, int width, int height) {
+  InterfacePtr<IPanelMgr> panels(HostRun::QueryOnApplication<IPanelMgr>(IID_IPANELMGR));
+  if (!panels) return false;
+  // A panel window holds its menu strip and the panel, whose view knows its
+  // smallest size; the panel manager sizes the window through it.
+  std::vector<IControlView*> level;
+  InterfacePtr<IPanelControlData> top(window, IID_IPANELCONTROLDATA);
+  for (int32 i = 0; top && i < top->Length(); ++i) level.push_back(top->GetWidget(i));
+  for (int depth = 0; depth < 2 && !level.empty(); ++depth) {
+    std::vector<IControlView*> next;
+    for (IControlView* view : level) {
+      if (!view) continue;
+      const WidgetID id = view->GetWidgetID();
+      if (id != kInvalidWidgetID && panels->GetPanelWindow(id) == window) {
+        const ZmReal strip = window->GetContentBounds().Height() - view->GetFrame().Height();
+        panels->ResizePanel(id, ZmPoint(width, height - strip));
+        return true;
+      }
+      InterfacePtr<IPanelControlData> children(view, IID_IPANELCONTROLDATA);
+      for (int32 i = 0; children && i < children->Length(); ++i) next.push_back(children->GetWidget(i));
+    }
+    level = std::move(next);
+  }
+  return false;
+}
+
 void SdlFrontEnd::Close(IWindow* window) {
   // A document's window closes with its document: with unsaved changes the
   // host asks first, and the user may cancel.
@@ -244,7 +279,8 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: window->BringToFront(); return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           // The host may keep a minimum size; the native window follows it.
-          window->SetContentSize(event.window.data1, event.window.data2);
+          if (!ResizePanel(window, event.window.data1, event.window.data2))
+            window->SetContentSize(event.window.data1, event.window.data2);
           window->InvalidateAll();
           NativeWindow& native = fWindows[window];
           native.fWidth = event.window.data1;

@@ -57,6 +57,9 @@ private:
   // The host window that native window |id| shows (not counted), or null.
   IWindow* HostWindowOf(unsigned int windowID) const;
   void Send(IWindow* window, IEvent event);
+  // Sizes a panel's window through the panel manager, which keeps the
+  // panel's minimum size; false when |window| is not a panel's.
+  bool ResizePanel(IWindow* window, int width, int height);
   // The user closed |window|'s native window.
   void Close(IWindow* window);
   void DropWindow(IWindow* window);
