@@ -12,7 +12,10 @@
 #include "host/core/Utils.h"
 #include "host/doc/IDocumentCmdUtils.h"
 #include "host/ui/IUIDriver.h"
+#include "host/ui/RsrcSpec.h"
+#include "host/ui/dialog/IDialog.h"
 #include "host/ui/dialog/IDialogDriver.h"
+#include "host/ui/dialog/IDialogMgr.h"
 #include "host/ui/panel/IPanelMgr.h"
 #include "layoria/ui/UIScript.h"
 #include "layoria/ui/WindowList.h"
@@ -46,7 +49,8 @@ IDialogDriver* Dialogs() {
 bool Handles(const std::vector<std::string>& w) {
   if (w.empty()) return false;
   const std::string& verb = w[0];
-  return verb == "document" || verb == "panel" || verb == "menu" || verb == "answer" ||
+  return verb == "document" || verb == "panel" || verb == "menu" || verb == "popup" || verb == "dialog" ||
+         verb == "answer" ||
          (verb == "expect" && w.size() > 1 && w[1] == "file");
 }
 
@@ -56,6 +60,12 @@ std::string Check(const std::vector<std::string>& w) {
   if (verb == "document") return n == 2 ? "" : "document takes one file";
   if (verb == "panel") return n == 2 && Number(w[1]) ? "" : "panel takes a panel's widget ID";
   if (verb == "menu") return n == 3 && Number(w[1]) ? "" : "menu takes a panel's widget ID and an item (action or label)";
+  if (verb == "popup") return n == 3 && Number(w[1]) ? "" : "popup takes a menu button's widget ID and an item (action or label)";
+  if (verb == "dialog") {
+    if (n == 2 && Number(w[1])) return "";
+    if (n == 4 && Number(w[1]) && w[2] == "plugin" && Number(w[3])) return "";
+    return "dialog takes a view resource ID and optionally \"plugin ID\"";
+  }
   if (verb == "answer") {
     if (n == 3 && w[1] == "alert")
       return Number(w[2]) && *Number(w[2]) >= 1 && *Number(w[2]) <= 3 ? "" : "answer alert takes a button, 1 to 3";
@@ -89,8 +99,10 @@ bool Run(const std::vector<std::string>& w, const UIScriptContext& context, std:
   }
   IDialogDriver* dialogs = Dialogs();
   if (!dialogs) return fail("no session is running");
-  if (verb == "menu") {
-    if (!dialogs->OpenPanelMenu(*Number(w[1]))) return fail(dialogs->GetLastFailure());
+  if (verb == "menu" || verb == "popup") {
+    const bool opened =
+        verb == "menu" ? dialogs->OpenPanelMenu(*Number(w[1])) : dialogs->OpenPopupMenu(*Number(w[1]));
+    if (!opened) return fail(dialogs->GetLastFailure());
     const auto action = Number(w[2]);
     const bool chosen = action ? dialogs->ChooseMenuAction(*action) : dialogs->ChooseMenuItem(WideString(w[2]));
     if (!chosen) {
@@ -98,6 +110,21 @@ bool Run(const std::vector<std::string>& w, const UIScriptContext& context, std:
       dialogs->CloseMenu();
       return fail(why);
     }
+    WindowList::UpdateAll();
+    return true;
+  }
+  if (verb == "dialog") {
+    // A modal dialog: the steps after this one are the user's part in it,
+    // until one of them closes it.
+    const PluginID plugin = w.size() == 4 ? *Number(w[3]) : context.fPlugin;
+    InterfacePtr<IDialogMgr> manager(DialogMgrUtils::QueryDialogMgr());
+    InterfacePtr<IDialog> dialog(manager ? manager->CreateNewDialog(RsrcSpec::View(plugin, *Number(w[1])),
+                                                                    IDialog::kMovableModal)
+                                         : nullptr);
+    if (!dialog) return fail("view " + w[1] + " cannot be opened as a dialog");
+    dialog->Open();
+    WindowList::UpdateAll();
+    dialog->WaitForDialog();
     WindowList::UpdateAll();
     return true;
   }

@@ -160,7 +160,8 @@ TEST_F(FlowsTest, AFieldThatKeepsTheFocusStopsTheQuestionAndTheCommit) {
     utils->SelectProfile(InterfacePtr<IPreflightProfile>(manager->QueryNthProfile(print)).get(), true);
     InterfacePtr<IPreflightProfile>(utils->QueryEditProfile())
         ->SetDescription(ZmString("Edited", ZmString::kNoTranslate));
-    utils->SetDirty();
+    WideString none;
+    utils->BroadcastChange(kProfileDlgDescriptionChangedMsg, &none);
     // A number box holding a number out of its range, with the focus.
     InterfacePtr<IControlView> number(CreateObject2<IControlView>(kIntEditBoxWidgetBoss));
     number->Init(0x7F01, ZmRect(244, 100, 344, 122), 0);
@@ -173,14 +174,16 @@ TEST_F(FlowsTest, AFieldThatKeepsTheFocusStopsTheQuestionAndTheCommit) {
     EXPECT_EQ(utils->SaveProfiles(), kCancel);
     EXPECT_TRUE(d.Focused(0x7F01));
     EXPECT_FALSE(manager->IsProfileChanged(print));
-    // Put right, the box lets the dialog go.
+    // Put right, the box lets the dialog go; the edits are thrown away.
     d.Key(kVirtualCharKey, kControlModifier, U'a');
     d.Type("5");
+    EXPECT_TRUE(AlertMessages().empty());
+    Dialogs()->QueueAlertAnswer(AlertAnswer::Button(1));
     d.Click(kCancelButtonWidgetID);
   });
   EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCancel);
   EXPECT_EQ(Text(StoredProfile("Print")->GetDescription()), "");
-  EXPECT_TRUE(AlertMessages().empty());
+  EXPECT_EQ(AlertMessages(), (Names{"The profiles have changes that are not saved. Throw them away?"}));
 }
 
 TEST_F(FlowsTest, TheDialogShowsTheWorkingSetAndFocusesTheName) {
@@ -213,9 +216,11 @@ TEST_F(FlowsTest, TheDialogShowsTheWorkingSetAndFocusesTheName) {
       EXPECT_EQ(d.Items(kProfileDlgProfileListWID),
                 (Names{std::string(locale) == "en_US" ? "[Basic]" : "[בסיסי]", "Print"}));
       EXPECT_TRUE(d.SavePicture(testsupport::OutputFolder("profiles") + "/profiles-dialog-" + locale + ".png"));
-      d.Click(kCancelButtonWidgetID);
+      // Nothing changed: Cancel is off, and OK closes without a commit.
+      EXPECT_FALSE(d.Enabled(kCancelButtonWidgetID));
+      d.Click(kOKButtonWidgetID);
     });
-    EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCancel);
+    EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByOK);
     EXPECT_TRUE(dialog.Failures().empty());
   }
 }

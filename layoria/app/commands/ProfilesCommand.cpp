@@ -16,6 +16,7 @@
 #include "host/preflight/PreflightCmdUtils.h"
 #include "host/preflight/PreflightIDs.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/app/commands/ProfilesDialog.h"
 #include "layoria/app/commands/ProfilesEdit.h"
 #include "layoria/preflight/PreflightEngine.h"
 
@@ -120,9 +121,10 @@ int Use(PreflightEngine& engine, const std::string& name) {
 }
 
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  if (args.empty()) throw UsageError{"profiles needs list, import FILE, export NAME FILE, use NAME or edit"};
+  if (args.empty()) throw UsageError{"profiles needs list, import FILE, export NAME FILE, use NAME, edit or dialog"};
   const std::string& action = args[0];
   if (action == "edit") return RunProfilesEdit(globals, std::vector<std::string>(args.begin() + 1, args.end()));
+  if (action == "dialog") return RunProfilesDialog(globals, std::vector<std::string>(args.begin() + 1, args.end()));
   const std::size_t wanted =
       action == "list" ? 1 : action == "import" || action == "use" ? 2 : action == "export" ? 3 : 0;
   if (wanted == 0) throw UsageError{"unknown profiles action '" + action + "'"};
@@ -149,7 +151,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 }
 
 const AppCommandRegistrar gProfiles(
-    {"profiles", "profiles list | import FILE | export NAME FILE | use NAME | edit [--doc FILE] [--expand all] [--png OUT] [--rtl]",
+    {"profiles", "profiles list | import FILE | export NAME FILE | use NAME | edit [--doc FILE] [--expand all] [--png OUT] [--rtl] | dialog [--doc FILE] [--png OUT] [--rtl]",
      "list, import, export and choose the stored preflight profiles; show a profile's rules",
      "Works on the preflight profiles stored in the application state folder\n"
      "(--session DIR).\n"
@@ -168,6 +170,12 @@ const AppCommandRegistrar gProfiles(
      "                     what cannot be used; --png writes a picture of it, --rtl\n"
      "                     shows it right to left (Hebrew). `layoria run` scripts open\n"
      "                     the same tree with \"open 5010\" and drive it\n"
+     "  dialog             opens the profiles dialog on the stored profiles (and, with\n"
+     "                     --doc, the document's embedded profile, underlined: \"_\"),\n"
+     "                     prints its profile list (\"> \" before the selected one),\n"
+     "                     the name and the embedded profile, writes a picture with\n"
+     "                     --png and closes it without changes. `layoria run` scripts\n"
+     "                     open it with \"dialog 5000\" and work in it\n"
      "A file that cannot be read or is not a valid profile, or a profile that is not\n"
      "there, exits with status 2.\n",
      Run});

@@ -101,6 +101,15 @@ void PrintRow(IControlView* row, const ZmRect& tree, std::ostream& out) {
 }
 }  // namespace
 
+bool OpenDocumentInFront(const std::string& document) {
+  if (document.empty()) return true;
+  Utils<IDocumentCmdUtils> commands;
+  InterfacePtr<ICommand> open(commands ? commands->CreateOpenDocCommand(LYFile(document), kSuppressUI) : nullptr);
+  if (open && CmdUtils::ProcessCommand(open.get()) == kSuccess) return true;
+  std::cerr << "layoria: " << document << ": the document cannot be opened\n";
+  return false;
+}
+
 int RunProfilesEdit(const GlobalOptions& globals, const std::vector<std::string>& args) {
   std::string document, png;
   bool expandAll = false;
@@ -125,15 +134,7 @@ int RunProfilesEdit(const GlobalOptions& globals, const std::vector<std::string>
   }
 
   auto application = HostRun::Start(options);
-  if (!application) return kExitFailure;
-  if (!document.empty()) {
-    Utils<IDocumentCmdUtils> commands;
-    InterfacePtr<ICommand> open(commands ? commands->CreateOpenDocCommand(LYFile(document), kSuppressUI) : nullptr);
-    if (!open || CmdUtils::ProcessCommand(open.get()) != kSuccess) {
-      std::cerr << "layoria: " << document << ": the document cannot be opened\n";
-      return kExitFailure;
-    }
-  }
+  if (!application || !OpenDocumentInFront(document)) return kExitFailure;
   std::string error;
   InterfacePtr<IControlView> content =
       ViewFactory::CreateView(kPrelumenPlugIn, kRulesTreeView, LocaleSetting::GetLocale().GetCode(), &error);

@@ -17,6 +17,8 @@ constexpr InterfaceID IID_IPROFILEDLGDIRTYFLAG = kPreflightUIPrefix + 0x1F;
 // the dialog's frame.
 constexpr ClassID kProfileDlgPanelWidgetBoss = kPreflightUIPrefix + 0x110;        // the dialog's panel: the dialog object
 constexpr ClassID kProfileDlgNameEditBoxWidgetBoss = kPreflightUIPrefix + 0x111;  // the name box, with the loaded name
+constexpr ClassID kProfileDlgDialogPanelWidgetBoss = kPreflightUIPrefix + 0x112;  // the panel with controller and observer
+constexpr ClassID kProfileDlgCreatorBoss = kPreflightUIPrefix + 0x113;            // makes the dialog
 
 // ---------------------------------------------------------------------------
 // Change messages, broadcast on the dialog's subject with protocol
