@@ -50,7 +50,8 @@ constexpr InterfaceID IID_IUIDRIVER = 0x6AB;
 constexpr InterfaceID IID_ITEXTCOLORPROVIDER = 0x6AC;
 constexpr InterfaceID IID_IOBJECTDATA = 0x6AD;
 constexpr InterfaceID IID_IUIDREFDATA = 0x6AE;
-// 0x6AF-0x6FF: free for further UI interfaces.
+constexpr InterfaceID IID_ITEXTDATAVALIDATION = 0x6AF;  // an edit box's check of its text
+// 0x6B0-0x6FF: free for further UI interfaces.
 
 // ---------------------------------------------------------------------------
 // Boss classes of the host's widgets (defined in layoria/resources/ui.json).

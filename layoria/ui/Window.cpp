@@ -269,8 +269,24 @@ bool Window::Bubble(const IZmUnknown* from, IEvent& e) const {
   return false;
 }
 
+namespace {
+// The modifiers of the event in dispatch; events nest (a modal loop in a
+// handler), so each dispatch puts back what it found.
+EventModifiers gDispatchingModifiers = kNoModifiers;
+struct DispatchingModifiers {
+  explicit DispatchingModifiers(EventModifiers now) : fBefore(gDispatchingModifiers) { gDispatchingModifiers = now; }
+  ~DispatchingModifiers() { gDispatchingModifiers = fBefore; }
+  DispatchingModifiers(const DispatchingModifiers&) = delete;
+  DispatchingModifiers& operator=(const DispatchingModifiers&) = delete;
+  EventModifiers fBefore;
+};
+}  // namespace
+
+EventModifiers Window::GetDispatchingModifiers() { return gDispatchingModifiers; }
+
 bool Window::DispatchEvent(IEvent& e) {
   InterfacePtr<IWindow> keep(this, IID_IWINDOW);  // a handler may close the window
+  const DispatchingModifiers modifiers(e.GetModifiers());
   switch (e.GetType()) {
     case IEvent::kKeyDown:
     case IEvent::kKeyUp: {

@@ -72,13 +72,19 @@ TEST_F(FlowsTest, ChangingTheDefaultProfileOffersACopyOfIt) {
   EXPECT_EQ(std::count(opened.begin(), opened.end(), kProfileDlgDupBasicDlgRsrcID), 0);
   EXPECT_EQ(WorkingNames(), before);
 
-  // Accepted, the offer goes on to the duplicate dialog, which is not part
-  // of this plug-in yet: that is said, and nothing changes.
-  DebugAssertions::Clear();
+  // Accepted, the offer goes on to the duplicate dialog; cancelled there,
+  // nothing changes.
   AnswerAlert(1);
+  Dialogs()->OnDialog(kProfileDlgDupBasicDlgRsrcID, [](IDialog* dialog) { dialog->AttemptCancel(); });
   utils->HandleCantEditBasicProfile();
-  EXPECT_TRUE(DebugAssertions::WasRaised("ProfileDlgUtils::DuplicateBasicProfile: Couldn't open dialog."));
   EXPECT_EQ(WorkingNames(), before);
+  // Confirmed, the copy is made under the name the dialog proposed.
+  AnswerAlert(1);
+  Dialogs()->OnDialog(kProfileDlgDupBasicDlgRsrcID, [](IDialog* dialog) { dialog->AttemptOK(); });
+  utils->HandleCantEditBasicProfile();
+  Names after = before;
+  after.push_back("Basic copy");
+  EXPECT_EQ(WorkingNames(), after);
 }
 
 TEST_F(FlowsTest, TheOfferIsInTheInterfaceLanguage) {
