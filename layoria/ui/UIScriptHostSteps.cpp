@@ -10,7 +10,10 @@
 #include "host/core/InterfacePtr.h"
 #include "host/core/LYFile.h"
 #include "host/core/Utils.h"
+#include "host/doc/IDocFileHandler.h"
+#include "host/doc/IDocument.h"
 #include "host/doc/IDocumentCmdUtils.h"
+#include "host/doc/ILayoutUIUtils.h"
 #include "host/ui/IUIDriver.h"
 #include "host/ui/RsrcSpec.h"
 #include "host/ui/dialog/IDialog.h"
@@ -49,7 +52,7 @@ IDialogDriver* Dialogs() {
 bool Handles(const std::vector<std::string>& w) {
   if (w.empty()) return false;
   const std::string& verb = w[0];
-  return verb == "document" || verb == "panel" || verb == "menu" || verb == "popup" || verb == "dialog" ||
+  return verb == "document" || verb == "save" || verb == "panel" || verb == "menu" || verb == "popup" || verb == "dialog" ||
          verb == "answer" ||
          (verb == "expect" && w.size() > 1 && w[1] == "file");
 }
@@ -58,6 +61,7 @@ std::string Check(const std::vector<std::string>& w) {
   const std::string& verb = w[0];
   const std::size_t n = w.size();
   if (verb == "document") return n == 2 ? "" : "document takes one file";
+  if (verb == "save") return n <= 2 ? "" : "save takes nothing or the file to save the front document as";
   if (verb == "panel") return n == 2 && Number(w[1]) ? "" : "panel takes a panel's widget ID";
   if (verb == "menu") return n == 3 && Number(w[1]) ? "" : "menu takes a panel's widget ID and an item (action or label)";
   if (verb == "popup") return n == 3 && Number(w[1]) ? "" : "popup takes a menu button's widget ID and an item (action or label)";
@@ -88,6 +92,17 @@ bool Run(const std::vector<std::string>& w, const UIScriptContext& context, std:
     InterfacePtr<ICommand> open(commands ? commands->CreateOpenDocCommand(LYFile(file), kSuppressUI) : nullptr);
     if (!open) return fail("no document can be opened");
     if (CmdUtils::ProcessCommand(open.get()) != kSuccess) return fail(file + " cannot be opened");
+    WindowList::UpdateAll();
+    return true;
+  }
+  if (verb == "save") {
+    Utils<ILayoutUIUtils> layout;
+    IDocument* front = layout ? layout->GetFrontDocument() : nullptr;
+    InterfacePtr<IDocFileHandler> handler(GetExecutionContextSession(), IID_IDOCFILEHANDLER);
+    if (!front || !handler) return fail("no document is open");
+    const ErrorCode saved = w.size() == 2 ? handler->SaveAs(::GetUIDRef(front), LYFile(PathIn(context, w[1])), kSuppressUI)
+                                          : handler->Save(::GetUIDRef(front), kSuppressUI);
+    if (saved != kSuccess) return fail(handler->GetLastErrorMessage().GetUTF8String());
     WindowList::UpdateAll();
     return true;
   }

@@ -241,8 +241,12 @@ void ProfileDlgObserver::SyncListItem() {
   InterfacePtr<IControlView> list = FindInDialog(this, kProfileDlgProfileListWID);
   InterfacePtr<IStringListControlData> items(list, IID_ISTRINGLISTCONTROLDATA);
   InterfacePtr<IListBoxController> controller(list, IID_ILISTBOXCONTROLLER);
-  if (!edit || !items || !controller) return;
-  const int32 selected = controller->GetSelected();
+  InterfacePtr<IPreflightDlgProfileManager> manager(utils ? utils->QueryDlgProfileManager() : nullptr);
+  if (!edit || !items || !controller || !manager) return;
+  // The item of the copy shown: while a typed name equals another item's,
+  // the list cannot tell the two apart by their names.
+  InterfacePtr<IPreflightProfile> shown(manager->QuerySelectedProfile());
+  const int32 selected = shown ? manager->GetProfileIndex(shown.get()) : controller->GetSelected();
   if (selected < 0 || selected >= items->Length()) return;
   const ZmString name = edit->GetName();
   if (items->GetString(selected) == name) return;
