@@ -6,12 +6,12 @@
 #include "host/ui/ITextDataValidation.h"
 
 class CTextDataValidation : public CZmUnknown<ITextDataValidation> {
-public:
+ public:
   explicit CTextDataValidation(IZmUnknown* boss) : CZmUnknown<ITextDataValidation>(boss) {}
 
   bool ValidateText(const WideString&) override { return true; }
   ZmString GetErrorString() const override { return ZmString(); }
 
-protected:
+ protected:
   ~CTextDataValidation() override = default;
 };

@@ -10,7 +10,7 @@
 #include "host/ui/UIIDs.h"
 
 class ITextDataValidation : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_ITEXTDATAVALIDATION };
 
   // Whether |text| (the box's text as shown) may stand.
@@ -18,6 +18,6 @@ public:
   // Why the last text was refused (translated); empty after a valid one.
   virtual ZmString GetErrorString() const = 0;
 
-protected:
+ protected:
   ~ITextDataValidation() override = default;
 };

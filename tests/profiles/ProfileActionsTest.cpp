@@ -58,21 +58,21 @@ TEST_P(NameValidationTest, RefusesWithTheReason) {
   EXPECT_EQ(Text(check->GetErrorString()), GetParam().fMessage);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, NameValidationTest,
-    ::testing::Values(NameCase{"", "Proof", false, kBlank},                     //
-                      NameCase{"[Print", "Proof", false, kInvalid},             // a leading "["
-                      NameCase{"Print]", "Proof", false, kInvalid},             // a trailing "]"
-                      NameCase{"   ", "Proof", false, kInvalid},                // only white space
-                      NameCase{"a[b]c", "Proof", false, ""},                    // brackets inside are fine
-                      NameCase{"x[", "Proof", false, ""},                       //
-                      NameCase{"kDefaultProfileName", "Proof", false, kTaken},  // the built-in profile's
-                      NameCase{"Print", "Proof", false, kTaken},                // another profile's
-                      NameCase{"Proof", "Proof", false, ""},                    // its own loaded name
-                      NameCase{"Print", "Print copy", true, ""}));              // the embedded profile may
+INSTANTIATE_TEST_SUITE_P(Names, NameValidationTest,
+                         ::testing::Values(NameCase{"", "Proof", false, kBlank},          //
+                                           NameCase{"[Print", "Proof", false, kInvalid},  // a leading "["
+                                           NameCase{"Print]", "Proof", false, kInvalid},  // a trailing "]"
+                                           NameCase{"   ", "Proof", false, kInvalid},     // only white space
+                                           NameCase{"a[b]c", "Proof", false, ""},         // brackets inside are fine
+                                           NameCase{"x[", "Proof", false, ""},            //
+                                           NameCase{"kDefaultProfileName", "Proof", false,
+                                                    kTaken},                             // the built-in profile's
+                                           NameCase{"Print", "Proof", false, kTaken},    // another profile's
+                                           NameCase{"Proof", "Proof", false, ""},        // its own loaded name
+                                           NameCase{"Print", "Print copy", true, ""}));  // the embedded profile may
 
 class ProfileActionsTest : public ProfilesTest {
-protected:
+ protected:
   static void TypeName(DialogHarness& d, const std::string& name) {
     ASSERT_TRUE(d.Click(kProfileDlgNameWidgetID));
     d.Key(kVirtualCharKey, kControlModifier, U'a');

@@ -23,14 +23,15 @@ using Names = std::vector<std::string>;
 using testsupport::DialogHarness;
 
 class ProfileListTest : public ProfilesTest {
-protected:
+ protected:
   static InterfacePtr<ITreeViewMgr> Rows(const DialogHarness& d) {
     return InterfacePtr<ITreeViewMgr>(static_cast<ITreeViewMgr*>(
         WidgetUtils::QueryNestedWidget(d.Dialog()->GetDialogPanel(), kProfileDlgProfileListWID, IID_ITREEVIEWMGR)));
   }
   static InterfacePtr<ITreeViewHierarchyAdapter> Adapter(const DialogHarness& d) {
-    return InterfacePtr<ITreeViewHierarchyAdapter>(static_cast<ITreeViewHierarchyAdapter*>(WidgetUtils::QueryNestedWidget(
-        d.Dialog()->GetDialogPanel(), kProfileDlgProfileListWID, IID_ITREEVIEWHIERARCHYADAPTER)));
+    return InterfacePtr<ITreeViewHierarchyAdapter>(
+        static_cast<ITreeViewHierarchyAdapter*>(WidgetUtils::QueryNestedWidget(
+            d.Dialog()->GetDialogPanel(), kProfileDlgProfileListWID, IID_ITREEVIEWHIERARCHYADAPTER)));
   }
   // Which rows carry the embedded mark, top to bottom.
   static std::vector<bool> Marks(const DialogHarness& d) {

@@ -25,7 +25,7 @@ using Names = std::vector<std::string>;
 using testsupport::DialogHarness;
 
 class ProfilesDialogTest : public ProfilesTest {
-protected:
+ protected:
   // Makes |name| the profile in use of the application (|document| null)
   // or of the document, embedded or not.
   static void UseProfile(IDataBase* document, const std::string& name, bool embedded) {

@@ -6,7 +6,7 @@
 #include "host/ui/dialog/CDialogCreator.h"
 
 class PreflightProfileDialogCreator : public CDialogCreator {
-public:
+ public:
   explicit PreflightProfileDialogCreator(IZmUnknown* boss) : CDialogCreator(boss) {}
 
   // Null when the host cannot make it.

@@ -7,7 +7,7 @@
 #include "host/ui/dialog/CDialogController.h"
 
 class ProfileDlgController : public CDialogController {
-public:
+ public:
   explicit ProfileDlgController(IZmUnknown* boss) : CDialogController(boss) {}
 
   void InitializeDialogFields(IActiveContext* context) override;

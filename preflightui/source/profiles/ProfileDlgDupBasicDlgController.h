@@ -7,7 +7,7 @@
 #include "host/ui/dialog/CDialogController.h"
 
 class ProfileDlgDupBasicDlgController : public CDialogController {
-public:
+ public:
   explicit ProfileDlgDupBasicDlgController(IZmUnknown* boss) : CDialogController(boss) {}
 
   void InitializeDialogFields(IActiveContext* context) override;
@@ -16,6 +16,6 @@ public:
   void ApplyDialogFields(IActiveContext* context, WidgetID widgetID) override;
   void UserCancelled() override;
 
-private:
+ private:
   void SetResult(const WideString& name);
 };

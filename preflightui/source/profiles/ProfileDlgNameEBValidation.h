@@ -9,7 +9,7 @@
 class IPreflightDlgProfileManager;
 
 class ProfileDlgNameEBValidation : public CTextDataValidation {
-public:
+ public:
   enum Result : int32 { kValid = 0, kNameTaken = 1, kNameBlank = 2, kNameInvalid = 3, kNameReserved = 4 };
 
   explicit ProfileDlgNameEBValidation(IZmUnknown* boss) : CTextDataValidation(boss) {}
@@ -21,7 +21,7 @@ public:
   // The form alone: a leading "[", a trailing "]" or nothing but white space.
   static bool IsInvalidForm(const WideString& name);
 
-private:
+ private:
   Result Check(const WideString& name) const;
   // The working set: the profiles dialog's, else the one the enclosing
   // dialog was handed (the duplicate dialog).

@@ -214,7 +214,8 @@ void ProfileDlgObserver::RefreshListSelection() {
     InterfacePtr<IPreflightProfile> selected(manager ? manager->QuerySelectedProfile() : nullptr);
     if (selected) {
       const int32 index = manager->GetProfileIndex(selected.get());
-      utils->BuildProfileList(list.get(), selected->GetName(), index >= 0 && index < manager->GetEmbeddedProfileCount());
+      utils->BuildProfileList(list.get(), selected->GetName(),
+                              index >= 0 && index < manager->GetEmbeddedProfileCount());
     }
   }
   fLastSelection = controller->GetSelected();

@@ -12,7 +12,7 @@ class IDocument;
 class IProfileDlgUtils;
 
 class ProfileDlgObserver : public CDialogObserver {
-public:
+ public:
   explicit ProfileDlgObserver(IZmUnknown* boss);
   ~ProfileDlgObserver() override;
 
@@ -20,7 +20,7 @@ public:
   void AutoDetach() override;
   void Update(ChangeID theChange, ISubject* theSubject, ProtocolID protocol, void* changedBy) override;
 
-private:
+ private:
   void AttachToWidgets(bool attach);
   // Whether Cancel may close the dialog (the user may be asked first).
   bool HandleButton(WidgetID button);

@@ -53,8 +53,10 @@ void ProfileDlgProfileButtonObserver::Update(ChangeID theChange, ISubject*, Prot
     ZmString name;
     int32 index = -1;
     dlg->GetSelectedProfileName(name, &index);
-    if (button->GetWidgetID() == kProfileDlgNewButtonWID) NewProfile(dlg.get(), manager.get(), list.get(), index);
-    else if (button->GetWidgetID() == kProfileDlgDeleteButtonWID) DeleteProfile(dlg.get(), manager.get(), list.get(), index);
+    if (button->GetWidgetID() == kProfileDlgNewButtonWID)
+      NewProfile(dlg.get(), manager.get(), list.get(), index);
+    else if (button->GetWidgetID() == kProfileDlgDeleteButtonWID)
+      DeleteProfile(dlg.get(), manager.get(), list.get(), index);
   }
 }
 

@@ -12,14 +12,14 @@ class IPreflightDlgProfileManager;
 class IProfileDlgUtils;
 
 class ProfileDlgProfileButtonObserver : public CObserver {
-public:
+ public:
   explicit ProfileDlgProfileButtonObserver(IZmUnknown* boss) : CObserver(boss) {}
 
   void AutoAttach() override;
   void AutoDetach() override;
   void Update(ChangeID theChange, ISubject* theSubject, ProtocolID protocol, void* changedBy) override;
 
-private:
+ private:
   void AttachToList(bool attach);
   // |index|: the selected list item's.
   void NewProfile(IProfileDlgUtils* dlg, IPreflightDlgProfileManager* manager, IControlView* list, int32 index);

@@ -5,7 +5,7 @@
 #include "host/ui/tree/CTreeBasedListBoxController.h"
 
 class ProfileDlgProfileListBoxController : public CTreeBasedListBoxController {
-public:
+ public:
   explicit ProfileDlgProfileListBoxController(IZmUnknown* boss) : CTreeBasedListBoxController(boss) {}
 
   ZmString GetNthItemString(int32 index) const override;

@@ -9,7 +9,7 @@
 class IStringListControlData;
 
 class ProfileDlgProfileListBoxTreeAdapter : public CTreeViewHierarchyAdapter {
-public:
+ public:
   explicit ProfileDlgProfileListBoxTreeAdapter(IZmUnknown* boss) : CTreeViewHierarchyAdapter(boss) {}
 
   NodeID_rv GetRootNode() const override;
@@ -19,7 +19,7 @@ public:
   int32 GetChildIndex(const NodeID& parent, const NodeID& child) const override;
   NodeID_rv GetGenericNodeID() const override { return GetRootNode(); }
 
-private:
+ private:
   // The list box's strings (asserting when the boss has none).
   InterfacePtr<IStringListControlData> QueryItems() const;
   bool HasEmbeddedProfile() const;

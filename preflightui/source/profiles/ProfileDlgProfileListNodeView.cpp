@@ -4,7 +4,7 @@
 #include "plugin/PrelumenImplIDs.h"
 
 class ProfileDlgProfileListNodeView : public LMTreeNodeControlView {
-public:
+ public:
   explicit ProfileDlgProfileListNodeView(IZmUnknown* boss) : LMTreeNodeControlView(boss) {
     SetDrawsNodeSeparator(false);
   }

@@ -5,7 +5,7 @@
 #include "plugin/PrelumenImplIDs.h"
 
 class ProfileDlgProfileListScrollerWidgetView : public LMTreeScrollerWidgetView {
-public:
+ public:
   explicit ProfileDlgProfileListScrollerWidgetView(IZmUnknown* boss) : LMTreeScrollerWidgetView(boss) {
     SetContentInsets(0, 2);
   }

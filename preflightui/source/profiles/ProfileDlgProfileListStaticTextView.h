@@ -5,12 +5,12 @@
 #include "host/ui/XGMOwnerDrawnStaticTextView.h"
 
 class ProfileDlgProfileListStaticTextView : public XGMOwnerDrawnStaticTextView {
-public:
+ public:
   explicit ProfileDlgProfileListStaticTextView(IZmUnknown* boss) : XGMOwnerDrawnStaticTextView(boss) {}
 
   void Draw(IGraphicsContext* context) override;
 
-private:
+ private:
   // The row's embedded mark (the boolean data of the row that holds the text).
   bool IsEmbeddedRow() const;
 };

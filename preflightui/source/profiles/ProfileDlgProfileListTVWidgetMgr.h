@@ -5,7 +5,7 @@
 #include "host/ui/tree/CTreeViewWidgetMgr.h"
 
 class ProfileDlgProfileListTVWidgetMgr : public CTreeViewWidgetMgr {
-public:
+ public:
   explicit ProfileDlgProfileListTVWidgetMgr(IZmUnknown* boss) : CTreeViewWidgetMgr(boss) {}
 
   bool FillNodeWidget(const NodeID& node, IControlView* widget) override;

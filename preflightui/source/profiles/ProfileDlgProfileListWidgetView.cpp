@@ -6,7 +6,7 @@
 #include "preflightui/source/profiles/ProfileListIDs.h"
 
 class ProfileDlgProfileListWidgetView : public LMTreeWidgetControlView {
-public:
+ public:
   explicit ProfileDlgProfileListWidgetView(IZmUnknown* boss) : LMTreeWidgetControlView(boss) {}
 
   ClassID GetScrollerClass() const override { return kProfileDlgProfileListScrollerWidgetBoss; }

@@ -68,9 +68,12 @@ void ProfileDlgProfilePopupMenuAction::UpdateActionStates(IActiveContext*, Actio
 void ProfileDlgProfilePopupMenuAction::DoAction(IActiveContext*, ActionID action, IZmUnknown* widget) {
   InterfacePtr<IProfileDlgUtils> dlg = ProfileDlgLocator::QueryDlgUtils(widget);
   if (!dlg) return;
-  if (action == kProfileDlgLoadProfileActionID) Load(dlg.get());
-  else if (action == kProfileDlgEmbedProfileActionID) EmbedOrUnembed(dlg.get());
-  else if (action == kProfileDlgSaveProfileActionID) Export(dlg.get());
+  if (action == kProfileDlgLoadProfileActionID)
+    Load(dlg.get());
+  else if (action == kProfileDlgEmbedProfileActionID)
+    EmbedOrUnembed(dlg.get());
+  else if (action == kProfileDlgSaveProfileActionID)
+    Export(dlg.get());
 }
 
 void ProfileDlgProfilePopupMenuAction::Load(IProfileDlgUtils* dlg) {
@@ -114,7 +117,8 @@ void ProfileDlgProfilePopupMenuAction::EmbedOrUnembed(IProfileDlgUtils* dlg) {
   if (!unembed) {
     InterfacePtr<IPreflightProfile> profile(PreflightUIDocumentUtils::QueryApplicationProfile(name));
     if (!profile || utils->EmbedProfileInDocument(documentProfiles.get(), profile.get()) != kSuccess) return;
-    if (documentProfiles->GetProfileCount() > 0) documentRef = UIDRef(documentDB, documentProfiles->GetNthProfileUID(0));
+    if (documentProfiles->GetProfileCount() > 0)
+      documentRef = UIDRef(documentDB, documentProfiles->GetNthProfileUID(0));
   } else {
     const int32 before = application->GetProfileCount();
     InterfacePtr<IPreflightProfile> embedded(
@@ -137,8 +141,9 @@ void ProfileDlgProfilePopupMenuAction::Export(IProfileDlgUtils* dlg) {
   ZmString name;
   const bool embedded = dlg->GetSelectedProfileName(name);
   InterfacePtr<IPreflightDlgProfileManager> manager(dlg->QueryDlgProfileManager());
-  InterfacePtr<IPreflightProfile> selected(
-      !manager ? nullptr : embedded ? manager->QueryEmbeddedProfileByName(name) : manager->QueryProfileByName(name, true));
+  InterfacePtr<IPreflightProfile> selected(!manager   ? nullptr
+                                           : embedded ? manager->QueryEmbeddedProfileByName(name)
+                                                      : manager->QueryProfileByName(name, true));
   if (selected) dlg->ExportProfile(selected.get());
   TellSaved(dlg);
 }

@@ -11,13 +11,13 @@
 class IProfileDlgUtils;
 
 class ProfileDlgProfilePopupMenuAction : public CActionComponent {
-public:
+ public:
   explicit ProfileDlgProfilePopupMenuAction(IZmUnknown* boss) : CActionComponent(boss) {}
 
   void UpdateActionStates(IActiveContext* context, ActionStateList* list, IZmUnknown* widget) override;
   void DoAction(IActiveContext* context, ActionID action, IZmUnknown* widget) override;
 
-private:
+ private:
   void Load(IProfileDlgUtils* dlg);
   void EmbedOrUnembed(IProfileDlgUtils* dlg);
   void Export(IProfileDlgUtils* dlg);

@@ -10,7 +10,7 @@
 #include "preflightui/source/profiles/ProfileListIDs.h"
 
 class ProfileDlgStringNodeID : public NodeIDClass {
-public:
+ public:
   ProfileDlgStringNodeID() = default;
   ProfileDlgStringNodeID(const ZmString& name, bool embedded) : fName(name), fEmbedded(embedded) {}
   ~ProfileDlgStringNodeID() override;
@@ -29,7 +29,7 @@ public:
   const ZmString& GetName() const { return fName; }
   bool IsEmbedded() const { return fEmbedded; }
 
-private:
+ private:
   ZmString fName;
   bool fEmbedded = false;
 };
