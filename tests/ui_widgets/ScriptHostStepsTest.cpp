@@ -36,6 +36,12 @@ TEST_F(ScriptHostStepsTest, StepsAreCheckedBeforeAnythingRuns) {
       {"answer alert 0\n", "test.lyscript:1: answer alert takes a button, 1 to 3"},
       {"answer alert\n", "test.lyscript:1: answer takes \"alert BUTTON\" or \"file PATH\" (or \"file cancel\")"},
       {"answer dialog 1\n", "test.lyscript:1: answer takes \"alert BUTTON\" or \"file PATH\" (or \"file cancel\")"},
+      {"popup 0x20B0F\n", "test.lyscript:1: popup takes a menu button's widget ID and an item (action or label)"},
+      {"popup menu Load\n", "test.lyscript:1: popup takes a menu button's widget ID and an item (action or label)"},
+      {"dialog\n", "test.lyscript:1: dialog takes a view resource ID and optionally \"plugin ID\""},
+      {"dialog 5000 plugin\n", "test.lyscript:1: dialog takes a view resource ID and optionally \"plugin ID\""},
+      {"dialog 5000 title x\n", "test.lyscript:1: dialog takes a view resource ID and optionally \"plugin ID\""},
+      {"save a.lydoc b.lydoc\n", "test.lyscript:1: save takes nothing or the file to save the front document as"},
       {"expect file a.html\n", "test.lyscript:1: expect file takes a path and exists or missing"},
       {"expect file a.html there\n", "test.lyscript:1: expect file takes a path and exists or missing"},
   };
@@ -48,7 +54,8 @@ TEST_F(ScriptHostStepsTest, StepsAreCheckedBeforeAnythingRuns) {
   std::string error;
   EXPECT_TRUE(layoria::UIScript::Parse(
       "document a.lydoc\npanel 0x20B65\nmenu 0x20B65 \"Save Report...\"\nanswer alert 3\nanswer file cancel\n"
-      "answer file \"my report.html\"\nexpect file x missing\n",
+      "answer file \"my report.html\"\nexpect file x missing\npopup 0x20B0F \"Load Profile...\"\ndialog 5000\n"
+      "dialog 5000 plugin 0x9C01\nsave\nsave copy.lydoc\n",
       "test.lyscript", &error))
       << error;
 }
@@ -68,6 +75,8 @@ TEST_F(ScriptHostStepsTest, AFailingStepSaysWhatWasFound) {
       {"document gone.lydoc\n",
        "test.lyscript:1: document gone.lydoc: " + (fFolder.Path() / "gone.lydoc").string() + " cannot be opened"},
       {"panel 0x7777\n", "test.lyscript:1: panel 0x7777: there is no panel 0x7777"},
+      {"save\n", "test.lyscript:1: save: no document is open"},
+      {"dialog 4242\n", "test.lyscript:1: dialog 4242: view 4242 cannot be opened as a dialog"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
