@@ -7,6 +7,7 @@
 #include "host/ui/GraphicsContext.h"
 #include "host/ui/IGraphicsPort.h"
 #include "host/ui/IWidgetParent.h"
+#include "host/ui/InLineEditController.h"
 #include "host/ui/WidgetUtils.h"
 #include "host/ui/WindowUtils.h"
 #include "layoria/core/HostImplementations.h"
@@ -112,6 +113,9 @@ bool Window::SetKeyFocus(IEventHandler* handler) {
   fFocus.reset(handler, true);
   if (old) old->GiveUpKeyFocus();
   if (fFocus) fFocus->BecomeKeyFocus();
+  // An in-line edit whose editor lost the focus ends, keeping its text.
+  if (IInLineEditController* field = old ? InLineEditController::FieldOfEditor(old.get()) : nullptr)
+    field->StopEditing(true);
   return true;
 }
 
