@@ -9,6 +9,7 @@
 
 #include "host/core/HostAPI.h"
 #include "host/core/ZmTypes.h"
+#include "host/ui/IEvent.h"
 
 class IEventHandler;
 class IZmUnknown;
@@ -26,4 +27,8 @@ HOST_API bool HasKeyFocus(const IEventHandler* handler);
 HOST_API void BeginMouseTracking(IEventHandler* handler);
 HOST_API void EndMouseTracking(IEventHandler* handler);
 HOST_API bool IsMouseTracking(const IEventHandler* handler);
+
+// The modifier keys held with the event being handled (a button pressed by
+// a click with Alt held, say); kNoModifiers outside an event.
+HOST_API EventModifiers GetCurrentModifiers();
 }  // namespace EventUtils

@@ -50,7 +50,10 @@ constexpr InterfaceID IID_IUIDRIVER = 0x6AB;
 constexpr InterfaceID IID_ITEXTCOLORPROVIDER = 0x6AC;
 constexpr InterfaceID IID_IOBJECTDATA = 0x6AD;
 constexpr InterfaceID IID_IUIDREFDATA = 0x6AE;
-// 0x6AF-0x6FF: free for further UI interfaces.
+constexpr InterfaceID IID_ITEXTDATAVALIDATION = 0x6AF;  // an edit box's check of its text
+constexpr InterfaceID IID_IINLINEEDITWIDGETATTRIBUTES = 1677;  // the widgets of an in-line field
+constexpr InterfaceID IID_IINLINEEDITCONTROLLER = 1678;        // begins and stops an in-line edit
+// 0x6B0-0x6FF: free for further UI interfaces.
 
 // ---------------------------------------------------------------------------
 // Boss classes of the host's widgets (defined in layoria/resources/ui.json).
@@ -126,7 +129,9 @@ constexpr ImplementationID kWindowImpl = 0x960;
 constexpr ImplementationID kUIDriverImpl = 0x961;
 constexpr ImplementationID kObjectDataImpl = 0x962;
 constexpr ImplementationID kUIDRefDataImpl = 0x963;
-// 0x964-0x9FF: free for further UI implementations.
+constexpr ImplementationID kInLineEditControllerImpl = 0x964;
+constexpr ImplementationID kInLineEditEventMonitorEHImpl = 0x965;
+// 0x966-0x9FF: free for further UI implementations.
 
 // ---------------------------------------------------------------------------
 // Widgets.

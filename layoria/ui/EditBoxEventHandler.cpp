@@ -3,13 +3,14 @@
 // caret, replacing the selection; the caret keys, Backspace and Delete
 // edit; Control-A selects all. Return and Enter end the edit (in a
 // multi-line box they start a new line). A box whose text is not valid
-// (a numeric box out of its range, a page range that is not one) does not
-// commit and does not let the focus go.
+// (a numeric box out of its range, a page range that is not one, a text its
+// ITextDataValidation refuses) does not commit and does not let the focus go.
 #include "host/core/ZmString.h"
 #include "host/ui/EventUtils.h"
 #include "host/ui/IEditBoxAttributes.h"
 #include "host/ui/IEditBoxLimits.h"
 #include "host/ui/IPageRangeData.h"
+#include "host/ui/ITextDataValidation.h"
 #include "host/ui/ITextControlData.h"
 #include "host/ui/LMControlEventHandler.h"
 #include "host/ui/LMEditBoxView.h"
@@ -187,6 +188,11 @@ private:
     if (valid && pages && !text.IsAllWhiteSpace() && !pages->IsWellFormed(text)) {
       valid = false;
       message = ZmString::Translated(WideString("kPageRangeNotValid"));
+    }
+    InterfacePtr<ITextDataValidation> check(this, IID_ITEXTDATAVALIDATION);
+    if (valid && check && !check->ValidateText(text)) {
+      valid = false;
+      message = check->GetErrorString();
     }
     if (!valid && report) {
       UIRuntime::ReportValidationFailure(GetView(), message);

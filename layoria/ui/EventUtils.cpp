@@ -41,3 +41,5 @@ bool EventUtils::IsMouseTracking(const IEventHandler* handler) {
   Window* window = WindowOfHandler(handler);
   return window && window->IsMouseTracking(handler);
 }
+
+EventModifiers EventUtils::GetCurrentModifiers() { return Window::GetDispatchingModifiers(); }

@@ -12,8 +12,13 @@
 #include "host/core/Utils.h"
 #include "host/doc/BookPanelIDs.h"
 #include "host/doc/IBookUtils.h"
+#include "host/doc/IDocFileHandler.h"
+#include "host/doc/IDocument.h"
 #include "host/doc/IDocumentCmdUtils.h"
+#include "host/doc/ILayoutUIUtils.h"
 #include "host/ui/IUIDriver.h"
+#include "host/ui/RsrcSpec.h"
+#include "host/ui/dialog/IDialog.h"
 #include "host/ui/dialog/IDialogDriver.h"
 #include "host/ui/dialog/IDialogMgr.h"
 #include "host/ui/panel/IPanelMgr.h"
@@ -49,14 +54,15 @@ IDialogDriver* Dialogs() {
 bool Handles(const std::vector<std::string>& w) {
   if (w.empty()) return false;
   const std::string& verb = w[0];
-  return verb == "document" || verb == "panel" || verb == "menu" || verb == "answer" || verb == "dialog" ||
-         verb == "book" || (verb == "expect" && w.size() > 1 && w[1] == "file");
+  return verb == "document" || verb == "save" || verb == "panel" || verb == "menu" || verb == "popup" ||
+         verb == "answer" || verb == "dialog" || verb == "book" || (verb == "expect" && w.size() > 1 && w[1] == "file");
 }
 
 std::string Check(const std::vector<std::string>& w) {
   const std::string& verb = w[0];
   const std::size_t n = w.size();
   if (verb == "document") return n == 2 ? "" : "document takes one file";
+  if (verb == "save") return n <= 2 ? "" : "save takes nothing or the file to save the front document as";
   if (verb == "panel") return n == 2 && Number(w[1]) ? "" : "panel takes a panel's widget ID";
   if (verb == "book") return n == 2 ? "" : "book takes one file";
   if (verb == "dialog") {
@@ -65,6 +71,7 @@ std::string Check(const std::vector<std::string>& w) {
     return withPlugIn ? "" : "dialog takes a view resource ID [plugin ID]";
   }
   if (verb == "menu") return n == 3 && Number(w[1]) ? "" : "menu takes a panel's widget ID and an item (action or label)";
+  if (verb == "popup") return n == 3 && Number(w[1]) ? "" : "popup takes a menu button's widget ID and an item (action or label)";
   if (verb == "answer") {
     if (n == 3 && w[1] == "alert")
       return Number(w[2]) && *Number(w[2]) >= 1 && *Number(w[2]) <= 3 ? "" : "answer alert takes a button, 1 to 3";
@@ -100,6 +107,17 @@ bool Run(const std::vector<std::string>& w, const UIScriptContext& context, std:
     WindowList::UpdateAll();
     return true;
   }
+  if (verb == "save") {
+    Utils<ILayoutUIUtils> layout;
+    IDocument* front = layout ? layout->GetFrontDocument() : nullptr;
+    InterfacePtr<IDocFileHandler> handler(GetExecutionContextSession(), IID_IDOCFILEHANDLER);
+    if (!front || !handler) return fail("no document is open");
+    const ErrorCode saved = w.size() == 2 ? handler->SaveAs(::GetUIDRef(front), LYFile(PathIn(context, w[1])), kSuppressUI)
+                                          : handler->Save(::GetUIDRef(front), kSuppressUI);
+    if (saved != kSuccess) return fail(handler->GetLastErrorMessage().GetUTF8String());
+    WindowList::UpdateAll();
+    return true;
+  }
   if (verb == "panel") {
     InterfacePtr<IPanelMgr> panels(PanelUtils::QueryPanelMgr());
     if (!panels || !panels->MakePanelActive(*Number(w[1]))) return fail("there is no panel " + w[1]);
@@ -126,8 +144,10 @@ bool Run(const std::vector<std::string>& w, const UIScriptContext& context, std:
   }
   IDialogDriver* dialogs = Dialogs();
   if (!dialogs) return fail("no session is running");
-  if (verb == "menu") {
-    if (!dialogs->OpenPanelMenu(*Number(w[1]))) return fail(dialogs->GetLastFailure());
+  if (verb == "menu" || verb == "popup") {
+    const bool opened =
+        verb == "menu" ? dialogs->OpenPanelMenu(*Number(w[1])) : dialogs->OpenPopupMenu(*Number(w[1]));
+    if (!opened) return fail(dialogs->GetLastFailure());
     const auto action = Number(w[2]);
     const bool chosen = action ? dialogs->ChooseMenuAction(*action) : dialogs->ChooseMenuItem(WideString(w[2]));
     if (!chosen) {

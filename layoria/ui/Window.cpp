@@ -7,6 +7,7 @@
 #include "host/ui/GraphicsContext.h"
 #include "host/ui/IGraphicsPort.h"
 #include "host/ui/IWidgetParent.h"
+#include "host/ui/InLineEditController.h"
 #include "host/ui/WidgetUtils.h"
 #include "host/ui/WindowUtils.h"
 #include "layoria/core/HostImplementations.h"
@@ -116,6 +117,9 @@ bool Window::SetKeyFocus(IEventHandler* handler) {
   fFocus.reset(handler, true);
   if (old) old->GiveUpKeyFocus();
   if (fFocus) fFocus->BecomeKeyFocus();
+  // An in-line edit whose editor lost the focus ends, keeping its text.
+  if (IInLineEditController* field = old ? InLineEditController::FieldOfEditor(old.get()) : nullptr)
+    field->StopEditing(true);
   return true;
 }
 
@@ -283,8 +287,24 @@ bool Window::Bubble(const IZmUnknown* from, IEvent& e) const {
   return false;
 }
 
+namespace {
+// The modifiers of the event in dispatch; events nest (a modal loop in a
+// handler), so each dispatch puts back what it found.
+EventModifiers gDispatchingModifiers = kNoModifiers;
+struct DispatchingModifiers {
+  explicit DispatchingModifiers(EventModifiers now) : fBefore(gDispatchingModifiers) { gDispatchingModifiers = now; }
+  ~DispatchingModifiers() { gDispatchingModifiers = fBefore; }
+  DispatchingModifiers(const DispatchingModifiers&) = delete;
+  DispatchingModifiers& operator=(const DispatchingModifiers&) = delete;
+  EventModifiers fBefore;
+};
+}  // namespace
+
+EventModifiers Window::GetDispatchingModifiers() { return gDispatchingModifiers; }
+
 bool Window::DispatchEvent(IEvent& e) {
   InterfacePtr<IWindow> keep(this, IID_IWINDOW);  // a handler may close the window
+  const DispatchingModifiers modifiers(e.GetModifiers());
   switch (e.GetType()) {
     case IEvent::kKeyDown:
     case IEvent::kKeyUp: {

@@ -63,6 +63,8 @@ public:
 
   // The host implementation behind |window| (null for another one).
   static Window* From(const IZmUnknown* window);
+  // The modifiers of the event being dispatched (kNoModifiers outside one).
+  static EventModifiers GetDispatchingModifiers();
   // Called before |widget| leaves its window or stops being shown: the
   // focus, the capture and the overlay that belong to it (or to a widget
   // inside it) are let go.

@@ -72,13 +72,19 @@ TEST_F(FlowsTest, ChangingTheDefaultProfileOffersACopyOfIt) {
   EXPECT_EQ(std::count(opened.begin(), opened.end(), kProfileDlgDupBasicDlgRsrcID), 0);
   EXPECT_EQ(WorkingNames(), before);
 
-  // Accepted, the offer goes on to the duplicate dialog, which is not part
-  // of this plug-in yet: that is said, and nothing changes.
-  DebugAssertions::Clear();
+  // Accepted, the offer goes on to the duplicate dialog; cancelled there,
+  // nothing changes.
   AnswerAlert(1);
+  Dialogs()->OnDialog(kProfileDlgDupBasicDlgRsrcID, [](IDialog* dialog) { dialog->AttemptCancel(); });
   utils->HandleCantEditBasicProfile();
-  EXPECT_TRUE(DebugAssertions::WasRaised("ProfileDlgUtils::DuplicateBasicProfile: Couldn't open dialog."));
   EXPECT_EQ(WorkingNames(), before);
+  // Confirmed, the copy is made under the name the dialog proposed.
+  AnswerAlert(1);
+  Dialogs()->OnDialog(kProfileDlgDupBasicDlgRsrcID, [](IDialog* dialog) { dialog->AttemptOK(); });
+  utils->HandleCantEditBasicProfile();
+  Names after = before;
+  after.push_back("Basic copy");
+  EXPECT_EQ(WorkingNames(), after);
 }
 
 TEST_F(FlowsTest, TheOfferIsInTheInterfaceLanguage) {
@@ -160,7 +166,8 @@ TEST_F(FlowsTest, AFieldThatKeepsTheFocusStopsTheQuestionAndTheCommit) {
     utils->SelectProfile(InterfacePtr<IPreflightProfile>(manager->QueryNthProfile(print)).get(), true);
     InterfacePtr<IPreflightProfile>(utils->QueryEditProfile())
         ->SetDescription(ZmString("Edited", ZmString::kNoTranslate));
-    utils->SetDirty();
+    WideString none;
+    utils->BroadcastChange(kProfileDlgDescriptionChangedMsg, &none);
     // A number box holding a number out of its range, with the focus.
     InterfacePtr<IControlView> number(CreateObject2<IControlView>(kIntEditBoxWidgetBoss));
     number->Init(0x7F01, ZmRect(244, 100, 344, 122), 0);
@@ -173,14 +180,16 @@ TEST_F(FlowsTest, AFieldThatKeepsTheFocusStopsTheQuestionAndTheCommit) {
     EXPECT_EQ(utils->SaveProfiles(), kCancel);
     EXPECT_TRUE(d.Focused(0x7F01));
     EXPECT_FALSE(manager->IsProfileChanged(print));
-    // Put right, the box lets the dialog go.
+    // Put right, the box lets the dialog go; the edits are thrown away.
     d.Key(kVirtualCharKey, kControlModifier, U'a');
     d.Type("5");
+    EXPECT_TRUE(AlertMessages().empty());
+    Dialogs()->QueueAlertAnswer(AlertAnswer::Button(1));
     d.Click(kCancelButtonWidgetID);
   });
   EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCancel);
   EXPECT_EQ(Text(StoredProfile("Print")->GetDescription()), "");
-  EXPECT_TRUE(AlertMessages().empty());
+  EXPECT_EQ(AlertMessages(), (Names{"The profiles have changes that are not saved. Throw them away?"}));
 }
 
 TEST_F(FlowsTest, TheDialogShowsTheWorkingSetAndFocusesTheName) {
@@ -213,9 +222,11 @@ TEST_F(FlowsTest, TheDialogShowsTheWorkingSetAndFocusesTheName) {
       EXPECT_EQ(d.Items(kProfileDlgProfileListWID),
                 (Names{std::string(locale) == "en_US" ? "[Basic]" : "[בסיסי]", "Print"}));
       EXPECT_TRUE(d.SavePicture(testsupport::OutputFolder("profiles") + "/profiles-dialog-" + locale + ".png"));
-      d.Click(kCancelButtonWidgetID);
+      // Nothing changed: Cancel is off, and OK closes without a commit.
+      EXPECT_FALSE(d.Enabled(kCancelButtonWidgetID));
+      d.Click(kOKButtonWidgetID);
     });
-    EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCancel);
+    EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByOK);
     EXPECT_TRUE(dialog.Failures().empty());
   }
 }

@@ -1,6 +1,7 @@
-// `layoria profiles use` and `layoria profiles edit`: the working profile
-// chosen, then its rules tree printed as its user reads it, as the program
-// is run with the build's plug-in.
+// `layoria profiles use`, `layoria profiles edit` and `layoria profiles
+// dialog`: the working profile chosen, then its rules tree and the profiles
+// dialog printed as their user reads them, as the program is run with the
+// build's plug-in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -54,6 +55,23 @@ TEST_F(ProfilesEditCommandTest, TheTreeShowsTheWorkingProfile) {
     EXPECT_NE(shown.fText.find(expected), std::string::npos) << expected << "\n--- in ---\n" << shown.fText;
 }
 
+TEST_F(ProfilesEditCommandTest, TheDialogShowsTheProfilesAndTheDocumentsEmbeddedOne) {
+  ASSERT_EQ(Run("profiles import " + Sample("all-rules.lyprofile")).fStatus, 0);
+  ASSERT_EQ(Run("profiles use \"All rules\"").fStatus, 0);
+  const std::string png = (fSession.Path() / "dialog.png").string();
+  testsupport::ProgramOutput shown = Run("profiles dialog --png '" + png + "'");
+  ASSERT_EQ(shown.fStatus, 0) << shown.fText;
+  EXPECT_EQ(shown.fText, "Profiles:\n  [Basic]\n> All rules\nName: All rules\n");
+  EXPECT_TRUE(std::filesystem::exists(png));
+  // With a document: its embedded profile (none here) is told, and nothing
+  // was changed by the dialog closing.
+  shown = Run("profiles dialog --rtl --doc " + Sample("clean.lydoc"));
+  ASSERT_EQ(shown.fStatus, 0) << shown.fText;
+  EXPECT_EQ(shown.fText, "Profiles:\n  [בסיסי]\n> All rules\nName: All rules\nפרופיל מוטמע: אין\n");
+  EXPECT_NE(Run("profiles list").fText.find("* All rules"), std::string::npos);
+  EXPECT_EQ(Run("profiles dialog --doc missing.lydoc").fStatus, 1);
+}
+
 TEST_F(ProfilesEditCommandTest, BadArgumentsAreRefused) {
   const struct {
     const char* fArguments;
@@ -62,6 +80,7 @@ TEST_F(ProfilesEditCommandTest, BadArgumentsAreRefused) {
       {"profiles use Nobody", "no profile named \"Nobody\""},  {"profiles use", "profiles use takes one NAME"},
       {"profiles edit --expand some", "--expand takes all"},   {"profiles edit --png", "--png needs a value"},
       {"profiles edit --colour", "unknown argument --colour"},
+      {"profiles dialog --doc", "--doc needs a value"},        {"profiles dialog --expand all", "unknown argument --expand"},
   };
   for (const auto& c : cases) {
     const testsupport::ProgramOutput output = Run(c.fArguments);

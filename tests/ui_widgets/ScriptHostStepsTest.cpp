@@ -40,6 +40,9 @@ TEST_F(ScriptHostStepsTest, StepsAreCheckedBeforeAnythingRuns) {
       {"dialog\n", "test.lyscript:1: dialog takes a view resource ID [plugin ID]"},
       {"dialog options\n", "test.lyscript:1: dialog takes a view resource ID [plugin ID]"},
       {"dialog 5800 plugin\n", "test.lyscript:1: dialog takes a view resource ID [plugin ID]"},
+      {"popup 0x20B0F\n", "test.lyscript:1: popup takes a menu button's widget ID and an item (action or label)"},
+      {"popup menu Load\n", "test.lyscript:1: popup takes a menu button's widget ID and an item (action or label)"},
+      {"save a.lydoc b.lydoc\n", "test.lyscript:1: save takes nothing or the file to save the front document as"},
       {"expect file a.html\n", "test.lyscript:1: expect file takes a path and exists or missing"},
       {"expect file a.html there\n", "test.lyscript:1: expect file takes a path and exists or missing"},
   };
@@ -52,7 +55,8 @@ TEST_F(ScriptHostStepsTest, StepsAreCheckedBeforeAnythingRuns) {
   std::string error;
   EXPECT_TRUE(layoria::UIScript::Parse(
       "document a.lydoc\npanel 0x20B65\nmenu 0x20B65 \"Save Report...\"\nanswer alert 3\nanswer file cancel\n"
-      "answer file \"my report.html\"\nexpect file x missing\nbook a.lybook\ndialog 5800\ndialog 100 plugin 0x9C01\n",
+      "answer file \"my report.html\"\nexpect file x missing\nbook a.lybook\ndialog 5800\ndialog 100 plugin 0x9C01\n"
+      "popup 0x20B0F \"Load Profile...\"\nsave\nsave copy.lydoc\n",
       "test.lyscript", &error))
       << error;
 }
@@ -73,6 +77,7 @@ TEST_F(ScriptHostStepsTest, AFailingStepSaysWhatWasFound) {
        "test.lyscript:1: document gone.lydoc: " + (fFolder.Path() / "gone.lydoc").string() + " cannot be opened"},
       {"panel 0x7777\n", "test.lyscript:1: panel 0x7777: there is no panel 0x7777"},
       {"dialog 0x7777\n", "test.lyscript:1: dialog 0x7777: there is no dialog 0x7777"},
+      {"save\n", "test.lyscript:1: save: no document is open"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -17,6 +17,7 @@
 #include "host/preflight/PreflightIDs.h"
 #include "layoria/app/HostRun.h"
 #include "layoria/app/ProfileNames.h"
+#include "layoria/app/commands/ProfilesDialog.h"
 #include "layoria/app/commands/ProfilesEdit.h"
 #include "layoria/core/DataBase.h"
 #include "layoria/preflight/InterchangeFile.h"
@@ -225,9 +226,10 @@ int Use(PreflightEngine& engine, const std::string& name) {
 
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   if (args.empty())
-    throw UsageError{"profiles needs list, show NAME, import FILE, export NAME FILE, delete NAME, use NAME or edit"};
+    throw UsageError{"profiles needs list, show NAME, import FILE, export NAME FILE, delete NAME, use NAME, edit or dialog"};
   const std::string& action = args[0];
   if (action == "edit") return RunProfilesEdit(globals, std::vector<std::string>(args.begin() + 1, args.end()));
+  if (action == "dialog") return RunProfilesDialog(globals, std::vector<std::string>(args.begin() + 1, args.end()));
   std::vector<std::string> operands;
   bool json = false, replace = false, operandsOnly = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
@@ -269,7 +271,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 const AppCommandRegistrar gProfiles(
     {"profiles",
      "profiles list | show NAME [--json] | import FILE [--replace] | export NAME FILE | delete NAME | use NAME | "
-     "edit [--doc FILE] [--expand all] [--png OUT] [--rtl]",
+     "edit [--doc FILE] [--expand all] [--png OUT] [--rtl] | dialog [--doc FILE] [--png OUT] [--rtl]",
      "list, show, import, export, delete and choose the stored preflight profiles; show a profile's rules",
      "Works on the preflight profiles stored in the application state folder\n"
      "(--session DIR).\n"
@@ -294,6 +296,12 @@ const AppCommandRegistrar gProfiles(
      "                     what cannot be used; --png writes a picture of it, --rtl\n"
      "                     shows it right to left (Hebrew). `layoria run` scripts open\n"
      "                     the same tree with \"open 5010\" and drive it\n"
+     "  dialog             opens the profiles dialog on the stored profiles (and, with\n"
+     "                     --doc, the document's embedded profile, underlined: \"_\"),\n"
+     "                     prints its profile list (\"> \" before the selected one),\n"
+     "                     the name and the embedded profile, writes a picture with\n"
+     "                     --png and closes it without changes. `layoria run` scripts\n"
+     "                     open it with \"dialog 5000\" and work in it\n"
      "NAME is the name as stored or as shown, a built-in profile's with or without its\n"
      "brackets (\"Basic\"). A profile that is not there exits with status 2, a file\n"
      "that cannot be read or is not a valid profile with status 3.\n",

@@ -3,6 +3,7 @@
 // messages, widgets and resources that its parts share.
 #pragma once
 
+#include "host/ui/action/ActionIDs.h"
 #include "plugin/PrelumenIDs.h"
 
 // ---------------------------------------------------------------------------
@@ -17,6 +18,11 @@ constexpr InterfaceID IID_IPROFILEDLGDIRTYFLAG = kPreflightUIPrefix + 0x1F;
 // the dialog's frame.
 constexpr ClassID kProfileDlgPanelWidgetBoss = kPreflightUIPrefix + 0x110;        // the dialog's panel: the dialog object
 constexpr ClassID kProfileDlgNameEditBoxWidgetBoss = kPreflightUIPrefix + 0x111;  // the name box, with the loaded name
+constexpr ClassID kProfileDlgDialogPanelWidgetBoss = kPreflightUIPrefix + 0x112;  // the panel with controller and observer
+constexpr ClassID kProfileDlgCreatorBoss = kPreflightUIPrefix + 0x113;            // makes the dialog
+constexpr ClassID kProfileDlgProfileButtonWidgetBoss = kPreflightUIPrefix + 0x117;  // New and Delete
+constexpr ClassID kProfileDlgProfileMenuActionBoss = kPreflightUIPrefix + 0x118;    // the profile menu's actions
+constexpr ClassID kProfileDlgDupBasicDlgPanelWidgetBoss = kPreflightUIPrefix + 0x119;  // names a copy of the basic profile
 
 // ---------------------------------------------------------------------------
 // Change messages, broadcast on the dialog's subject with protocol
@@ -40,8 +46,18 @@ constexpr WidgetID kProfileDlgEmbeddedSelectedLabelWID = kPreflightUIPrefix + 0x
 constexpr WidgetID kProfileDlgEmbeddedCaptionWID = kPreflightUIPrefix + 0x08;
 constexpr WidgetID kProfileDlgEmbeddedNameWID = kPreflightUIPrefix + 0x09;
 constexpr WidgetID kProfileDlgSaveButtonWID = kPreflightUIPrefix + 0x0B;
+constexpr WidgetID kProfileDlgProfileMenuButtonWID = kPreflightUIPrefix + 0x0F;  // opens "Popup:0x20B0F"
+constexpr WidgetID kProfileDlgNewButtonWID = kPreflightUIPrefix + 0x10;
+constexpr WidgetID kProfileDlgDeleteButtonWID = kPreflightUIPrefix + 0x11;
+
+// ---------------------------------------------------------------------------
+// The profile menu's actions.
+constexpr ActionID kProfileDlgLoadProfileActionID = kPreflightUIPrefix + 0x0C;
+constexpr ActionID kProfileDlgEmbedProfileActionID = kPreflightUIPrefix + 0x0E;
+constexpr ActionID kProfileDlgSaveProfileActionID = kPreflightUIPrefix + 0x0F;
 
 // ---------------------------------------------------------------------------
 // Resources (views of the plug-in's resource file).
 constexpr RsrcID kProfileDlgRsrcID = 5000;
 constexpr RsrcID kProfileDlgDupBasicDlgRsrcID = 5600;
+constexpr RsrcID kProfileDlgProfileMenuRsrcID = 5060;

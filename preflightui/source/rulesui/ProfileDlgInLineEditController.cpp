@@ -1,0 +1,23 @@
+// The in-line editing of the rules tree's fields: the host's, and once an
+// edit is kept its text is sent once more from the static text, so that
+// whoever follows the field's text sees the value.
+#include "host/core/InterfacePtr.h"
+#include "host/ui/IControlView.h"
+#include "host/ui/ITextControlData.h"
+#include "host/ui/InLineEditController.h"
+#include "plugin/ImplementationRegistry.h"
+#include "plugin/PrelumenImplIDs.h"
+
+class ProfileDlgInLineEditController : public InLineEditController {
+ public:
+  explicit ProfileDlgInLineEditController(IZmUnknown* boss) : InLineEditController(boss) {}
+
+  void StopEditing_SyncToWidget(IControlView* staticText, IControlView* editor) override {
+    InLineEditController::StopEditing_SyncToWidget(staticText, editor);
+    InterfacePtr<ITextControlData> own(this, IID_ITEXTCONTROLDATA);
+    InterfacePtr<ITextControlData> shown(staticText, IID_ITEXTCONTROLDATA);
+    if (own && shown) shown->SetString(own->GetString(), true, true);
+  }
+};
+
+CREATE_ZMINTERFACE(ProfileDlgInLineEditController, kProfileDlgInLineEditControllerImpl)
