@@ -69,7 +69,7 @@ TEST_F(ProfilesEditCommandTest, TheDialogShowsTheProfilesAndTheDocumentsEmbedded
   ASSERT_EQ(shown.fStatus, 0) << shown.fText;
   EXPECT_EQ(shown.fText, "Profiles:\n  [בסיסי]\n> All rules\nName: All rules\nפרופיל מוטמע: אין\n");
   EXPECT_NE(Run("profiles list").fText.find("* All rules"), std::string::npos);
-  EXPECT_EQ(Run("profiles dialog --doc missing.lydoc").fStatus, 1);
+  EXPECT_EQ(Run("profiles dialog --doc missing.lydoc").fStatus, 3);
 }
 
 TEST_F(ProfilesEditCommandTest, BadArgumentsAreRefused) {
