@@ -26,10 +26,15 @@ public:
   virtual void SetRuleState(int32 state) = 0;
   bool IsOn() const { return GetRuleState() == kPreflightRuleOn; }
 
+  // PreflightSeverity; error unless the profile says otherwise (any other
+  // value is stored as error).
+  virtual int32 GetSeverity() const = 0;
+  virtual void SetSeverity(int32 severity) = 0;
+
   // The rule data of the same boss, with a new reference.
   virtual IPreflightRuleData* QueryRuleData() const = 0;
 
-  // State and data of |other| (a rule of the same ID).
+  // State, severity and data of |other| (a rule of the same ID).
   virtual void CopyRule(const IPreflightRuleInfo* other) = 0;
   virtual bool IsRuleEqual(const IPreflightRuleInfo* other) const = 0;
 

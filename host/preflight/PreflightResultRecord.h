@@ -52,6 +52,8 @@ public:
   // The page the problem is on, as the document numbers it ("3", "iv",
   // "A-Master"); empty for the document as a whole.
   const WideString& GetPageText() const { return fPageText; }
+  // The severity of the rule a rule record or its problems come from.
+  int32 GetSeverity() const { return fSeverity; }
   bool TakesIndent() const { return fIndent; }
 
   void SetKind(int32 kind) { fKind = kind; }
@@ -65,6 +67,7 @@ public:
   }
   void SetPageText(const WideString& text) { fPageText = text; }
   void SetIndent(bool indent) { fIndent = indent; }
+  void SetSeverity(int32 severity) { fSeverity = severity; }
 
   bool operator==(const PreflightResultRecord&) const = default;
 
@@ -78,4 +81,5 @@ private:
   PreflightActionTarget fTarget;
   WideString fPageText;
   bool fIndent = false;
+  int32 fSeverity = kPreflightSeverityError;
 };

@@ -11,6 +11,11 @@ using PreflightRuleID = WideString;
 // A rule's state in a profile.
 enum PreflightRuleState : int32 { kPreflightRuleOff = 0, kPreflightRuleOn = 3 };
 
+// How much a rule's problems matter, set per rule in a profile (not rule
+// data, not the on/off state). Reports show it; the command line's
+// --fail-on chooses which count as failing.
+enum PreflightSeverity : int32 { kPreflightSeverityError = 0, kPreflightSeverityWarning = 1, kPreflightSeverityInfo = 2 };
+
 // What a document process is doing (IPreflightProcess::GetProcessingState).
 enum PreflightProcessingState : uint32 {
   kPreflightNothingToDo = 0,            // preflight is off for the document

@@ -43,13 +43,13 @@ void WriteJUnit(const std::vector<CheckedFile>& files, std::ostream& out) {
   for (const CheckedFile& file : files)
     for (const CheckedRule& rule : file.fRules) {
       ++tests;
-      failures += rule.fProblems.empty() ? 0 : 1;
+      failures += rule.fFailing && !rule.fProblems.empty() ? 1 : 0;
     }
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       << "<testsuites name=\"layoria preflight\" tests=\"" << tests << "\" failures=\"" << failures << "\">\n";
   for (const CheckedFile& file : files) {
     std::size_t failed = 0;
-    for (const CheckedRule& rule : file.fRules) failed += rule.fProblems.empty() ? 0 : 1;
+    for (const CheckedRule& rule : file.fRules) failed += rule.fFailing && !rule.fProblems.empty() ? 1 : 0;
     out << "  <testsuite name=\"" << XmlEscaped(file.fName) << "\" tests=\"" << file.fRules.size() << "\" failures=\""
         << failed << "\" errors=\"0\" skipped=\"0\">\n"
         << "    <properties>\n      <property name=\"file\" value=\"" << XmlEscaped(file.fFile) << "\"/>\n"
@@ -58,6 +58,13 @@ void WriteJUnit(const std::vector<CheckedFile>& files, std::ostream& out) {
       out << "    <testcase classname=\"" << XmlEscaped(file.fName) << "\" name=\"" << XmlEscaped(rule.fID) << "\"";
       if (rule.fProblems.empty()) {
         out << "/>\n";
+        continue;
+      }
+      if (!rule.fFailing) {
+        // Problems of a severity that does not fail the run: reported, passing.
+        out << ">\n      <system-out>";
+        for (const CheckedProblem& problem : rule.fProblems) out << XmlEscaped(ProblemLine(problem)) << "\n";
+        out << "</system-out>\n    </testcase>\n";
         continue;
       }
       out << ">\n      <failure message=\"" << XmlEscaped(rule.fName + ": " + std::to_string(rule.fProblems.size()) +
@@ -112,7 +119,7 @@ void WriteSarif(const std::vector<CheckedFile>& files, const std::string& versio
         if (!logical.empty()) location["logicalLocations"] = std::move(logical);
         nlohmann::json result{{"ruleId", rule.fID},
                               {"ruleIndex", index},
-                              {"level", "error"},
+                              {"level", rule.fSeverity == 1 ? "warning" : rule.fSeverity == 2 ? "note" : "error"},
                               {"message", {{"text", ProblemLine(problem)}}},
                               {"locations", nlohmann::json::array({std::move(location)})},
                               {"partialFingerprints", {{"recordKey", problem.fKey}}}};

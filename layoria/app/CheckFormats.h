@@ -24,6 +24,8 @@ struct CheckedRule {
   std::string fID;    // "LYPF_MissingFonts"
   std::string fName;  // as shown
   std::vector<CheckedProblem> fProblems;
+  int fSeverity = 0;       // PreflightSeverity
+  bool fFailing = false;   // its problems count as failing (--fail-on)
 };
 
 struct CheckedFile {

@@ -125,9 +125,9 @@ class Reader {
     JsonReader version = root.Member("version");
     if (!version.Value().is_number_integer()) version.Fail("expected an integer");
     std::int64_t v = version.Value().get<std::int64_t>();
-    if (v != kDocumentFormatVersion)
+    if (v < 1 || v > kDocumentFormatVersion)
       throw DocumentFileError(DocumentFileError::Kind::Version, fFile, "/version",
-                              "unsupported document version " + std::to_string(v) + "; this Layoria reads version " +
+                              "unsupported document version " + std::to_string(v) + "; this Layoria reads versions 1 to " +
                                   std::to_string(kDocumentFormatVersion));
   }
 

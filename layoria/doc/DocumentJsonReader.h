@@ -16,7 +16,9 @@
 namespace layoria::doc {
 
 inline constexpr const char* kDocumentFormatName = "layoria-document";
-inline constexpr int kDocumentFormatVersion = 1;
+// Version 2 adds severities to the rules of embedded preflight profiles; a
+// document that uses nothing of version 2 is written as version 1.
+inline constexpr int kDocumentFormatVersion = 2;
 
 class DocumentJsonReader {
  public:

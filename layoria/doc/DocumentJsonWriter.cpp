@@ -151,8 +151,22 @@ Json WriteFrames(const std::vector<Frame>& frames) {
 }
 }  // namespace
 
+namespace {
+// Whether |doc| holds something only version 2 can: a rule of an embedded
+// profile with a severity.
+bool NeedsVersion2(const Document& doc) {
+  if (!doc.preflightProfiles.is_array()) return false;
+  for (const auto& profile : doc.preflightProfiles) {
+    if (!profile.is_object() || !profile.contains("rules") || !profile["rules"].is_array()) continue;
+    for (const auto& rule : profile["rules"])
+      if (rule.is_object() && rule.contains("severity")) return true;
+  }
+  return false;
+}
+}  // namespace
+
 nlohmann::ordered_json DocumentJsonWriter::Write(const Document& doc) {
-  Json root{{"format", kDocumentFormatName}, {"version", kDocumentFormatVersion}};
+  Json root{{"format", kDocumentFormatName}, {"version", NeedsVersion2(doc) ? kDocumentFormatVersion : 1}};
   const DocumentSettings& s = doc.settings;
   root["settings"] = Json{
       {"bleed", Insets(s.bleed)},

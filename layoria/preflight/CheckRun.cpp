@@ -24,7 +24,7 @@ std::vector<CheckRun::RuleInput> CheckRun::RulesOf(const IPreflightProfile* prof
   for (const NativeRuleDefinition& definition : NativeRuleCatalog::All()) {
     InterfacePtr<IPreflightRuleInfo> rule(list->QueryRule(WideString(definition.fRuleID)));
     if (!rule || !rule->IsOn()) continue;
-    RuleInput input{&definition, definition.fDefaultData};
+    RuleInput input{&definition, definition.fDefaultData, rule->GetSeverity()};
     InterfacePtr<IPreflightRuleData> data(rule->QueryRuleData());
     for (auto& [key, value] : input.fValues) {
       bool exists = false;
@@ -42,7 +42,7 @@ std::vector<CheckRun::RuleInput> CheckRun::RulesOf(const ProfileData& profile) {
     auto rule = std::find_if(profile.fRules.begin(), profile.fRules.end(),
                              [&](const ProfileData::Rule& r) { return r.fID == WideString(definition.fRuleID); });
     if (rule == profile.fRules.end() || rule->fState != kPreflightRuleOn) continue;
-    RuleInput input{&definition, definition.fDefaultData};
+    RuleInput input{&definition, definition.fDefaultData, rule->fSeverity};
     for (auto& [key, value] : input.fValues)
       for (const auto& [storedKey, stored] : rule->fData)
         if (storedKey == key && stored.GetType() == value.GetType()) value = stored;
@@ -94,9 +94,11 @@ void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, 
         categoryID = results->AddChild(
             parent, PreflightResultRecord(kPreflightCategoryRecord, ZmString(category), ZmString(), WideString(category)));
       const WideString ruleKey(definition.fRuleID);
-      const PreflightRecordID ruleRecord = results->AddChild(
-          categoryID, PreflightResultRecord(kPreflightRuleRecord, ZmString(definition.fDisplayName),
-                                            ZmString(definition.fDescription), ruleKey));
+      const int32 severity = fRules[r].fSeverity;
+      PreflightResultRecord rule(kPreflightRuleRecord, ZmString(definition.fDisplayName),
+                                 ZmString(definition.fDescription), ruleKey);
+      rule.SetSeverity(severity);
+      const PreflightRecordID ruleRecord = results->AddChild(categoryID, rule);
       std::map<std::string, PreflightRecordID> criteria;
       for (const RuleFinding& finding : fFindings[r]) {
         PreflightRecordID under = ruleRecord;
@@ -107,6 +109,7 @@ void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, 
           if (added) {
             PreflightResultRecord record(kPreflightCriteriaRecord, finding.fCriteriaName, ZmString(), key);
             record.SetIndent(true);
+            record.SetSeverity(severity);
             it->second = results->AddChild(ruleRecord, record);
           }
           under = it->second;
@@ -116,6 +119,7 @@ void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, 
         for (const PreflightDetail& detail : finding.fDetails) instance.AddDetail(detail.fLabel, detail.fValue);
         instance.SetPageText(pageText(finding.fPlace));
         instance.SetIndent(true);
+        instance.SetSeverity(severity);
         PreflightActionTarget target{fDocumentKey, finding.fPlace.pageIndex, finding.fPlace.masterIndex,
                                      finding.fFrameID};
         if (finding.fFrameID != 0)

@@ -22,6 +22,7 @@ public:
   struct RuleInput {
     const NativeRuleDefinition* fDefinition = nullptr;
     RuleValues fValues;
+    int32 fSeverity = kPreflightSeverityError;
   };
 
   CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey);

@@ -48,7 +48,7 @@ ErrorCode ReadText(const std::string& text, const std::string& label, ProfileDat
     return fail("/format", std::string("not a preflight profile file (expected \"") + kFormat + "\")");
   auto version = root.find("version");
   if (version == root.end() || !version->is_number_integer()) return fail("/version", "expected a version number");
-  if (version->get<int64>() != kVersion)
+  if (version->get<int64>() < 1 || version->get<int64>() > kVersion)
     return fail("/version", "version " + version->dump() + " is not supported (this program reads version " +
                                 std::to_string(kVersion) + ")");
   auto profile = root.find("profile");
@@ -61,7 +61,9 @@ ErrorCode ReadText(const std::string& text, const std::string& label, ProfileDat
 }
 
 std::string Text(const ProfileData& profile) {
-  const nlohmann::json root{{"format", kFormat}, {"version", kVersion}, {"profile", ProfileJson::ToJson(profile, true)}};
+  const nlohmann::json root{{"format", kFormat},
+                            {"version", ProfileJson::UsesSeverities(profile) ? kVersion : 1},
+                            {"profile", ProfileJson::ToJson(profile, true)}};
   return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 

@@ -12,7 +12,9 @@
 namespace layoria::preflight::InterchangeFile {
 
 constexpr const char* kFormat = "layoria-preflight-profile";
-constexpr int kVersion = 1;
+// Version 2 adds a rule's severity; a profile that uses none is written as
+// version 1, which older readers take.
+constexpr int kVersion = 2;
 constexpr const char* kExtension = "lyprofile";
 
 // Reads and checks the whole file. kFileError when it cannot be read (or is

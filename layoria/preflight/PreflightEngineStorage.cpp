@@ -18,7 +18,9 @@ namespace layoria::preflight {
 
 namespace {
 constexpr const char* kStateFormat = "layoria-preflight-state";
-constexpr int kStateVersion = 1;
+// Version 2 adds rules' severities; a state without them is written as
+// version 1. Older versions are read, never set aside for their age.
+constexpr int kStateVersion = 2;
 }  // namespace
 
 bool PreflightEngine::ReadApplicationState(const std::string& text, const std::string& label, OptionValues* options,
@@ -38,7 +40,8 @@ bool PreflightEngine::ReadApplicationState(const std::string& text, const std::s
   if (format == root.end() || !format->is_string() || *format != kStateFormat)
     return fail("/format", "not a preflight state file");
   auto version = root.find("version");
-  if (version == root.end() || !version->is_number_integer() || version->get<int64>() != kStateVersion)
+  if (version == root.end() || !version->is_number_integer() || version->get<int64>() < 1 ||
+      version->get<int64>() > kStateVersion)
     return fail("/version", "unsupported version");
   if (auto stored = root.find("options"); stored != root.end()) {
     if (!ProfileJson::OptionsFromJson(*stored, "/options", options, error)) {
@@ -98,14 +101,18 @@ void PreflightEngine::EnsureDefaultProfile() {
 
 bool PreflightEngine::SaveApplicationState() {
   nlohmann::json profiles = nlohmann::json::array();
+  bool severities = false;
   InterfacePtr<IPreflightProfileList> list(QueryProfileList(fAppDB));
   for (int32 n = 0; list && n < list->GetProfileCount(); ++n) {
     InterfacePtr<IPreflightProfile> profile(list->QueryNthProfile(n));
-    if (profile) profiles.push_back(ProfileJson::ToJson(ProfileJson::FromProfile(profile.get())));
+    if (!profile) continue;
+    const ProfileData data = ProfileJson::FromProfile(profile.get());
+    severities = severities || ProfileJson::UsesSeverities(data);
+    profiles.push_back(ProfileJson::ToJson(data));
   }
   InterfacePtr<IPreflightOptions> options(QueryOptions(fAppDB));
   nlohmann::json root{{"format", kStateFormat},
-                      {"version", kStateVersion},
+                      {"version", severities ? kStateVersion : 1},
                       {"options", ProfileJson::OptionsToJson(Options::ValuesOf(options.get()))},
                       {"profiles", std::move(profiles)}};
   // Never write what the next start would refuse: the stored file stays as it was.

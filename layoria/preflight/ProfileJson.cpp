@@ -138,6 +138,28 @@ std::vector<ProfileData::Rule> ProfileJson::RegistryRules(bool onAsDefault) {
   return rules;
 }
 
+bool ProfileJson::UsesSeverities(const ProfileData& profile) {
+  return std::any_of(profile.fRules.begin(), profile.fRules.end(),
+                     [](const ProfileData::Rule& rule) { return rule.fSeverity != kPreflightSeverityError; });
+}
+
+const char* ProfileJson::SeverityName(int32 severity) {
+  switch (severity) {
+    case kPreflightSeverityWarning: return "warning";
+    case kPreflightSeverityInfo: return "info";
+    default: return "error";
+  }
+}
+
+bool ProfileJson::SeverityFromName(const std::string& name, int32* severity) {
+  for (int32 s : {kPreflightSeverityError, kPreflightSeverityWarning, kPreflightSeverityInfo})
+    if (name == SeverityName(s)) {
+      *severity = s;
+      return true;
+    }
+  return false;
+}
+
 ProfileData ProfileJson::DefaultProfile() {
   ProfileData profile;
   profile.fName = WideString(kDefaultProfileNameKey);
@@ -151,9 +173,13 @@ json ProfileJson::ToJson(const ProfileData& profile, bool exported) {
   for (const ProfileData::Rule& rule : profile.fRules) {
     json data = json::object();
     for (const auto& [key, value] : rule.fData) data[key.GetUTF8String()] = ScriptDataJson::ToJson(value);
-    rules.push_back({{"id", rule.fID.GetUTF8String()},
-                     {"state", rule.fState == kPreflightRuleOn ? "on" : "off"},
-                     {"data", std::move(data)}});
+    json entry{{"id", rule.fID.GetUTF8String()},
+               {"state", rule.fState == kPreflightRuleOn ? "on" : "off"},
+               {"data", std::move(data)}};
+    // Written only when it is not the default, so that a profile without
+    // severities reads as before.
+    if (rule.fSeverity != kPreflightSeverityError) entry["severity"] = SeverityName(rule.fSeverity);
+    rules.push_back(std::move(entry));
   }
   return json{{"name", (exported ? ExportedText(profile.fName) : profile.fName).GetUTF8String()},
               {"description", (exported ? ExportedText(profile.fDescription) : profile.fDescription).GetUTF8String()},
@@ -186,7 +212,7 @@ bool ProfileJson::FromJson(const json& object, const std::string& pointer, Profi
       const json& entry = (*rules)[i];
       const std::string where = at + "/" + std::to_string(i);
       if (!entry.is_object()) return Fail(error, where, "expected a rule object");
-      if (!OnlyMembers(entry, {"id", "state", "data"}, where, error)) return false;
+      if (!OnlyMembers(entry, {"id", "state", "severity", "data"}, where, error)) return false;
       if (entry.find("id") == entry.end()) return Fail(error, where + "/id", "missing");
       WideString id;
       if (!ReadString(entry, "id", where, ProfileLimits::kMaxKeyChars, &id, error)) return false;
@@ -201,6 +227,10 @@ bool ProfileJson::FromJson(const json& object, const std::string& pointer, Profi
       if (!state->is_string() || (*state != "on" && *state != "off"))
         return Fail(error, where + "/state", "expected \"on\" or \"off\"");
       rule->fState = *state == "on" ? kPreflightRuleOn : kPreflightRuleOff;
+      if (auto severity = entry.find("severity"); severity != entry.end()) {
+        if (!severity->is_string() || !SeverityFromName(severity->get<std::string>(), &rule->fSeverity))
+          return Fail(error, where + "/severity", "expected \"error\", \"warning\" or \"info\"");
+      }
       auto data = entry.find("data");
       if (data == entry.end()) continue;
       if (!data->is_object()) return Fail(error, where + "/data", "expected an object of values");
@@ -249,6 +279,7 @@ ProfileData ProfileJson::FromProfile(const IPreflightProfile* profile) {
     ProfileData::Rule entry;
     entry.fID = rule->GetRuleID();
     entry.fState = rule->GetRuleState();
+    entry.fSeverity = rule->GetSeverity();
     InterfacePtr<IPreflightRuleData> values(rule->QueryRuleData());
     std::vector<WideString> keys;
     if (values) values->GetDataKeys(keys);
@@ -273,7 +304,13 @@ void ProfileJson::ApplyTo(IPreflightProfile* profile, const ProfileData& data, b
   rules->ClearRules();
   for (const ProfileData::Rule& rule : data.fRules) {
     const UID uid = RuleRegistry::CreateRuleBoss(db, rule.fID, rule.fState, &rule.fData);
-    if (uid != kInvalidUID) rules->AddRule(UIDRef(db, uid));
+    if (uid == kInvalidUID) continue;
+    if (rule.fSeverity != kPreflightSeverityError)
+      if (InterfacePtr<IPreflightRuleInfo> info(static_cast<IPreflightRuleInfo*>(
+              UIDRef(db, uid).Instantiate(IID_IPREFLIGHTRULEINFO)));
+          info)
+        info->SetSeverity(rule.fSeverity);
+    rules->AddRule(UIDRef(db, uid));
   }
 }
 

@@ -42,6 +42,7 @@ struct ProfileData {
     PreflightRuleID fID;
     int32 fState = kPreflightRuleOff;
     RuleValues fData;
+    int32 fSeverity = kPreflightSeverityError;
   };
   WideString fName;
   WideString fDescription;
@@ -55,6 +56,12 @@ LAYORIA_API nlohmann::json ToJson(const ProfileData& profile, bool exported = fa
 bool FromJson(const nlohmann::json& json, const std::string& pointer, ProfileData* out, std::string* error);
 
 LAYORIA_API ProfileData FromProfile(const IPreflightProfile* profile);
+// Whether a rule of |profile| has a severity other than error: then the
+// files that hold it are written in the version that knows severities.
+LAYORIA_API bool UsesSeverities(const ProfileData& profile);
+// "error", "warning", "info"; and back (false for another text).
+LAYORIA_API const char* SeverityName(int32 severity);
+LAYORIA_API bool SeverityFromName(const std::string& name, int32* severity);
 // A new profile boss with its rules in |db| (in no list); kInvalidUID on failure.
 LAYORIA_API UID CreateProfile(IDataBase* db, const ProfileData& data);
 // Replaces name, description (unless kept) and rules of |profile|.

@@ -16,6 +16,7 @@
 #include "layoria/doc/model/Book.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/PreflightEngine.h"
+#include "layoria/preflight/ProfileJson.h"
 
 namespace layoria::preflight {
 
@@ -71,6 +72,8 @@ nlohmann::json RecordJson(const IPreflightResults* results, PreflightRecordID id
                       {"key", record->GetKey().GetUTF8String()}};
   if (!record->GetDescription().empty()) json["description"] = Shown(record->GetDescription());
   if (!record->GetPageText().empty()) json["page"] = record->GetPageText().GetUTF8String();
+  if (record->GetKind() == kPreflightRuleRecord || record->IsErrorInstance())
+    json["severity"] = ProfileJson::SeverityName(record->GetSeverity());
   if (!record->GetDetails().empty()) {
     nlohmann::json details = nlohmann::json::array();
     for (const PreflightDetail& detail : record->GetDetails())
@@ -91,8 +94,11 @@ void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ost
   const PreflightResultRecord* record = results->GetRecord(id);
   out << "<li class=\"" << KindName(record->GetKind()) << "\"><span class=\"name\">" << Escaped(Shown(record->GetName()))
       << "</span>";
-  if (record->GetKind() == kPreflightRuleRecord)
+  if (record->GetKind() == kPreflightRuleRecord) {
     out << " <code class=\"rule-id\">" << Escaped(record->GetKey().GetUTF8String()) << "</code>";
+    out << " <span class=\"severity " << ProfileJson::SeverityName(record->GetSeverity()) << "\">"
+        << ProfileJson::SeverityName(record->GetSeverity()) << "</span>";
+  }
   if (!record->IsErrorInstance() && results->GetChildCount(id) > 0)
     out << " <span class=\"count\">(" << results->CountErrors(id) << ")</span>";
   if (!record->GetPageText().empty())
@@ -118,7 +124,8 @@ void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ost
 void RecordText(const IPreflightResults* results, PreflightRecordID id, int depth, std::ostringstream& out) {
   const PreflightResultRecord* record = results->GetRecord(id);
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Shown(record->GetName());
-  if (record->GetKind() == kPreflightRuleRecord) out << " [" << record->GetKey().GetUTF8String() << "]";
+  if (record->GetKind() == kPreflightRuleRecord)
+    out << " [" << record->GetKey().GetUTF8String() << ", " << ProfileJson::SeverityName(record->GetSeverity()) << "]";
   if (!record->IsErrorInstance() && results->GetChildCount(id) > 0) out << " (" << results->CountErrors(id) << ")";
   if (!record->GetPageText().empty())
     out << "  [" << Shown("kPreflightReportPage") << " " << record->GetPageText().GetUTF8String() << "]";
@@ -220,6 +227,8 @@ std::string ReportWriter::Render(const IPreflightResults* results, Format format
              "body{font-family:sans-serif;margin:2em}table{border-collapse:collapse}"
              "th,td{text-align:start;padding-block:2px;padding-inline:0 12px}"
              "ul{list-style:none;padding-inline-start:1.5em}.rule-id{color:#666;font-size:85%}"
+             ".severity{font-size:75%;padding:0 4px;border-radius:3px;background:#fdd}.severity.warning{background:#ffd}"
+             ".severity.info{background:#def}"
              ".category>.name{font-weight:bold}.instance .page{color:#555}.description{color:#444;font-size:90%}"
              "dl{margin:0 0 0 1em;font-size:90%}dt{float:left;margin-right:.5em}dd{margin:0}\n"
              "</style>\n</head>\n<body>\n<h1>"

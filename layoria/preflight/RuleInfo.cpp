@@ -13,6 +13,9 @@ LAYORIA_REGISTER_PERSIST_IMPL(RuleInfo, kPreflightRuleInfoImpl);
 
 namespace {
 int32 Normalized(int32 state) { return state == kPreflightRuleOn ? kPreflightRuleOn : kPreflightRuleOff; }
+int32 NormalizedSeverity(int32 severity) {
+  return severity == kPreflightSeverityWarning || severity == kPreflightSeverityInfo ? severity : kPreflightSeverityError;
+}
 }  // namespace
 
 ZmString RuleInfo::GetDisplayName() const {
@@ -33,6 +36,14 @@ void RuleInfo::SetRuleState(int32 state) {
   NotePreflightChange(this, PreflightEngine::Change::kProfile);
 }
 
+void RuleInfo::SetSeverity(int32 severity) {
+  severity = NormalizedSeverity(severity);
+  if (severity == fSeverity) return;
+  PreDirty();
+  fSeverity = severity;
+  NotePreflightChange(this, PreflightEngine::Change::kProfile);
+}
+
 IPreflightRuleData* RuleInfo::QueryRuleData() const {
   return static_cast<IPreflightRuleData*>(QueryInterface(IID_IPREFLIGHTRULEDATA));
 }
@@ -40,13 +51,15 @@ IPreflightRuleData* RuleInfo::QueryRuleData() const {
 void RuleInfo::CopyRule(const IPreflightRuleInfo* other) {
   if (!other || other == this) return;
   SetRuleState(other->GetRuleState());
+  SetSeverity(other->GetSeverity());
   InterfacePtr<IPreflightRuleData> mine(QueryRuleData());
   InterfacePtr<IPreflightRuleData> theirs(other->QueryRuleData());
   if (mine && theirs) mine->CopyData(theirs.get());
 }
 
 bool RuleInfo::IsRuleEqual(const IPreflightRuleInfo* other) const {
-  if (!other || other->GetRuleID() != fRuleID || other->GetRuleState() != fState) return false;
+  if (!other || other->GetRuleID() != fRuleID || other->GetRuleState() != fState || other->GetSeverity() != fSeverity)
+    return false;
   InterfacePtr<IPreflightRuleData> mine(QueryRuleData());
   InterfacePtr<IPreflightRuleData> theirs(other->QueryRuleData());
   if (!mine || !theirs) return !mine && !theirs;
@@ -61,7 +74,11 @@ void RuleInfo::InitRule(const PreflightRuleID& ruleID, int32 state) {
 void RuleInfo::ReadWrite(IZmStream* stream, ImplementationID) {
   stream->XferWideString(fRuleID);
   stream->XferInt32(fState);
-  if (stream->IsReading()) fState = Normalized(fState);
+  stream->XferInt32(fSeverity);
+  if (stream->IsReading()) {
+    fState = Normalized(fState);
+    fSeverity = NormalizedSeverity(fSeverity);
+  }
 }
 
 }  // namespace layoria::preflight

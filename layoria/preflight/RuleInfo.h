@@ -16,6 +16,8 @@ public:
   ZmString GetCategory() const override;
   int32 GetRuleState() const override { return fState; }
   void SetRuleState(int32 state) override;
+  int32 GetSeverity() const override { return fSeverity; }
+  void SetSeverity(int32 severity) override;
   IPreflightRuleData* QueryRuleData() const override;
   void CopyRule(const IPreflightRuleInfo* other) override;
   bool IsRuleEqual(const IPreflightRuleInfo* other) const override;
@@ -27,6 +29,7 @@ public:
 private:
   PreflightRuleID fRuleID;
   int32 fState = kPreflightRuleOff;
+  int32 fSeverity = kPreflightSeverityError;
 };
 
 }  // namespace layoria::preflight

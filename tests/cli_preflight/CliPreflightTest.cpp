@@ -250,6 +250,57 @@ TEST_F(CliPreflight, JsonFollowsItsSchemaWithKeysThatDoNotTranslate) {
   EXPECT_EQ(keys["en_US"], keys["he_IL"]);
 }
 
+// A rule's severity lives in its profile (interchange version 2, the state
+// file across a restart) and --fail-on chooses what fails the run.
+TEST_F(CliPreflight, SeveritiesDecideWhatFailsTheRun) {
+  const auto profile = [&](const std::string& name, const char* severity) {
+    nlohmann::json rule{{"id", "LYPF_MissingFonts"}, {"state", "on"}, {"data", nlohmann::json::object()}};
+    if (severity) rule["severity"] = severity;
+    const fs::path file = fFolder / (name + ".lyprofile");
+    std::ofstream(file) << nlohmann::json{{"format", "layoria-preflight-profile"},
+                                          {"version", severity ? 2 : 1},
+                                          {"profile", {{"name", name}, {"rules", {rule}}}}}
+                               .dump();
+    return file.string();
+  };
+  const struct {
+    const char* fSeverity;  // of the one rule that fires
+    const char* fFailOn;
+    int fStatus;
+  } cases[] = {
+      {nullptr, "error", 1},     {"warning", "error", 0}, {"warning", "warning", 1},
+      {"info", "warning", 0},    {"info", "info", 1},     {"error", "warning", 1},
+  };
+  const std::string document = Sample("all-rules/all-rules.lydoc");
+  for (const auto& c : cases) {
+    const std::string shown = std::string(c.fSeverity ? c.fSeverity : "none") + " with --fail-on " + c.fFailOn;
+    SCOPED_TRACE(shown);
+    const std::string file = profile(std::string("Fonts ") + (c.fSeverity ? c.fSeverity : "plain"), c.fSeverity);
+    const Result result = Layoria({"preflight", document, "--profile", file, "--fail-on", c.fFailOn});
+    EXPECT_EQ(result.fStatus, c.fStatus) << result.fOut << result.fErr;
+    if (c.fSeverity && std::string(c.fSeverity) != "error") {
+      EXPECT_NE(result.fOut.find(std::string("[LYPF_MissingFonts, ") + c.fSeverity + "]"), std::string::npos)
+          << result.fOut;
+    }
+  }
+  EXPECT_EQ(Layoria({"preflight", document, "--fail-on", "fatal"}).fStatus, 2);
+
+  // Stored, restarted, exported: the severity stays; files without one stay version 1.
+  ASSERT_EQ(Layoria({"profiles", "import", profile("Soft", nullptr)}).fStatus, 0);
+  EXPECT_EQ(nlohmann::json::parse(testsupport::TempFolder::Read(fFolder / "state/preflight.json"))["version"], 1);
+  const Result set = Layoria({"profiles", "severity", "soft", "LYPF_MissingFonts", "warning"});
+  EXPECT_EQ(set.fOut, "LYPF_MissingFonts is now warning in Soft\n") << set.fErr;
+  EXPECT_EQ(nlohmann::json::parse(testsupport::TempFolder::Read(fFolder / "state/preflight.json"))["version"], 2);
+  const nlohmann::json exported = nlohmann::json::parse(Layoria({"profiles", "export", "Soft", "-"}).fOut);
+  EXPECT_EQ(exported["version"], 2);
+  EXPECT_EQ(Layoria({"preflight", document, "--profile", "Soft"}).fStatus, 0) << "a warning does not fail by default";
+  const nlohmann::json json = nlohmann::json::parse(Layoria({"preflight", "--json", document, "--profile", "Soft"}).fOut);
+  EXPECT_EQ(json["categories"][0]["rules"][0]["severity"], "warning");
+  EXPECT_EQ(json["categories"][0]["rules"][0]["problems"][0]["severity"], "warning");
+  EXPECT_EQ(Layoria({"profiles", "severity", "Basic", "LYPF_MissingFonts", "info"}).fStatus, 2) << "built in";
+  EXPECT_EQ(Layoria({"profiles", "severity", "Soft", "LYPF_Nothing", "info"}).fStatus, 2);
+}
+
 TEST_F(CliPreflight, JsonIsOneObjectPerFile) {
   const Result result = Layoria({"preflight", "--json", Sample("clean.lydoc"), Sample("all-rules/all-rules.lydoc"),
                                  Sample("book/book.lybook"), "--profile", Sample("all-rules.lyprofile")});

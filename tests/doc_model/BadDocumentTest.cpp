@@ -72,9 +72,10 @@ const BrokenFile kBrokenFiles[] = {
     {"a book", With([](Json& j) { j["format"] = "layoria-book"; }), Kind::Content, "/format", "not a Layoria document"},
     {"no version", With([](Json& j) { j.erase("version"); }), Kind::Content, "", "missing member \"version\""},
     {"version as text", With([](Json& j) { j["version"] = "1"; }), Kind::Content, "/version", "expected an integer"},
-    {"newer version", With([](Json& j) { j["version"] = 2; }), Kind::Version, "/version", "unsupported document version 2"},
+    {"newer version", With([](Json& j) { j["version"] = 3; }), Kind::Version, "/version", "unsupported document version 3"},
+    {"version 0", With([](Json& j) { j["version"] = 0; }), Kind::Version, "/version", "unsupported document version 0"},
     {"newer version, other layout", Text(R"({"format": "layoria-document", "version": 7, "pages": {}})"), Kind::Version,
-     "/version", "this Layoria reads version 1"},
+     "/version", "this Layoria reads versions 1 to 2"},
     // Wrong types and missing members.
     {"no pages", With([](Json& j) { j.erase("pages"); }), Kind::Content, "", "missing member \"pages\""},
     {"no page at all", With([](Json& j) { j["pages"] = Json::array(); }), Kind::Content, "/pages", "at least one page"},

@@ -168,6 +168,32 @@ TEST(Defaults, MissingOptionalPartsGetTheirDefaults) {
   EXPECT_EQ(doc.inks[1], (Ink{"Process Magenta", InkKind::Process, "", 75, 133}));
 }
 
+// Version 2 is written only for what needs it: a severity on a rule of an
+// embedded profile. Both versions read, and the severity survives.
+TEST(Versions, ADocumentIsVersion2OnlyWhenItsEmbeddedProfilesUseSeverities) {
+  TempFolder folder;
+  const struct {
+    const char* fName;
+    Json fRule;
+    int fVersion;
+  } cases[] = {
+      {"no severity", {{"id", "LYPF_MissingFonts"}, {"state", "on"}, {"data", Json::object()}}, 1},
+      {"a warning", {{"id", "LYPF_MissingFonts"}, {"state", "on"}, {"data", Json::object()}, {"severity", "warning"}}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fName);
+    Json j = doc_model_test::MinimalDocumentJson();
+    j["preflight"] = {{"profiles", {{{"name", "Mine"}, {"description", ""}, {"rules", {c.fRule}}}}}};
+    Document doc = DocumentFile::Parse(j.dump(), (folder.Path() / "in.lydoc").string());
+    const std::filesystem::path saved = folder.Path() / (std::string(c.fName) + ".lydoc");
+    DocumentFile::Save(doc, saved);
+    const Json written = Json::parse(TempFolder::Read(saved));
+    EXPECT_EQ(written["version"], c.fVersion);
+    const Document again = DocumentFile::Load(saved);
+    EXPECT_EQ(again.preflightProfiles[0]["rules"][0], c.fRule);
+  }
+}
+
 }  // namespace
 
 }  // namespace doc_model_test

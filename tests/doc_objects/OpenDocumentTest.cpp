@@ -93,7 +93,7 @@ TEST_F(DocObjectsTest, ABadFileOpensNothingAndSaysWhereTheProblemIs) {
       {"syntax.lydoc", "{\"format\": \"layoria-document\", \"version\": 1,\n \"pages\": [}", kFormatError, "line 2"},
       {"content.lydoc", "{\"format\": \"layoria-document\", \"version\": 1, \"pages\": [{\"size\": [612]}]}",
        kFormatError, "/pages/0/size"},
-      {"newer.lydoc", "{\"format\": \"layoria-document\", \"version\": 2, \"pages\": []}", kDocVersionError,
+      {"newer.lydoc", "{\"format\": \"layoria-document\", \"version\": 3, \"pages\": []}", kDocVersionError,
        "/version"},
   };
   RecordingObserver application;

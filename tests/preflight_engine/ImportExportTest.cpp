@@ -49,7 +49,7 @@ TEST_F(ImportExportTest, MalformedAndHostileFilesAreRefusedAndNothingChanges) {
       {"not JSON", "{\"format\": ", "line 1"},
       {"a JSON list", "[]", "/: expected an object"},
       {"another format", R"({"format": "layoria-document", "version": 1, "profile": {}})", "/format"},
-      {"a newer version", R"({"format": "layoria-preflight-profile", "version": 2, "profile": {}})", "/version"},
+      {"a newer version", R"({"format": "layoria-preflight-profile", "version": 3, "profile": {}})", "/version"},
       {"a version that is text", R"({"format": "layoria-preflight-profile", "version": "1", "profile": {}})", "/version"},
       {"no profile", R"({"format": "layoria-preflight-profile", "version": 1})", "/profile"},
       {"an unknown member", R"({"format": "layoria-preflight-profile", "version": 1, "profile": {"name": "a"}, "run": "x"})", "/run"},

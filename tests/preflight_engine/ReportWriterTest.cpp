@@ -81,7 +81,9 @@ TEST_F(ReportWriterTest, TheHTMLReportHasTheLanguageRuleIDsAndAPageIndex) {
     ASSERT_EQ(Write("report.html", true), kSuccess);
     const std::string html = Read(LYFile(fFolder.Path() / "report.html"));
     EXPECT_NE(html.find(c.fRoot), std::string::npos) << c.fLocale;
-    EXPECT_NE(html.find("<code class=\"rule-id\">LYPF_MissingFonts</code>"), std::string::npos) << c.fLocale;
+    EXPECT_NE(html.find("<code class=\"rule-id\">LYPF_MissingFonts</code> <span class=\"severity error\">error</span>"),
+              std::string::npos)
+        << c.fLocale;
   }
   const std::string html = Read(LYFile(fFolder.Path() / "report.html"));
   EXPECT_NE(html.find("<table class=\"pages\">"), std::string::npos);
@@ -102,6 +104,7 @@ TEST_F(ReportWriterTest, TheJSONReportHoldsTheTree) {
   EXPECT_EQ(links["errors"], 2);
   const nlohmann::json& photo = links["children"][0]["children"][0]["children"][0];
   EXPECT_EQ(photo["kind"], "instance");
+  EXPECT_EQ(photo["severity"], "error");
   EXPECT_EQ(photo["name"], "photo.png");
   EXPECT_EQ(photo["page"], "1");
   EXPECT_EQ(photo["details"][0]["label"], "File");
@@ -112,7 +115,7 @@ TEST_F(ReportWriterTest, ExistingFilesAndUnknownTypesAreNotWritten) {
   ASSERT_EQ(Write("report.txt"), kSuccess);
   const LYFile text(fFolder.Path() / "report.txt");
   const std::string first = Read(text);
-  EXPECT_NE(first.find("Overset text [LYPF_OversetText] (1)"), std::string::npos) << first;
+  EXPECT_NE(first.find("Overset text [LYPF_OversetText, error] (1)"), std::string::npos) << first;
   EXPECT_NE(first.find("Text does not fit the frame and is not shown.\n"), std::string::npos) << "with what is wrong: " << first;
   { std::ofstream(text.GetFileSystemPath()) << "mine"; }
   EXPECT_EQ(Write("report.txt"), kAlreadyExistsError);

@@ -59,6 +59,7 @@ struct Arguments {
   std::string fFormat = "text";
   bool fRecursive = false;
   bool fQuiet = false;
+  int32 fFailOn = kPreflightSeverityError;  // problems this severe or more fail the run
   std::vector<std::string> fReports;
 };
 
@@ -94,6 +95,10 @@ Arguments Parse(const std::vector<std::string>& args) {
         throw UsageError{"--format " + out.fFormat + ": the formats are text, json, junit and sarif"};
     } else if (arg == "--recursive" || arg == "-r") {
       out.fRecursive = true;
+    } else if (arg == "--fail-on") {
+      if (i + 1 >= args.size()) throw UsageError{"--fail-on needs a value"};
+      if (!layoria::preflight::ProfileJson::SeverityFromName(args[++i], &out.fFailOn))
+        throw UsageError{"--fail-on " + args[i] + ": the severities are error, warning and info"};
     } else if (arg == "--quiet" || arg == "-q") {
       out.fQuiet = true;
     } else {
@@ -197,7 +202,24 @@ struct Checked {
   std::vector<std::pair<std::string, std::string>> fRulesOn;  // the profile's rules that are on: ID, shown name
   InterfacePtr<IPreflightResults> fResults;
   int32 Errors() const { return fResults ? fResults->CountErrors(fResults->GetRootRecordID()) : 0; }
+  // The problems of |failOn|'s severity or a more severe one.
+  int32 Failing(int32 failOn) const {
+    int32 count = 0;
+    std::vector<PreflightRecordID> pending{fResults ? fResults->GetRootRecordID() : 0};
+    while (fResults && !pending.empty()) {
+      const PreflightRecordID id = pending.back();
+      pending.pop_back();
+      for (PreflightRecordID c = fResults->GetFirstChild(id); c != 0; c = fResults->GetNextSibling(c)) {
+        const PreflightResultRecord* record = fResults->GetRecord(c);
+        if (record->IsErrorInstance() && record->GetSeverity() <= failOn) ++count;
+        pending.push_back(c);
+      }
+    }
+    return count;
+  }
 };
+
+const char* SeverityName(int32 severity) { return layoria::preflight::ProfileJson::SeverityName(severity); }
 
 void PrintRecord(const IPreflightResults* results, PreflightRecordID id, int depth, std::ostream& out) {
   const PreflightResultRecord* record = results->GetRecord(id);
@@ -211,7 +233,10 @@ void PrintRecord(const IPreflightResults* results, PreflightRecordID id, int dep
     return;
   }
   out << Shown(record->GetName());
-  if (record->GetKind() == kPreflightRuleRecord) out << " [" << record->GetKey().GetUTF8String() << "]";
+  if (record->GetKind() == kPreflightRuleRecord)
+    out << " [" << record->GetKey().GetUTF8String()
+        << (record->GetSeverity() != kPreflightSeverityError ? std::string(", ") + SeverityName(record->GetSeverity()) : "")
+        << "]";
   out << " (" << results->CountErrors(id) << ")\n";
   for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c))
     PrintRecord(results, c, depth + 1, out);
@@ -240,7 +265,7 @@ nlohmann::json ProblemJson(const IPreflightResults* results, PreflightRecordID i
   const int32 pageIndex = record->GetActionTarget().fPageIndex;
   nlohmann::json json{{"key", record->GetKey().GetUTF8String()},
                       {"ruleId", ruleID},
-                      {"severity", "error"},
+                      {"severity", SeverityName(record->GetSeverity())},
                       {"name", Shown(record->GetName())},
                       {"description", Shown(record->GetDescription())},
                       {"page", record->GetPageText().GetUTF8String()},
@@ -278,7 +303,7 @@ nlohmann::json RuleJson(const IPreflightResults* results, PreflightRecordID id) 
     }
   }
   return {{"id", ruleID},
-          {"severity", "error"},
+          {"severity", SeverityName(record->GetSeverity())},
           {"name", Shown(record->GetName())},
           {"errors", results->CountErrors(id)},
           {"problems", std::move(problems)}};
@@ -370,7 +395,7 @@ void AddProblems(const IPreflightResults* results, PreflightRecordID id, const s
   }
 }
 
-CheckedFile ToCheckedFile(const Checked& checked) {
+CheckedFile ToCheckedFile(const Checked& checked, int32 failOn) {
   CheckedFile file{checked.fFile, checked.fName, checked.fProfile, {}};
   for (const auto& [id, name] : checked.fRulesOn) file.fRules.push_back({id, name, {}});
   auto ruleFor = [&](const PreflightResultRecord* record) -> CheckedRule& {
@@ -380,13 +405,18 @@ CheckedFile ToCheckedFile(const Checked& checked) {
     file.fRules.push_back({id, Shown(record->GetName()), {}});
     return file.fRules.back();
   };
+  auto withSeverity = [failOn](CheckedRule& rule, const PreflightResultRecord* record) -> CheckedRule& {
+    rule.fSeverity = record->GetSeverity();
+    rule.fFailing = record->GetSeverity() <= failOn;
+    return rule;
+  };
   const IPreflightResults* results = checked.fResults.get();
   auto categories = [&](PreflightRecordID parent, const std::string& document) {
     for (PreflightRecordID c = results->GetFirstChild(parent); c != 0; c = results->GetNextSibling(c)) {
       if (results->GetRecord(c)->GetKind() != kPreflightCategoryRecord) continue;
       for (PreflightRecordID r = results->GetFirstChild(c); r != 0; r = results->GetNextSibling(r))
         if (const PreflightResultRecord* rule = results->GetRecord(r); rule->GetKind() == kPreflightRuleRecord)
-          AddProblems(results, r, document, std::string(), ruleFor(rule));
+          AddProblems(results, r, document, std::string(), withSeverity(ruleFor(rule), rule));
     }
   };
   const PreflightRecordID root = results->GetRootRecordID();
@@ -563,10 +593,10 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     if (arguments.fJson)
       std::cout << CheckedJson(checked).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     else if (arguments.fFormat == "text") PrintText(checked, std::cout);
-    else whole.push_back(ToCheckedFile(checked));
-    if (checked.Errors() > 0) {
+    else whole.push_back(ToCheckedFile(checked, arguments.fFailOn));
+    if (checked.Failing(arguments.fFailOn) > 0) {
       ++withProblems;
-      problemCount += checked.Errors();
+      problemCount += checked.Failing(arguments.fFailOn);
     }
     for (const std::string& report : arguments.fReports)
       if (!WriteReport(checked, report, files.size() > 1)) ++notChecked;
@@ -591,7 +621,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 const AppCommandRegistrar gPreflight(
     {"preflight",
      "preflight FILE|FOLDER... [--recursive] [--profile NAME|FILE] [--format text|json|junit|sarif] [--report FILE]... "
-     "[--quiet]",
+     "[--fail-on error|warning|info] [--quiet]",
      "check documents and books with the preflight engine and list their problems",
      "Opens each document (.lydoc) or book (.lybook) in the host, checks it to the end\n"
      "and prints its problems by category and rule, each with its page. A FOLDER\n"
@@ -610,11 +640,15 @@ const AppCommandRegistrar gPreflight(
      "                       extension (.html, .json, .txt); repeatable; with several\n"
      "                       files, each report is FILE's name with \"-NAME\" of the\n"
      "                       file added\n"
+     "  --fail-on SEVERITY   which problems fail the run (exit 1): error (the default),\n"
+     "                       warning (errors and warnings) or info (every problem);\n"
+     "                       each rule's severity is set in its profile\n"
      "  --quiet, -q          no progress bar (shown on a terminal only) and, with\n"
      "                       another format than text, no summary line\n"
      "An input that cannot be read is reported and the others are still checked; with\n"
      "several inputs a summary line ends the output.\n"
-     "Exit status: 0 no problems, 1 problems found, 2 a usage error, 3 an input that\n"
+     "Exit status: 0 no problems (none as severe as --fail-on), 1 problems found, 2 a\n"
+     "usage error, 3 an input that\n"
      "could not be read or checked.\n",
      Run});
 

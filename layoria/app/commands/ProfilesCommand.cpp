@@ -1,5 +1,6 @@
 // layoria profiles: the stored preflight profiles of the application state
 // (--session DIR): list, show, import, export, delete and choose them.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -162,6 +163,45 @@ int Show(const std::string& name, bool json) {
   return kExitSuccess;
 }
 
+// Sets how much a rule's problems matter in a stored profile.
+int SetSeverity(PreflightEngine& engine, const std::string& name, const std::string& ruleID, const std::string& level) {
+  int32 severity = kPreflightSeverityError;
+  if (!preflight::ProfileJson::SeverityFromName(level, &severity))
+    throw UsageError{"profiles severity: " + level + ": the severities are error, warning and info"};
+  InterfacePtr<IPreflightProfile> profile(FindProfile(name));
+  if (!profile) {
+    std::cerr << "layoria: " << ProfileNames::NotFound(name) << "\n";
+    return kExitUsage;
+  }
+  if (profile->GetName().GetUTF8String() == kDefaultProfileNameKey) {
+    std::cerr << "layoria: the built-in profile cannot be changed; import a copy of it under another name\n";
+    return kExitUsage;
+  }
+  preflight::ProfileData data = preflight::ProfileJson::FromProfile(profile.get());
+  auto rule = std::find_if(data.fRules.begin(), data.fRules.end(),
+                           [&](const preflight::ProfileData::Rule& r) { return r.fID.GetUTF8String() == ruleID; });
+  if (rule == data.fRules.end()) {
+    std::cerr << "layoria: no rule " << ruleID << " (see layoria rules)\n";
+    return kExitUsage;
+  }
+  rule->fSeverity = severity;
+  InterfacePtr<IPreflightProfileList> list(ApplicationProfiles());
+  const int32 index = list->GetProfileIndex(WideString(profile->GetName().GetUTF8String()));
+  DataBase scratch(WideString("severity"));
+  const UID uid = preflight::ProfileJson::CreateProfile(&scratch, data);
+  InterfacePtr<IPreflightProfile> source(
+      static_cast<IPreflightProfile*>(UIDRef(&scratch, uid).Instantiate(IID_IPREFLIGHTPROFILE)));
+  if (index < 0 || !source ||
+      PreflightCmdUtils::OverwriteProfile(source.get(), UIDRef(list->GetProfileDataBase(), list->GetNthProfileUID(index))) !=
+          kSuccess) {
+    std::cerr << "layoria: the profile could not be changed\n";
+    return kExitFailure;
+  }
+  const int saved = SavedStatus(engine);
+  if (saved == kExitSuccess) std::cout << ruleID << " is now " << level << " in " << ProfileNames::Shown(profile.get()) << "\n";
+  return saved;
+}
+
 int Delete(PreflightEngine& engine, const std::string& name) {
   InterfacePtr<IPreflightProfile> profile(FindProfile(name));
   if (!profile) {
@@ -244,12 +284,14 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   const std::size_t wanted = action == "list" ? 0
                              : action == "import" || action == "use" || action == "show" || action == "delete" ? 1
                              : action == "export" ? 2
+                             : action == "severity" ? 3
                                                   : 99;
   if (wanted == 99) throw UsageError{"unknown profiles action '" + action + "'"};
   if (operands.size() != wanted)
     throw UsageError{action == "list"     ? "profiles list takes no arguments"
                      : action == "import" ? "profiles import takes one FILE"
                      : action == "export" ? "profiles export takes a NAME and a FILE"
+                     : action == "severity" ? "profiles severity takes a NAME, a RULE_ID and error, warning or info"
                                           : "profiles " + action + " takes one NAME"};
 
   auto application = HostRun::Start(globals);
@@ -264,13 +306,15 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   if (action == "show") return Show(operands[0], json);
   if (action == "import") return Import(*engine, operands[0], replace);
   if (action == "delete") return Delete(*engine, operands[0]);
+  if (action == "severity") return SetSeverity(*engine, operands[0], operands[1], operands[2]);
   if (action == "use") return Use(*engine, operands[0]);
   return Export(operands[0], operands[1]);
 }
 
 const AppCommandRegistrar gProfiles(
     {"profiles",
-     "profiles list | show NAME [--json] | import FILE [--replace] | export NAME FILE | delete NAME | use NAME | "
+     "profiles list | show NAME [--json] | import FILE [--replace] | export NAME FILE | delete NAME | "
+     "severity NAME RULE_ID error|warning|info | use NAME | "
      "edit [--doc FILE] [--expand all] [--png OUT] [--rtl] | dialog [--doc FILE] [--png OUT] [--rtl]",
      "list, show, import, export, delete and choose the stored preflight profiles; show a profile's rules",
      "Works on the preflight profiles stored in the application state folder\n"
@@ -285,6 +329,10 @@ const AppCommandRegistrar gProfiles(
      "                     stored twice; --replace overwrites the stored profile of\n"
      "                     that name instead\n"
      "  delete NAME        removes a stored profile (never the built-in one)\n"
+     "  severity NAME RULE_ID error|warning|info\n"
+     "                     how much the rule's problems matter in the stored profile\n"
+     "                     NAME (reports show it; preflight --fail-on chooses which\n"
+     "                     fail a run)\n"
      "  export NAME FILE   writes the stored profile NAME to an interchange file (FILE\n"
      "                     - for standard output)\n"
      "  use NAME           makes the stored profile NAME the working profile\n"
