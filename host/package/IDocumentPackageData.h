@@ -31,7 +31,7 @@
 class IDocument;
 
 class IDocumentPackageData : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_IDOCUMENTPACKAGEDATA };
 
   // True when |document| is an open document; everything below needs it.
@@ -89,6 +89,6 @@ public:
   // The plug-ins whose data the document carries, in the document's order.
   virtual std::vector<PluginID> GetPlugInIDs() const = 0;
 
-protected:
+ protected:
   ~IDocumentPackageData() override = default;
 };

@@ -8,7 +8,7 @@
 #include "host/package/PackageIDs.h"
 
 class IPackagePreferences : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_IPACKAGEPREFERENCES };
 
   enum Option : int32 {
@@ -31,6 +31,6 @@ public:
   virtual bool GetOption(Option option) const = 0;
   virtual ErrorCode SetOption(Option option, bool value) = 0;
 
-protected:
+ protected:
   ~IPackagePreferences() override = default;
 };

@@ -9,7 +9,7 @@
 class IBook;
 
 class IPackageTarget : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_IPACKAGETARGET };
 
   // |target|: a document (any interface of its root boss) or a book (its
@@ -20,6 +20,6 @@ public:
   // The target book (not counted); null when the target is a document or none.
   virtual IBook* GetBook() const = 0;
 
-protected:
+ protected:
   ~IPackageTarget() override = default;
 };

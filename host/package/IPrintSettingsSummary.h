@@ -13,7 +13,7 @@ class IBookPrintData;
 class IDocument;
 
 class IPrintSettingsSummary : public IZmUnknown {
-public:
+ public:
   enum : InterfaceID { kDefaultIID = IID_IPRINTSETTINGSSUMMARY };
   static constexpr int32 kLineCount = 22;
 
@@ -22,31 +22,31 @@ public:
   // Held counted; null drops it.
   virtual void SetBookPrintData(IBookPrintData* bookPrintData) = 0;
 
-  virtual WideString GetPrinter() const = 0;           // 0
-  virtual WideString GetPPD() const = 0;               // 1
-  virtual WideString GetPaperSize() const = 0;         // 2
-  virtual WideString GetOrientation() const = 0;       // 3
-  virtual WideString GetScale() const = 0;             // 4
-  virtual WideString GetCopies() const = 0;            // 5: with collate and reverse order
-  virtual WideString GetPages() const = 0;             // 6
-  virtual WideString GetBlankPages() const = 0;        // 7
-  virtual WideString GetNonprinting() const = 0;       // 8
-  virtual WideString GetOutput() const = 0;            // 9: composite or separations
-  virtual WideString GetTrapping() const = 0;          // 10
-  virtual WideString GetFlip() const = 0;              // 11
-  virtual WideString GetNegative() const = 0;          // 12
-  virtual WideString GetScreening() const = 0;         // 13
-  virtual WideString GetCropMarks() const = 0;         // 14
-  virtual WideString GetBleedMarks() const = 0;        // 15
-  virtual WideString GetRegistrationMarks() const = 0; // 16
-  virtual WideString GetColorBars() const = 0;         // 17
-  virtual WideString GetPageInformation() const = 0;   // 18
-  virtual WideString GetBleedAndSlug() const = 0;      // 19: document bleed, slug
-  virtual WideString GetDownloadFonts() const = 0;     // 20
-  virtual WideString GetSendData() const = 0;          // 21
+  virtual WideString GetPrinter() const = 0;            // 0
+  virtual WideString GetPPD() const = 0;                // 1
+  virtual WideString GetPaperSize() const = 0;          // 2
+  virtual WideString GetOrientation() const = 0;        // 3
+  virtual WideString GetScale() const = 0;              // 4
+  virtual WideString GetCopies() const = 0;             // 5: with collate and reverse order
+  virtual WideString GetPages() const = 0;              // 6
+  virtual WideString GetBlankPages() const = 0;         // 7
+  virtual WideString GetNonprinting() const = 0;        // 8
+  virtual WideString GetOutput() const = 0;             // 9: composite or separations
+  virtual WideString GetTrapping() const = 0;           // 10
+  virtual WideString GetFlip() const = 0;               // 11
+  virtual WideString GetNegative() const = 0;           // 12
+  virtual WideString GetScreening() const = 0;          // 13
+  virtual WideString GetCropMarks() const = 0;          // 14
+  virtual WideString GetBleedMarks() const = 0;         // 15
+  virtual WideString GetRegistrationMarks() const = 0;  // 16
+  virtual WideString GetColorBars() const = 0;          // 17
+  virtual WideString GetPageInformation() const = 0;    // 18
+  virtual WideString GetBleedAndSlug() const = 0;       // 19: document bleed, slug
+  virtual WideString GetDownloadFonts() const = 0;      // 20
+  virtual WideString GetSendData() const = 0;           // 21
   // Line |n| of the order above; empty out of range.
   virtual WideString GetText(int32 n) const = 0;
 
-protected:
+ protected:
   ~IPrintSettingsSummary() override = default;
 };

@@ -14,10 +14,10 @@
 #include "host/core/ZmTypes.h"
 
 // Interfaces.
-constexpr InterfaceID IID_IPACKAGEPREFERENCES = 80385;   // fixed: on the application
-constexpr InterfaceID IID_IPRINTSETTINGSSUMMARY = 80391; // fixed: on the print-settings summary
-constexpr InterfaceID IID_IPACKAGETARGET = 80403;        // fixed: on the application
-constexpr InterfaceID IID_IDOCUMENTPACKAGEDATA = 0x6000; // on the document package data
+constexpr InterfaceID IID_IPACKAGEPREFERENCES = 80385;    // fixed: on the application
+constexpr InterfaceID IID_IPRINTSETTINGSSUMMARY = 80391;  // fixed: on the print-settings summary
+constexpr InterfaceID IID_IPACKAGETARGET = 80403;         // fixed: on the application
+constexpr InterfaceID IID_IDOCUMENTPACKAGEDATA = 0x6000;  // on the document package data
 
 // Boss classes.
 constexpr ClassID kPrintSettingsSummaryBoss = 80390;  // fixed

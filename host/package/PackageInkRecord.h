@@ -11,5 +11,5 @@ struct PackageInkRecord {
   ZmReal fFrequency = 150;  // second value: screen frequency, lines per inch
   bool fDimmed = false;     // aliased to another ink
   bool fProcess = false;
-  WideString fAlias;        // the ink it prints on, when aliased
+  WideString fAlias;  // the ink it prints on, when aliased
 };

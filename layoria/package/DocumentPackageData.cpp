@@ -19,7 +19,7 @@ namespace layoria::package {
 namespace {
 
 class DocumentPackageData final : public CZmUnknown<IDocumentPackageData> {
-public:
+ public:
   explicit DocumentPackageData(IZmUnknown* boss) : CZmUnknown<IDocumentPackageData>(boss) {}
 
   bool SetDocument(IDocument* document) override {
@@ -116,10 +116,12 @@ public:
   int16 GetInksStatus() const override { return Counts().fInksStatus; }
 
   bool GetFontList(std::vector<PackageFontRecord>& out) const override {
-    return List(out, [this](const PackageFacts& f) { return f.Fonts(GetIncludeHiddenLayers(), GetShowFontProblemsOnly()); });
+    return List(out,
+                [this](const PackageFacts& f) { return f.Fonts(GetIncludeHiddenLayers(), GetShowFontProblemsOnly()); });
   }
   bool GetLinkList(std::vector<PackageLinkRecord>& out) const override {
-    return List(out, [this](const PackageFacts& f) { return f.Links(GetIncludeHiddenLayers(), GetShowLinkProblemsOnly()); });
+    return List(out,
+                [this](const PackageFacts& f) { return f.Links(GetIncludeHiddenLayers(), GetShowLinkProblemsOnly()); });
   }
   bool GetInkList(std::vector<PackageInkRecord>& out) const override {
     return List(out, [](const PackageFacts& f) { return f.fInks; });
@@ -136,7 +138,7 @@ public:
     return ids;
   }
 
-private:
+ private:
   const doc::Document* Model() const {
     doc::DocumentWorkspace* workspace = doc::DocumentWorkspace::Current();
     if (!workspace || !fDataBase || !workspace->IsOpen(fDataBase)) return nullptr;

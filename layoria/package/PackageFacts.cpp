@@ -8,11 +8,18 @@ PackageCounts PackageFacts::Count(bool includeHidden) const {
     if (font.fHiddenOnly && !includeHidden) continue;
     ++c.fFontsUsed;
     switch (font.fStatus) {
-      case PackageFontRecord::kMissing: ++c.fFontsMissing; break;
+      case PackageFontRecord::kMissing:
+        ++c.fFontsMissing;
+        break;
       case PackageFontRecord::kEmbeddedInEPS:
-      case PackageFontRecord::kEmbeddedInPDF: ++c.fFontsEmbedded; break;
-      case PackageFontRecord::kIncomplete: ++c.fFontsIncomplete; break;
-      default: break;
+      case PackageFontRecord::kEmbeddedInPDF:
+        ++c.fFontsEmbedded;
+        break;
+      case PackageFontRecord::kIncomplete:
+        ++c.fFontsIncomplete;
+        break;
+      default:
+        break;
     }
     if (!font.fEmbeddingPermitted) ++c.fFontsProtected;
     if (font.fDocumentInstalled) ++c.fFontsDocumentInstalled;
@@ -23,11 +30,20 @@ PackageCounts PackageFacts::Count(bool includeHidden) const {
     if (link.fHiddenOnly && !includeHidden) continue;
     ++c.fLinksFound;
     switch (link.fState) {
-      case PackageLinkRecord::kMissing: ++c.fLinksMissing; break;
-      case PackageLinkRecord::kOutOfDate: ++c.fLinksOutOfDate; break;
-      case PackageLinkRecord::kInaccessible: ++c.fLinksInaccessible; break;
-      case PackageLinkRecord::kFPO: ++c.fLinksFPO; break;
-      default: break;
+      case PackageLinkRecord::kMissing:
+        ++c.fLinksMissing;
+        break;
+      case PackageLinkRecord::kOutOfDate:
+        ++c.fLinksOutOfDate;
+        break;
+      case PackageLinkRecord::kInaccessible:
+        ++c.fLinksInaccessible;
+        break;
+      case PackageLinkRecord::kFPO:
+        ++c.fLinksFPO;
+        break;
+      default:
+        break;
     }
     if (link.fEmbedded) ++c.fEmbeddedImages;
     if (link.fRGB) ++c.fRGBImages;

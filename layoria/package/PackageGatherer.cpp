@@ -22,21 +22,27 @@ namespace {
 
 int32 TechnologyCode(doc::FontTechnology technology) {
   switch (technology) {
-    case doc::FontTechnology::TrueType: return PackageFontRecord::kTrueType;
-    case doc::FontTechnology::Type1: return PackageFontRecord::kType1;
-    case doc::FontTechnology::Type1CID: return PackageFontRecord::kType1CID;
-    case doc::FontTechnology::OpenTypeCFF: return PackageFontRecord::kOpenTypeCFF;
-    case doc::FontTechnology::OpenTypeTrueType: return PackageFontRecord::kOpenTypeTrueType;
-    case doc::FontTechnology::OpenTypeCID: return PackageFontRecord::kOpenTypeCID;
-    case doc::FontTechnology::Bitmap: return PackageFontRecord::kBitmap;
-    case doc::FontTechnology::Unknown: break;
+    case doc::FontTechnology::TrueType:
+      return PackageFontRecord::kTrueType;
+    case doc::FontTechnology::Type1:
+      return PackageFontRecord::kType1;
+    case doc::FontTechnology::Type1CID:
+      return PackageFontRecord::kType1CID;
+    case doc::FontTechnology::OpenTypeCFF:
+      return PackageFontRecord::kOpenTypeCFF;
+    case doc::FontTechnology::OpenTypeTrueType:
+      return PackageFontRecord::kOpenTypeTrueType;
+    case doc::FontTechnology::OpenTypeCID:
+      return PackageFontRecord::kOpenTypeCID;
+    case doc::FontTechnology::Bitmap:
+      return PackageFontRecord::kBitmap;
+    case doc::FontTechnology::Unknown:
+      break;
   }
   return PackageFontRecord::kUnknown;
 }
 
-LYTime ToLYTime(const doc::FileTime& time) {
-  return LYTime(LYTime::kUnixEpochTicks + static_cast<uint64>(time.ticks));
-}
+LYTime ToLYTime(const doc::FileTime& time) { return LYTime(LYTime::kUnixEpochTicks + static_cast<uint64>(time.ticks)); }
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -47,7 +53,8 @@ std::string Lower(std::string text) {
 std::string InkKey(const std::string& name) {
   std::string key;
   for (char c : name)
-    if (!std::isspace(static_cast<unsigned char>(c))) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!std::isspace(static_cast<unsigned char>(c)))
+      key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return key;
 }
 
@@ -66,7 +73,7 @@ struct PageOf {
 };
 
 class Gathering {
-public:
+ public:
   Gathering(const doc::Document& document, doc::FontManager& fonts, IDataBase* db)
       : fDocument(document), fFonts(fonts), fDB(db), fPages(document) {}
 
@@ -80,7 +87,7 @@ public:
     return std::move(fFacts);
   }
 
-private:
+ private:
   PageOf Page(int pageIndex) const {
     if (pageIndex < 0 || pageIndex >= fPages.Count()) return {};
     return {pageIndex, fPages.Name(pageIndex)};
@@ -123,8 +130,8 @@ private:
       font.fFirstPage = page.fIndex;
       font.fFirstPageName = WideString(page.fName);
       font.fFirstUseText = FirstUseText(page, "", font.fStatus);
-      font.fHiddenOnly = !use.places.empty() &&
-                         std::none_of(use.places.begin(), use.places.end(), [](const doc::FontPlace& p) { return p.visible; });
+      font.fHiddenOnly = !use.places.empty() && std::none_of(use.places.begin(), use.places.end(),
+                                                             [](const doc::FontPlace& p) { return p.visible; });
       fFacts.fFonts.push_back(std::move(font));
     }
   }
@@ -133,7 +140,7 @@ private:
   // state, however many files embed it; hidden only when every frame
   // placing it is.
   void AddEmbeddedFont(const doc::EmbeddedFont& embedded, const doc::Link& link, const PageOf& page, bool hidden) {
-    const int32 status = !embedded.complete                      ? PackageFontRecord::kIncomplete
+    const int32 status = !embedded.complete                    ? PackageFontRecord::kIncomplete
                          : link.format == doc::LinkFormat::PDF ? PackageFontRecord::kEmbeddedInPDF
                                                                : PackageFontRecord::kEmbeddedInEPS;
     const std::string key = Lower(embedded.font.DisplayName()) + "\n" + std::to_string(status);
@@ -153,10 +160,11 @@ private:
     font.fFirstPageName = WideString(page.fName);
     const std::string graphic = fs::path(link.path).filename().string();
     font.fGraphicName = WideString(graphic);
-    font.fFirstUseText = FirstUseText(page, graphic, status == PackageFontRecord::kIncomplete
-                                                         ? (link.format == doc::LinkFormat::PDF ? PackageFontRecord::kEmbeddedInPDF
-                                                                                                : PackageFontRecord::kEmbeddedInEPS)
-                                                         : status);
+    font.fFirstUseText = FirstUseText(page, graphic,
+                                      status == PackageFontRecord::kIncomplete
+                                          ? (link.format == doc::LinkFormat::PDF ? PackageFontRecord::kEmbeddedInPDF
+                                                                                 : PackageFontRecord::kEmbeddedInEPS)
+                                          : status);
     font.fHiddenOnly = hidden;
     fEmbeddedFonts.emplace(key, fFacts.fFonts.size());
     fFacts.fFonts.push_back(std::move(font));
@@ -165,15 +173,21 @@ private:
   static int32 TypeOf(const doc::Link& link) {
     using F = doc::LinkFormat;
     switch (link.format) {
-      case F::PDF: return link.embedded ? PackageLinkRecord::kEmbeddedPDF : PackageLinkRecord::kPDF;
+      case F::PDF:
+        return link.embedded ? PackageLinkRecord::kEmbeddedPDF : PackageLinkRecord::kPDF;
       case F::EPS:
-      case F::AI: return link.embedded ? PackageLinkRecord::kEmbeddedEPS : PackageLinkRecord::kEPS;
-      case F::Text: return link.embedded ? PackageLinkRecord::kEmbeddedImage : PackageLinkRecord::kText;
-      case F::LayoriaDocument: return link.embedded ? PackageLinkRecord::kEmbeddedImage : PackageLinkRecord::kLayoriaPage;
+      case F::AI:
+        return link.embedded ? PackageLinkRecord::kEmbeddedEPS : PackageLinkRecord::kEPS;
+      case F::Text:
+        return link.embedded ? PackageLinkRecord::kEmbeddedImage : PackageLinkRecord::kText;
+      case F::LayoriaDocument:
+        return link.embedded ? PackageLinkRecord::kEmbeddedImage : PackageLinkRecord::kLayoriaPage;
       case F::Video:
       case F::Audio:
-      case F::Other: return link.embedded ? PackageLinkRecord::kEmbeddedImage : PackageLinkRecord::kOther;
-      default: return link.embedded ? PackageLinkRecord::kEmbeddedImage : PackageLinkRecord::kImage;
+      case F::Other:
+        return link.embedded ? PackageLinkRecord::kEmbeddedImage : PackageLinkRecord::kOther;
+      default:
+        return link.embedded ? PackageLinkRecord::kEmbeddedImage : PackageLinkRecord::kImage;
     }
   }
 
@@ -216,11 +230,21 @@ private:
       if (fs::is_symlink(fs::symlink_status(state.file, ec))) state.status = doc::LinkStatus::Inaccessible;
     }
     switch (state.status) {
-      case doc::LinkStatus::Normal: record.fState = link.fpo ? PackageLinkRecord::kFPO : PackageLinkRecord::kLinked; break;
-      case doc::LinkStatus::Modified: record.fState = PackageLinkRecord::kOutOfDate; break;
-      case doc::LinkStatus::Missing: record.fState = PackageLinkRecord::kMissing; break;
-      case doc::LinkStatus::Inaccessible: record.fState = PackageLinkRecord::kInaccessible; break;
-      case doc::LinkStatus::Embedded: record.fState = PackageLinkRecord::kLinked; break;
+      case doc::LinkStatus::Normal:
+        record.fState = link.fpo ? PackageLinkRecord::kFPO : PackageLinkRecord::kLinked;
+        break;
+      case doc::LinkStatus::Modified:
+        record.fState = PackageLinkRecord::kOutOfDate;
+        break;
+      case doc::LinkStatus::Missing:
+        record.fState = PackageLinkRecord::kMissing;
+        break;
+      case doc::LinkStatus::Inaccessible:
+        record.fState = PackageLinkRecord::kInaccessible;
+        break;
+      case doc::LinkStatus::Embedded:
+        record.fState = PackageLinkRecord::kLinked;
+        break;
     }
     record.fPlacedTime = link.embedded ? LYTime() : ToLYTime(link.placedFileTime);
     if (state.fileTime) record.fFileTime = ToLYTime(*state.fileTime);
@@ -237,11 +261,13 @@ private:
       const doc::ImageFacts& image = *state.image;
       record.fRGB = image.colorSpace == doc::ImageColorSpace::RGB;
       const doc::EffectiveResolution ppi = doc::LinkResolver::Effective(image, graphic, frame);
-      record.fTexts[2] = WideString("Color space: " + std::string(doc::NameOf(image.colorSpace)) + "; effective ppi: " +
-                                    std::to_string(static_cast<long>(ppi.x + 0.5)) + "x" +
+      record.fTexts[2] = WideString("Color space: " + std::string(doc::NameOf(image.colorSpace)) +
+                                    "; effective ppi: " + std::to_string(static_cast<long>(ppi.x + 0.5)) + "x" +
                                     std::to_string(static_cast<long>(ppi.y + 0.5)));
-      if (graphic.colorOverride) record.fSecondState = PackageLinkRecord::kProfileAssigned;
-      else if (image.hasIccProfile) record.fSecondState = PackageLinkRecord::kProfileEmbedded;
+      if (graphic.colorOverride)
+        record.fSecondState = PackageLinkRecord::kProfileAssigned;
+      else if (image.hasIccProfile)
+        record.fSecondState = PackageLinkRecord::kProfileEmbedded;
       else if (image.colorSpace == doc::ImageColorSpace::RGB || image.colorSpace == doc::ImageColorSpace::CMYK)
         record.fSecondState = PackageLinkRecord::kProfileMissing;
     } else {

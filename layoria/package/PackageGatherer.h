@@ -19,7 +19,7 @@ class IDataBase;
 namespace layoria::package {
 
 class LAYORIA_API PackageGatherer {
-public:
+ public:
   // |db|: the document's database, which the records' references name (may
   // be null for a model outside the host).
   static PackageFacts Gather(const doc::Document& document, doc::FontManager& fonts, IDataBase* db);

@@ -28,11 +28,13 @@ constexpr std::array<OptionInfo, IPackagePreferences::kOptionCount> kOptions{{
 }};
 
 class PackagePreferences final : public CZmUnknown<IPackagePreferences> {
-public:
+ public:
   explicit PackagePreferences(IZmUnknown* boss) : CZmUnknown<IPackagePreferences>(boss) {}
 
   bool GetCreatePrintingInstructions() const override { return GetOption(kCreatePrintingInstructions); }
-  ErrorCode SetCreatePrintingInstructions(bool create) override { return SetOption(kCreatePrintingInstructions, create); }
+  ErrorCode SetCreatePrintingInstructions(bool create) override {
+    return SetOption(kCreatePrintingInstructions, create);
+  }
 
   bool GetOption(Option option) const override {
     if (option < 0 || option >= kOptionCount) return false;
@@ -47,7 +49,7 @@ public:
     return preferences->SetBoolean(WideString(kOptions[static_cast<std::size_t>(option)].fKey), value);
   }
 
-private:
+ private:
   static InterfacePtr<IPreferences> Preferences() {
     ISession* session = GetExecutionContextSession();
     return InterfacePtr<IPreferences>(session ? session->QueryPreferences() : nullptr);

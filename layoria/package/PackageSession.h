@@ -18,7 +18,7 @@ class IDataBase;
 namespace layoria::package {
 
 class LAYORIA_API PackageSession final : public RunRegistry, private doc::DocumentListener {
-public:
+ public:
   struct Entry {
     bool fIncludeHidden = false;
     bool fFontProblemsOnly = false;
@@ -37,7 +37,7 @@ public:
 
   void Close() override;
 
-private:
+ private:
   void DocumentChanged(IDataBase* db) override;
   void DocumentClosing(IDataBase* db) override;
   void Listen();

@@ -11,7 +11,7 @@ namespace layoria::package {
 namespace {
 
 class PackageTarget final : public CZmUnknown<IPackageTarget> {
-public:
+ public:
   explicit PackageTarget(IZmUnknown* boss) : CZmUnknown<IPackageTarget>(boss) {}
 
   void SetTarget(IZmUnknown* target, bool isBook) override {
@@ -22,7 +22,7 @@ public:
   bool IsBook() const override { return fIsBook; }
   IBook* GetBook() const override { return fBook.get(); }
 
-private:
+ private:
   InterfacePtr<IZmUnknown> fTarget;  // the target's boss
   InterfacePtr<IBook> fBook;
   bool fIsBook = false;

@@ -38,8 +38,10 @@ std::array<std::string, PrintSettingsLines::kCount> PrintSettingsLines::Lines(co
   std::string scale = Value(print, "scale", "100");
   if (std::holds_alternative<double>(print.Find("scale") ? *print.Find("scale") : doc::PrintValue(100.0))) scale += "%";
   std::string output = Value(print, "output", "composite");
-  if (output == "composite") output = "Composite";
-  else if (output == "separations") output = "Separations";
+  if (output == "composite")
+    output = "Composite";
+  else if (output == "separations")
+    output = "Separations";
   std::string bleed = print.Flag("useDocumentBleed") ? "Document Bleed" : "None";
   if (print.Flag("includeSlug")) bleed += ", Include Slug";
   return {

@@ -13,7 +13,7 @@
 namespace layoria::package {
 
 class LAYORIA_API PrintSettingsLines {
-public:
+ public:
   static constexpr std::size_t kCount = 22;
   static std::array<std::string, kCount> Lines(const doc::PrintSettings& print);
 };

@@ -19,7 +19,7 @@ namespace layoria::package {
 namespace {
 
 class PrintSettingsSummary final : public CZmUnknown<IPrintSettingsSummary> {
-public:
+ public:
   explicit PrintSettingsSummary(IZmUnknown* boss) : CZmUnknown<IPrintSettingsSummary>(boss) {}
 
   bool SetDocument(IDocument* document) override {
@@ -64,7 +64,7 @@ public:
     return WideString(Lines()[static_cast<std::size_t>(n)]);
   }
 
-private:
+ private:
   std::array<std::string, PrintSettingsLines::kCount> Lines() const {
     doc::PrintSettings print;
     if (doc::DocumentWorkspace* workspace = doc::DocumentWorkspace::Current(); workspace && fDataBase)
@@ -75,12 +75,19 @@ private:
         const ScriptData value = fBookPrintData->GetSetting(name);
         const std::string key = name.GetUTF8String();
         switch (value.GetType()) {
-          case ScriptData::s_boolean: print.values[key] = value.GetBoolean(); break;
-          case ScriptData::s_string: print.values[key] = value.GetString().GetUTF8String(); break;
+          case ScriptData::s_boolean:
+            print.values[key] = value.GetBoolean();
+            break;
+          case ScriptData::s_string:
+            print.values[key] = value.GetString().GetUTF8String();
+            break;
           case ScriptData::s_int16:
           case ScriptData::s_int32:
-          case ScriptData::s_real: print.values[key] = value.GetReal(); break;
-          default: break;
+          case ScriptData::s_real:
+            print.values[key] = value.GetReal();
+            break;
+          default:
+            break;
         }
       }
     return PrintSettingsLines::Lines(print);

@@ -7,10 +7,9 @@
 // file that cannot be read (the others are still reported).
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "host/core/IObjectModel.h"
 #include "host/core/InterfacePtr.h"
@@ -38,31 +37,36 @@ struct Arguments {
 Arguments Parse(const std::vector<std::string>& args) {
   Arguments out;
   for (const std::string& arg : args) {
-    if (arg == "--hidden-layers") out.fHiddenLayers = true;
-    else if (arg == "--json") out.fJson = true;
-    else if (arg.size() > 1 && arg[0] == '-') throw UsageError{"unknown package-info argument " + arg};
-    else out.fFiles.push_back(arg);
+    if (arg == "--hidden-layers")
+      out.fHiddenLayers = true;
+    else if (arg == "--json")
+      out.fJson = true;
+    else if (arg.size() > 1 && arg[0] == '-')
+      throw UsageError{"unknown package-info argument " + arg};
+    else
+      out.fFiles.push_back(arg);
   }
   if (out.fFiles.empty()) throw UsageError{"package-info needs at least one FILE"};
   return out;
 }
 
 const char* FontStatusName(int32 status) {
-  static const char* const kNames[] = {"OK", "missing", "embedded in EPS", "incomplete", "embedded in PDF", "subscribed"};
+  static const char* const kNames[] = {"OK",         "missing",         "embedded in EPS",
+                                       "incomplete", "embedded in PDF", "subscribed"};
   return status >= 0 && status < 6 ? kNames[status] : "?";
 }
 
 const char* TechnologyName(int32 technology) {
-  static const char* const kNames[] = {"TrueType",      "Type 1",           "OpenType",     "CID",
-                                       "OCF",           "OpenType CFF",     "OpenType TrueType",
-                                       "OpenType CID",  "Zentacomp",        "bitmap",       "unknown",
-                                       "Type 1 (CID)",  "TrueType (CID)"};
+  static const char* const kNames[] = {
+      "TrueType",     "Type 1",    "OpenType", "CID",     "OCF",          "OpenType CFF",  "OpenType TrueType",
+      "OpenType CID", "Zentacomp", "bitmap",   "unknown", "Type 1 (CID)", "TrueType (CID)"};
   return technology >= 0 && technology < 13 ? kNames[technology] : "unknown";
 }
 
 const char* LinkTypeName(int32 type) {
-  static const char* const kNames[] = {"?",   "image",          "text", "embedded", "EPS",         "other",
-                                       "embedded EPS", "PDF", "embedded PDF", "WMF", "embedded WMF", "Layoria page"};
+  static const char* const kNames[] = {
+      "?",   "image",        "text", "embedded",     "EPS",         "other", "embedded EPS",
+      "PDF", "embedded PDF", "WMF",  "embedded WMF", "Layoria page"};
   return type >= 0 && type < 12 ? kNames[type] : "?";
 }
 
@@ -82,9 +86,10 @@ struct Gathered {
   std::string fFile;
   std::string fName;
   int16 fFontStatus = 0, fLinkStatus = 0, fColorStatus = 0, fInksStatus = 0;
-  int32 f[6] = {};   // fonts: used, missing, embedded, incomplete, protected, document-installed
-  int32 l[10] = {};  // links: found, missing, out of date, FPO, inaccessible, embedded, RGB, OPI, layer overrides, cloud
-  int32 c[4] = {};   // colors: process, spot, duplicate spots, missing profiles
+  int32 f[6] = {};  // fonts: used, missing, embedded, incomplete, protected, document-installed
+  int32 l[10] =
+      {};           // links: found, missing, out of date, FPO, inaccessible, embedded, RGB, OPI, layer overrides, cloud
+  int32 c[4] = {};  // colors: process, spot, duplicate spots, missing profiles
   bool fNoProblems = false;
   std::vector<PackageFontRecord> fFonts;
   std::vector<PackageLinkRecord> fLinks;
@@ -161,35 +166,66 @@ nlohmann::json ToJson(const Gathered& g, bool hiddenLayers) {
   nlohmann::json fonts = nlohmann::json::array(), links = nlohmann::json::array(), inks = nlohmann::json::array(),
                  plugIns = nlohmann::json::array();
   for (const PackageFontRecord& font : g.fFonts)
-    fonts.push_back({{"name", U8(font.fRecordedName)}, {"status", font.fStatus},
-                     {"technology", font.fTechnology}, {"embeddingPermitted", font.fEmbeddingPermitted},
-                     {"documentInstalled", font.fDocumentInstalled}, {"fileFound", font.fFileFound},
+    fonts.push_back({{"name", U8(font.fRecordedName)},
+                     {"status", font.fStatus},
+                     {"technology", font.fTechnology},
+                     {"embeddingPermitted", font.fEmbeddingPermitted},
+                     {"documentInstalled", font.fDocumentInstalled},
+                     {"fileFound", font.fFileFound},
                      {"file", font.fFileFound ? font.fFile.GetPathUTF8() : std::string()},
-                     {"fullName", U8(font.fFullName)}, {"firstUse", U8(font.fFirstUseText)},
+                     {"fullName", U8(font.fFullName)},
+                     {"firstUse", U8(font.fFirstUseText)},
                      {"hiddenOnly", font.fHiddenOnly}});
   for (const PackageLinkRecord& link : g.fLinks)
-    links.push_back({{"name", U8(link.fName)}, {"type", link.fType}, {"state", link.fState},
-                     {"secondState", link.fSecondState}, {"format", U8(link.fFormat)}, {"page", U8(link.fPageName)},
-                     {"location", U8(link.fLocation)}, {"secondary", link.fSecondary}, {"embedded", link.fEmbedded},
-                     {"rgb", link.fRGB}, {"hiddenOnly", link.fHiddenOnly}});
+    links.push_back({{"name", U8(link.fName)},
+                     {"type", link.fType},
+                     {"state", link.fState},
+                     {"secondState", link.fSecondState},
+                     {"format", U8(link.fFormat)},
+                     {"page", U8(link.fPageName)},
+                     {"location", U8(link.fLocation)},
+                     {"secondary", link.fSecondary},
+                     {"embedded", link.fEmbedded},
+                     {"rgb", link.fRGB},
+                     {"hiddenOnly", link.fHiddenOnly}});
   for (const PackageInkRecord& ink : g.fInks)
-    inks.push_back({{"name", U8(ink.fName)}, {"angle", ink.fAngle}, {"frequency", ink.fFrequency},
-                    {"dimmed", ink.fDimmed}});
+    inks.push_back(
+        {{"name", U8(ink.fName)}, {"angle", ink.fAngle}, {"frequency", ink.fFrequency}, {"dimmed", ink.fDimmed}});
   for (const auto& [id, name] : g.fPlugIns) plugIns.push_back({{"id", id}, {"name", name}});
   return {{"file", g.fFile},
           {"name", g.fName},
           {"hiddenLayers", hiddenLayers},
           {"noProblems", g.fNoProblems},
           {"fonts",
-           {{"status", g.fFontStatus}, {"used", g.f[0]}, {"missing", g.f[1]}, {"embedded", g.f[2]},
-            {"incomplete", g.f[3]}, {"protected", g.f[4]}, {"documentInstalled", g.f[5]}, {"list", fonts}}},
+           {{"status", g.fFontStatus},
+            {"used", g.f[0]},
+            {"missing", g.f[1]},
+            {"embedded", g.f[2]},
+            {"incomplete", g.f[3]},
+            {"protected", g.f[4]},
+            {"documentInstalled", g.f[5]},
+            {"list", fonts}}},
           {"links",
-           {{"status", g.fLinkStatus}, {"found", g.l[0]}, {"missing", g.l[1]}, {"outOfDate", g.l[2]}, {"fpo", g.l[3]},
-            {"inaccessible", g.l[4]}, {"embeddedImages", g.l[5]}, {"rgbImages", g.l[6]}, {"opi", g.l[7]},
-            {"layerOverrides", g.l[8]}, {"cloudTextAssets", g.l[9]}, {"list", links}}},
+           {{"status", g.fLinkStatus},
+            {"found", g.l[0]},
+            {"missing", g.l[1]},
+            {"outOfDate", g.l[2]},
+            {"fpo", g.l[3]},
+            {"inaccessible", g.l[4]},
+            {"embeddedImages", g.l[5]},
+            {"rgbImages", g.l[6]},
+            {"opi", g.l[7]},
+            {"layerOverrides", g.l[8]},
+            {"cloudTextAssets", g.l[9]},
+            {"list", links}}},
           {"colors",
-           {{"status", g.fColorStatus}, {"inksStatus", g.fInksStatus}, {"processInks", g.c[0]}, {"spotInks", g.c[1]},
-            {"duplicateSpots", g.c[2]}, {"missingProfiles", g.c[3]}, {"inks", inks}}},
+           {{"status", g.fColorStatus},
+            {"inksStatus", g.fInksStatus},
+            {"processInks", g.c[0]},
+            {"spotInks", g.c[1]},
+            {"duplicateSpots", g.c[2]},
+            {"missingProfiles", g.c[3]},
+            {"inks", inks}}},
           {"printSettings", g.fPrintSettings},
           {"printSettingsLines", g.fPrintLines},
           {"plugins", plugIns}};
@@ -235,9 +271,11 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     }
     if (!gathered.fNoProblems) problems = true;
     if (arguments.fJson)
-      std::cout << ToJson(gathered, arguments.fHiddenLayers).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-                << "\n";
-    else PrintText(gathered, std::cout);
+      std::cout
+          << ToJson(gathered, arguments.fHiddenLayers).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+          << "\n";
+    else
+      PrintText(gathered, std::cout);
   }
   if (unreadable) return kExitUnreadable;
   return problems ? kExitFailure : kExitSuccess;
