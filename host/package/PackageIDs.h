@@ -16,6 +16,7 @@
 // Interfaces.
 constexpr InterfaceID IID_IPACKAGEPREFERENCES = 80385;    // fixed: on the application
 constexpr InterfaceID IID_IPRINTSETTINGSSUMMARY = 80391;  // fixed: on the print-settings summary
+constexpr InterfaceID IID_IPACKAGEUTILS = 80402;          // fixed: a utility (Utils<IPackageUtils>)
 constexpr InterfaceID IID_IPACKAGETARGET = 80403;         // fixed: on the application
 constexpr InterfaceID IID_IDOCUMENTPACKAGEDATA = 0x6000;  // on the document package data
 

@@ -10,5 +10,6 @@ constexpr ImplementationID kPackageTargetImpl = 0x6200;
 constexpr ImplementationID kPackagePreferencesImpl = 0x6201;
 constexpr ImplementationID kDocumentPackageDataImpl = 0x6202;
 constexpr ImplementationID kPrintSettingsSummaryImpl = 0x6203;
+constexpr ImplementationID kPackageUtilsImpl = 0x6204;
 
 }  // namespace layoria::package
