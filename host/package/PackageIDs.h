@@ -19,11 +19,12 @@ constexpr InterfaceID IID_IPRINTSETTINGSSUMMARY = 80391;  // fixed: on the print
 constexpr InterfaceID IID_IPACKAGEUTILS = 80402;          // fixed: a utility (Utils<IPackageUtils>)
 constexpr InterfaceID IID_IPACKAGETARGET = 80403;         // fixed: on the application
 constexpr InterfaceID IID_IDOCUMENTPACKAGEDATA = 0x6000;  // on the document package data
+constexpr InterfaceID IID_IBOOKPACKAGEDATA = 0x6001;      // on the book package data
 
 // Boss classes.
 constexpr ClassID kPrintSettingsSummaryBoss = 80390;  // fixed
 constexpr ClassID kDocumentPackageDataBoss = 80392;   // fixed
-constexpr ClassID kBookPackageDataBoss = 80399;       // fixed (not built yet)
+constexpr ClassID kBookPackageDataBoss = 80399;       // fixed
 
 // Global error codes that gathering leaves (ErrorUtils::ZmGetGlobalErrorCode):
 // 0 gathered without a reportable problem, 1 gathered but a font or a link

@@ -1,5 +1,10 @@
 #include "layoria/package/PackageFacts.h"
 
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <string>
+
 namespace layoria::package {
 
 PackageCounts PackageFacts::Count(bool includeHidden) const {
@@ -73,6 +78,53 @@ std::vector<PackageLinkRecord> PackageFacts::Links(bool includeHidden, bool prob
   for (const PackageLinkRecord& link : fLinks)
     if ((includeHidden || !link.fHiddenOnly) && (!problemsOnly || IsProblem(link))) out.push_back(link);
   return out;
+}
+
+void PackageFacts::Merge(const PackageFacts& other, int32 documentIndex) {
+  auto key = [](const PackageFontRecord& font) {
+    std::string name = font.fRecordedName.GetUTF8String();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name + "\n" + std::to_string(font.fStatus);
+  };
+  std::map<std::string, std::size_t> fonts;
+  for (std::size_t i = 0; i < fFonts.size(); ++i) fonts.emplace(key(fFonts[i]), i);
+  for (const PackageFontRecord& font : other.fFonts) {
+    if (auto it = fonts.find(key(font)); it != fonts.end()) {
+      if (!font.fHiddenOnly) fFonts[it->second].fHiddenOnly = false;
+      continue;
+    }
+    fonts.emplace(key(font), fFonts.size());
+    fFonts.push_back(font);
+  }
+  for (PackageLinkRecord link : other.fLinks) {
+    link.fDocumentIndex = documentIndex;
+    fLinks.push_back(std::move(link));
+  }
+  for (const PackageInkRecord& ink : other.fInks)
+    if (std::none_of(fInks.begin(), fInks.end(), [&](const PackageInkRecord& i) { return i.fName == ink.fName; }))
+      fInks.push_back(ink);
+  fDuplicateSpots = CountDuplicateSpots(fInks);
+  fColorManagement = fColorManagement || other.fColorManagement;
+  fHasHiddenItems = fHasHiddenItems || other.fHasHiddenItems;
+  for (std::size_t i = 0; i < other.fPlugIns.size(); ++i)
+    if (std::find(fPlugIns.begin(), fPlugIns.end(), other.fPlugIns[i]) == fPlugIns.end()) {
+      fPlugIns.push_back(other.fPlugIns[i]);
+      fPlugInNames.push_back(i < other.fPlugInNames.size() ? other.fPlugInNames[i] : WideString());
+    }
+}
+
+int32 PackageFacts::CountDuplicateSpots(const std::vector<PackageInkRecord>& inks) {
+  std::map<std::string, int> names;
+  int32 duplicates = 0;
+  for (const PackageInkRecord& ink : inks) {
+    if (ink.fProcess || ink.fDimmed) continue;
+    std::string key;
+    for (char c : ink.fName.GetUTF8String())
+      if (!std::isspace(static_cast<unsigned char>(c)))
+        key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (names[key]++ > 0) ++duplicates;
+  }
+  return duplicates;
 }
 
 bool PackageFacts::IsProblem(const PackageFontRecord& font) {

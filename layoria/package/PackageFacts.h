@@ -37,12 +37,23 @@ struct LAYORIA_API PackageFacts {
   bool fHasHiddenItems = false;  // a hidden frame, or a frame on a hidden layer, that holds text or a file
   WideString fPrintSettingsText;
   std::vector<PluginID> fPlugIns;
+  std::vector<WideString> fPlugInNames;  // the names the document records, beside fPlugIns
 
   PackageCounts Count(bool includeHidden) const;
   // The records as listed: without those only hidden items use (unless
   // |includeHidden|), and only those with a problem when asked.
   std::vector<PackageFontRecord> Fonts(bool includeHidden, bool problemsOnly) const;
   std::vector<PackageLinkRecord> Links(bool includeHidden, bool problemsOnly) const;
+
+  // Adds the facts of a book's document (at |documentIndex| in the book):
+  // a font already listed keeps its record (shown when either document
+  // shows it), links are added with their document's index, inks and
+  // plug-ins already listed by name are not listed again.
+  void Merge(const PackageFacts& other, int32 documentIndex);
+
+  // Spot inks that are not aliased and whose names are the same but for
+  // case and blanks: each beyond the first counts one.
+  static int32 CountDuplicateSpots(const std::vector<PackageInkRecord>& inks);
 
   // A font that is missing, only partly embedded, or whose licence forbids embedding.
   static bool IsProblem(const PackageFontRecord& font);

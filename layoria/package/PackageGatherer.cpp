@@ -49,15 +49,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-// Spot ink names that differ only in case or blanks name the same colour.
-std::string InkKey(const std::string& name) {
-  std::string key;
-  for (char c : name)
-    if (!std::isspace(static_cast<unsigned char>(c)))
-      key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return key;
-}
-
 bool IsCloudPath(const std::string& path) {
   const auto scheme = path.find("://");
   if (scheme == std::string::npos || scheme == 0) return false;
@@ -83,7 +74,10 @@ class Gathering {
     GatherInks();
     fFacts.fColorManagement = fDocument.settings.colorManagement.enabled;
     fFacts.fPrintSettingsText = PackageGatherer::PrintSettingsText(fDocument.print);
-    for (const doc::PluginData& plugIn : fDocument.plugins) fFacts.fPlugIns.push_back(plugIn.id);
+    for (const doc::PluginData& plugIn : fDocument.plugins) {
+      fFacts.fPlugIns.push_back(plugIn.id);
+      fFacts.fPlugInNames.push_back(WideString(plugIn.name));
+    }
     return std::move(fFacts);
   }
 
@@ -311,7 +305,6 @@ class Gathering {
   }
 
   void GatherInks() {
-    std::map<std::string, int> spotNames;
     for (const doc::Ink& ink : fDocument.inks) {
       PackageInkRecord record;
       record.fName = WideString(ink.name);
@@ -320,9 +313,9 @@ class Gathering {
       record.fProcess = ink.kind == doc::InkKind::Process;
       record.fAlias = WideString(ink.alias);
       record.fDimmed = !ink.alias.empty();
-      if (!record.fProcess && ink.alias.empty() && spotNames[InkKey(ink.name)]++ > 0) ++fFacts.fDuplicateSpots;
       fFacts.fInks.push_back(std::move(record));
     }
+    fFacts.fDuplicateSpots = PackageFacts::CountDuplicateSpots(fFacts.fInks);
   }
 
   const doc::Document& fDocument;

@@ -11,5 +11,6 @@ constexpr ImplementationID kPackagePreferencesImpl = 0x6201;
 constexpr ImplementationID kDocumentPackageDataImpl = 0x6202;
 constexpr ImplementationID kPrintSettingsSummaryImpl = 0x6203;
 constexpr ImplementationID kPackageUtilsImpl = 0x6204;
+constexpr ImplementationID kBookPackageDataImpl = 0x6205;
 
 }  // namespace layoria::package

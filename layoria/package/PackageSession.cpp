@@ -33,4 +33,6 @@ void PackageSession::DocumentChanged(IDataBase* db) {
 
 void PackageSession::DocumentClosing(IDataBase* db) { fEntries.erase(db); }
 
+void PackageSession::BookClosing(IDataBase* db) { fEntries.erase(db); }
+
 }  // namespace layoria::package

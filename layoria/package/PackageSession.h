@@ -1,7 +1,8 @@
-// What the package engine keeps for the rest of a run: per open document,
-// the show-hidden-data and show-problems-only choices and the facts gathered
-// last; and the font manager it resolves fonts with. A document's entry goes
-// when the document closes; its facts go when it changes.
+// What the package engine keeps for the rest of a run: per open document
+// and per open book, the show-hidden-data and show-problems-only choices and
+// the facts gathered last; and the font manager it resolves fonts with. An
+// entry goes when its document or book closes; a document's facts go when
+// the document changes.
 #pragma once
 
 #include <map>
@@ -40,6 +41,7 @@ class LAYORIA_API PackageSession final : public RunRegistry, private doc::Docume
  private:
   void DocumentChanged(IDataBase* db) override;
   void DocumentClosing(IDataBase* db) override;
+  void BookClosing(IDataBase* db) override;
   void Listen();
 
   std::map<const IDataBase*, Entry> fEntries;
