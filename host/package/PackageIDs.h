@@ -14,6 +14,17 @@
 #include "host/core/ZmTypes.h"
 
 // Interfaces.
+// The host services that the package dialog's panels call (fixed values):
+constexpr InterfaceID IID_INUMBERFORMATSETTINGS = 269;    // on the session
+constexpr InterfaceID IID_IPLUGINQUERY = 370;             // on the session
+constexpr InterfaceID IID_ISPREADUTILS = 1352;            // a utility
+constexpr InterfaceID IID_IHIDDENSPREADPREFS = 9479;      // on the session
+constexpr InterfaceID IID_IPAGENAMEPREFS = 19462;         // on the session
+constexpr InterfaceID IID_ICOLORMANAGEMENTUTILS = 31764;  // a utility
+constexpr InterfaceID IID_ILINKRESOURCEUTILS = 35917;     // a utility
+constexpr InterfaceID IID_IURIUTILS = 35944;              // a utility
+constexpr InterfaceID IID_IMISSINGLINKUTILS = 138496;     // a utility
+// The package engine's own:
 constexpr InterfaceID IID_IPACKAGEPREFERENCES = 80385;    // fixed: on the application
 constexpr InterfaceID IID_IPRINTSETTINGSSUMMARY = 80391;  // fixed: on the print-settings summary
 constexpr InterfaceID IID_IPACKAGEUTILS = 80402;          // fixed: a utility (Utils<IPackageUtils>)

@@ -49,14 +49,6 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool IsCloudPath(const std::string& path) {
-  const auto scheme = path.find("://");
-  if (scheme == std::string::npos || scheme == 0) return false;
-  for (std::size_t i = 0; i < scheme; ++i)
-    if (!std::isalpha(static_cast<unsigned char>(path[i]))) return false;
-  return Lower(path.substr(0, scheme)) != "file";
-}
-
 // The page a frame is on ("" and -1 on a master).
 struct PageOf {
   int32 fIndex = -1;
@@ -206,7 +198,7 @@ class Gathering {
     record.fTexts[3] = WideString("Layer: " + frame.layer);
 
     doc::LinkState state;
-    if (IsCloudPath(link.path) && !link.embedded) {
+    if (PackageGatherer::IsCloudPath(link.path) && !link.embedded) {
       record.fCloudAsset = true;
       record.fState = PackageLinkRecord::kNotChecked;
       record.fLocation = WideString(link.path);
@@ -330,6 +322,14 @@ class Gathering {
 
 PackageFacts PackageGatherer::Gather(const doc::Document& document, doc::FontManager& fonts, IDataBase* db) {
   return Gathering(document, fonts, db).Run();
+}
+
+bool PackageGatherer::IsCloudPath(std::string_view path) {
+  const auto scheme = path.find("://");
+  if (scheme == std::string_view::npos || scheme == 0) return false;
+  for (std::size_t i = 0; i < scheme; ++i)
+    if (!std::isalpha(static_cast<unsigned char>(path[i]))) return false;
+  return Lower(std::string(path.substr(0, scheme))) != "file";
 }
 
 WideString PackageGatherer::PrintSettingsText(const doc::PrintSettings& print) {

@@ -9,6 +9,8 @@
 // is not a regular file is never read.
 #pragma once
 
+#include <string_view>
+
 #include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/FontManager.h"
 #include "layoria/doc/model/Document.h"
@@ -23,6 +25,10 @@ class LAYORIA_API PackageGatherer {
   // |db|: the document's database, which the records' references name (may
   // be null for a model outside the host).
   static PackageFacts Gather(const doc::Document& document, doc::FontManager& fonts, IDataBase* db);
+
+  // A link path with a URI scheme other than "file" ("https://..."): a
+  // cloud asset, never read.
+  static bool IsCloudPath(std::string_view path);
 
   // "Printer: X; PPD: Y; Output: Composite".
   static WideString PrintSettingsText(const doc::PrintSettings& print);

@@ -12,5 +12,14 @@ constexpr ImplementationID kDocumentPackageDataImpl = 0x6202;
 constexpr ImplementationID kPrintSettingsSummaryImpl = 0x6203;
 constexpr ImplementationID kPackageUtilsImpl = 0x6204;
 constexpr ImplementationID kBookPackageDataImpl = 0x6205;
+constexpr ImplementationID kNumberFormatSettingsImpl = 0x6206;
+constexpr ImplementationID kPlugInQueryImpl = 0x6207;
+constexpr ImplementationID kSpreadUtilsImpl = 0x6208;
+constexpr ImplementationID kHiddenSpreadPrefsImpl = 0x6209;
+constexpr ImplementationID kPageNamePrefsImpl = 0x620A;
+constexpr ImplementationID kColorManagementUtilsImpl = 0x620B;
+constexpr ImplementationID kLinkResourceUtilsImpl = 0x620C;
+constexpr ImplementationID kURIUtilsImpl = 0x620D;
+constexpr ImplementationID kMissingLinkUtilsImpl = 0x620E;
 
 }  // namespace layoria::package

@@ -3,12 +3,10 @@
 #include <array>
 
 #include "host/core/CZmUnknown.h"
-#include "host/core/IPreferences.h"
-#include "host/core/ISession.h"
-#include "host/core/InterfacePtr.h"
 #include "host/package/IPackagePreferences.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/package/PackageImplIDs.h"
+#include "layoria/package/SessionPreferences.h"
 
 namespace layoria::package {
 namespace {
@@ -39,20 +37,11 @@ class PackagePreferences final : public CZmUnknown<IPackagePreferences> {
   bool GetOption(Option option) const override {
     if (option < 0 || option >= kOptionCount) return false;
     const OptionInfo& info = kOptions[static_cast<std::size_t>(option)];
-    InterfacePtr<IPreferences> preferences = Preferences();
-    return preferences ? preferences->GetBoolean(WideString(info.fKey), info.fDefault) : info.fDefault;
+    return GetPreference(info.fKey, info.fDefault);
   }
   ErrorCode SetOption(Option option, bool value) override {
     if (option < 0 || option >= kOptionCount) return kInvalidParameterError;
-    InterfacePtr<IPreferences> preferences = Preferences();
-    if (!preferences) return kFailure;
-    return preferences->SetBoolean(WideString(kOptions[static_cast<std::size_t>(option)].fKey), value);
-  }
-
- private:
-  static InterfacePtr<IPreferences> Preferences() {
-    ISession* session = GetExecutionContextSession();
-    return InterfacePtr<IPreferences>(session ? session->QueryPreferences() : nullptr);
+    return SetPreference(kOptions[static_cast<std::size_t>(option)].fKey, value);
   }
 };
 

@@ -61,6 +61,7 @@ void CheckByName(const std::vector<Record>& records, const std::map<std::string,
 
 class PackageDataTest : public testsupport::HostTest {
  protected:
+  explicit PackageDataTest(testsupport::HostSettings settings = {}) : HostTest(std::move(settings)) {}
   // Opens |file| (without a window) and gives it to a new package data
   // object; fails the test when either cannot be done.
   IDocument* Open(const std::filesystem::path& file);
