@@ -21,5 +21,7 @@ constexpr ImplementationID kColorManagementUtilsImpl = 0x620B;
 constexpr ImplementationID kLinkResourceUtilsImpl = 0x620C;
 constexpr ImplementationID kURIUtilsImpl = 0x620D;
 constexpr ImplementationID kMissingLinkUtilsImpl = 0x620E;
+constexpr ImplementationID kFontMgrImpl = 0x620F;
+constexpr ImplementationID kFontFileQueryImpl = 0x6210;
 
 }  // namespace layoria::package

@@ -8,6 +8,8 @@
 #include "host/core/Utils.h"
 #include "host/doc/IDocument.h"
 #include "host/package/IColorManagementUtils.h"
+#include "host/package/IFontFileQuery.h"
+#include "host/package/IFontMgr.h"
 #include "host/package/IHiddenSpreadPrefs.h"
 #include "host/package/ILinkResourceUtils.h"
 #include "host/package/IMissingLinkUtils.h"
@@ -95,6 +97,27 @@ TEST_F(HostServicesTest, SessionServices) {
   StartHost();
   EXPECT_TRUE(OnSession<IHiddenSpreadPrefs>()->GetIncludeHiddenSpreads());
   EXPECT_TRUE(OnSession<IPageNamePrefs>()->GetAbsoluteNumbering());
+}
+
+TEST_F(HostServicesTest, FontServices) {
+  InterfacePtr<IFontMgr> fonts = OnSession<IFontMgr>();
+  ASSERT_TRUE(fonts);
+  const struct {
+    const char* name;
+    int32 state;
+  } cases[] = {{"DejaVu Sans Book", IFontMgr::kFontAvailable},
+               {"dejavu  sans book", IFontMgr::kFontAvailable},
+               {"DejaVu Sans", IFontMgr::kFontAvailable},
+               {"Nowhere Sans Regular", IFontMgr::kFontNotAvailable}};
+  for (const auto& c : cases) {
+    WideString fullName;
+    EXPECT_EQ(fonts->QueryFontState(WideString(c.name), &fullName), c.state) << c.name;
+    EXPECT_EQ(fullName.empty(), c.state == IFontMgr::kFontNotAvailable) << c.name;
+  }
+  InterfacePtr<IFontFileQuery> files = OnSession<IFontFileQuery>();
+  ASSERT_TRUE(files);
+  EXPECT_TRUE(files->IsCustomFontFile(LYFile(fFolder.Path() / "Document Fonts/Open.ttf")));
+  EXPECT_FALSE(files->IsCustomFontFile(LYFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
 }
 
 class WithPlugInTest : public PackageDataTest {
