@@ -14,10 +14,11 @@ class IPackageTarget : public IZmUnknown {
 
   // |target|: a document (any interface of its root boss) or a book (its
   // IBook or any interface of the book's boss); null clears the target.
-  // The target is held counted until it is replaced or cleared.
+  // The target is not counted: one that closes is no longer given.
   virtual void SetTarget(IZmUnknown* target, bool isBook) = 0;
   virtual bool IsBook() const = 0;
-  // The target book (not counted); null when the target is a document or none.
+  // The target book (not counted); null when the target is a document, none,
+  // or a book that is no longer open.
   virtual IBook* GetBook() const = 0;
 
  protected:

@@ -19,7 +19,7 @@ class IPrintSettingsSummary : public IZmUnknown {
 
   // True when |document| is an open document.
   virtual bool SetDocument(IDocument* document) = 0;
-  // Held counted; null drops it.
+  // Not counted: the book's data is read while the book is open; null drops it.
   virtual void SetBookPrintData(IBookPrintData* bookPrintData) = 0;
 
   virtual WideString GetPrinter() const = 0;            // 0

@@ -1,10 +1,12 @@
-// IPackageTarget of the application boss: the document or book being packaged.
+// IPackageTarget of the application boss: the document or book being
+// packaged. It keeps the target's database, not a count on it, so that a
+// target that closes is simply gone.
 #include "host/core/CZmUnknown.h"
-#include "host/core/CoreIDs.h"
-#include "host/core/InterfacePtr.h"
+#include "host/core/UIDRef.h"
 #include "host/doc/IBook.h"
 #include "host/package/IPackageTarget.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/doc/objects/BookShelf.h"
 #include "layoria/package/PackageImplIDs.h"
 
 namespace layoria::package {
@@ -15,16 +17,17 @@ class PackageTarget final : public CZmUnknown<IPackageTarget> {
   explicit PackageTarget(IZmUnknown* boss) : CZmUnknown<IPackageTarget>(boss) {}
 
   void SetTarget(IZmUnknown* target, bool isBook) override {
-    fTarget = InterfacePtr<IZmUnknown>(target ? target->QueryInterface(IID_IUNKNOWN) : nullptr);
+    fTarget = target ? ::GetDataBase(target) : nullptr;
     fIsBook = isBook;
-    fBook = isBook && fTarget ? InterfacePtr<IBook>(fTarget) : InterfacePtr<IBook>();
   }
   bool IsBook() const override { return fIsBook; }
-  IBook* GetBook() const override { return fBook.get(); }
+  IBook* GetBook() const override {
+    doc::BookShelf* shelf = doc::BookShelf::Current();
+    return fIsBook && fTarget && shelf && shelf->IsOpen(fTarget) ? shelf->GetBook(fTarget) : nullptr;
+  }
 
  private:
-  InterfacePtr<IZmUnknown> fTarget;  // the target's boss
-  InterfacePtr<IBook> fBook;
+  IDataBase* fTarget = nullptr;  // the target's database
   bool fIsBook = false;
 };
 

@@ -5,12 +5,14 @@
 #include "host/core/CZmUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "host/core/UIDRef.h"
+#include "host/doc/IBook.h"
 #include "host/doc/IBookPrintData.h"
 #include "host/doc/IDocument.h"
 #include "host/package/IPrintSettingsSummary.h"
 #include "host/ui/IBoolData.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/doc/model/Document.h"
+#include "layoria/doc/objects/BookShelf.h"
 #include "layoria/doc/objects/DocumentWorkspace.h"
 #include "layoria/package/PackageImplIDs.h"
 #include "layoria/package/PrintSettingsLines.h"
@@ -31,8 +33,7 @@ class PrintSettingsSummary final : public CZmUnknown<IPrintSettingsSummary> {
     return true;
   }
   void SetBookPrintData(IBookPrintData* bookPrintData) override {
-    if (bookPrintData) bookPrintData->AddRef();
-    fBookPrintData = InterfacePtr<IBookPrintData>(bookPrintData);
+    fBookDataBase = bookPrintData ? ::GetDataBase(bookPrintData) : nullptr;
   }
 
   WideString GetPrinter() const override { return GetText(0); }
@@ -70,9 +71,10 @@ class PrintSettingsSummary final : public CZmUnknown<IPrintSettingsSummary> {
     if (doc::DocumentWorkspace* workspace = doc::DocumentWorkspace::Current(); workspace && fDataBase)
       if (const doc::Document* model = workspace->GetModel(fDataBase)) print = model->print;
     InterfacePtr<IBoolData> isBook(this);
-    if (isBook && isBook->GetBool() && fBookPrintData)
-      for (const WideString& name : fBookPrintData->GetSettingNames()) {
-        const ScriptData value = fBookPrintData->GetSetting(name);
+    InterfacePtr<IBookPrintData> bookData = BookPrintData();
+    if (isBook && isBook->GetBool() && bookData)
+      for (const WideString& name : bookData->GetSettingNames()) {
+        const ScriptData value = bookData->GetSetting(name);
         const std::string key = name.GetUTF8String();
         switch (value.GetType()) {
           case ScriptData::s_boolean:
@@ -93,8 +95,17 @@ class PrintSettingsSummary final : public CZmUnknown<IPrintSettingsSummary> {
     return PrintSettingsLines::Lines(print);
   }
 
-  IDataBase* fDataBase = nullptr;  // the document's, checked against the workspace on each use
-  InterfacePtr<IBookPrintData> fBookPrintData;
+  // The book's print data, while the book is open.
+  InterfacePtr<IBookPrintData> BookPrintData() const {
+    doc::BookShelf* shelf = doc::BookShelf::Current();
+    if (!shelf || !fBookDataBase || !shelf->IsOpen(fBookDataBase)) return InterfacePtr<IBookPrintData>();
+    return InterfacePtr<IBookPrintData>(shelf->GetBook(fBookDataBase));
+  }
+
+  // Not counted, checked on each use: the document's database, and the
+  // database of the book whose print data was given.
+  IDataBase* fDataBase = nullptr;
+  IDataBase* fBookDataBase = nullptr;
 };
 
 }  // namespace

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "host/core/ErrorUtils.h"
+#include "host/core/IApplication.h"
 #include "host/core/IObjectModel.h"
+#include "host/core/ISession.h"
 #include "host/core/Utils.h"
 #include "host/doc/IBook.h"
+#include "host/doc/IBookPrintData.h"
 #include "host/doc/IBookUtils.h"
 #include "host/package/IBookPackageData.h"
+#include "host/package/IPackageTarget.h"
+#include "host/package/IPrintSettingsSummary.h"
+#include "host/ui/IBoolData.h"
 #include "layoria/doc/ImageFileWriter.h"
 #include "layoria/doc/LinkResolver.h"
 #include "tests/package_data/PackageDataFixture.h"
@@ -114,6 +120,33 @@ TEST_F(BookPackageDataTest, AChapterThatCannotBeReadIsLeftOutAndReported) {
   EXPECT_NE(none->InitWithBook(nullptr), kSuccess);
   none->GatherData();
   EXPECT_EQ(ErrorUtils::ZmGetGlobalErrorCode(), kPackageGatherFailed);
+}
+
+TEST_F(BookPackageDataTest, TheTargetAndThePrintSummaryOfABook) {
+  InterfacePtr<IBookPackageData> data = DataFor(Book(kBothChapters));
+  ASSERT_TRUE(data);
+  IBook* book = data->GetBook();
+  ISession* session = GetExecutionContextSession();
+  InterfacePtr<IApplication> application(session->QueryApplication());
+  InterfacePtr<IPackageTarget> target(application);
+  ASSERT_TRUE(target);
+  target->SetTarget(book, true);
+  EXPECT_TRUE(target->IsBook());
+  EXPECT_EQ(target->GetBook(), book);
+
+  // The style-source chapter's settings, with the book's own over them.
+  InterfacePtr<IPrintSettingsSummary> summary(CreateObject2<IPrintSettingsSummary>(kPrintSettingsSummaryBoss));
+  ASSERT_TRUE(summary);
+  ASSERT_TRUE(summary->SetDocument(Open(fFolder.Path() / "two.lydoc")));
+  InterfacePtr<IBookPrintData> bookPrint(book, IID_IBOOKPRINTDATA);
+  summary->SetBookPrintData(bookPrint.get());
+  EXPECT_EQ(summary->GetCopies().GetUTF8String(), "Copies: 1") << "not a book until the flag says so";
+  InterfacePtr<IBoolData> isBook(summary);
+  isBook->Set(true);
+  EXPECT_EQ(summary->GetCopies().GetUTF8String(), "Copies: 2");
+  EXPECT_EQ(summary->GetPrinter().GetUTF8String(), "Printer: Chapter Printer");
+  target->SetTarget(nullptr, true);
+  EXPECT_EQ(target->GetBook(), nullptr);
 }
 
 }  // namespace
