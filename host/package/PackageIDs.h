@@ -33,6 +33,7 @@ constexpr InterfaceID IID_IPACKAGEUTILS = 80402;          // fixed: a utility (U
 constexpr InterfaceID IID_IPACKAGETARGET = 80403;         // fixed: on the application
 constexpr InterfaceID IID_IDOCUMENTPACKAGEDATA = 0x6000;  // on the document package data
 constexpr InterfaceID IID_IBOOKPACKAGEDATA = 0x6001;      // on the book package data
+constexpr InterfaceID IID_IFONTREPLACEUTILS = 0x6002;     // a utility: the Find Font dialog's work
 
 // Boss classes.
 constexpr ClassID kPrintSettingsSummaryBoss = 80390;  // fixed

@@ -23,5 +23,6 @@ constexpr ImplementationID kURIUtilsImpl = 0x620D;
 constexpr ImplementationID kMissingLinkUtilsImpl = 0x620E;
 constexpr ImplementationID kFontMgrImpl = 0x620F;
 constexpr ImplementationID kFontFileQueryImpl = 0x6210;
+constexpr ImplementationID kFontReplaceUtilsImpl = 0x6211;
 
 }  // namespace layoria::package
