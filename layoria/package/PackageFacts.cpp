@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 
 namespace layoria::package {
@@ -100,14 +101,16 @@ void PackageFacts::Merge(const PackageFacts& other, int32 documentIndex) {
     link.fDocumentIndex = documentIndex;
     fLinks.push_back(std::move(link));
   }
+  std::set<std::string> inks;
+  for (const PackageInkRecord& ink : fInks) inks.insert(ink.fName.GetUTF8String());
   for (const PackageInkRecord& ink : other.fInks)
-    if (std::none_of(fInks.begin(), fInks.end(), [&](const PackageInkRecord& i) { return i.fName == ink.fName; }))
-      fInks.push_back(ink);
+    if (inks.insert(ink.fName.GetUTF8String()).second) fInks.push_back(ink);
   fDuplicateSpots = CountDuplicateSpots(fInks);
   fColorManagement = fColorManagement || other.fColorManagement;
   fHasHiddenItems = fHasHiddenItems || other.fHasHiddenItems;
+  std::set<PluginID> plugIns(fPlugIns.begin(), fPlugIns.end());
   for (std::size_t i = 0; i < other.fPlugIns.size(); ++i)
-    if (std::find(fPlugIns.begin(), fPlugIns.end(), other.fPlugIns[i]) == fPlugIns.end()) {
+    if (plugIns.insert(other.fPlugIns[i]).second) {
       fPlugIns.push_back(other.fPlugIns[i]);
       fPlugInNames.push_back(i < other.fPlugInNames.size() ? other.fPlugInNames[i] : WideString());
     }
