@@ -29,6 +29,10 @@ TEST_F(PackageInfoCommandTest, ExitStatuses) {
   const auto clean = testsupport::DocumentBuilder("clean").Text(1, "Fine").Save(fFolder.Path());
   const auto missing = testsupport::DocumentBuilder("missing").Text(1, "x").Font("Nowhere Sans").Save(fFolder.Path());
   fFolder.Write("broken.lydoc", "{ not json");
+  const auto book = fFolder.Write("book.lybook", R"({"format": "layoria-book", "version": 1,
+    "documents": [{"path": "clean.lydoc"}]})");
+  const auto partly = fFolder.Write("partly.lybook", R"({"format": "layoria-book", "version": 1,
+    "documents": [{"path": "clean.lydoc"}, {"path": "gone.lydoc"}]})");
   const struct {
     std::string arguments;
     int status;
@@ -39,6 +43,9 @@ TEST_F(PackageInfoCommandTest, ExitStatuses) {
       {"", 2},
       {"--colour " + Quoted(clean), 2},
       {Quoted(fFolder.Path() / "broken.lydoc") + " " + Quoted(clean), 3},
+      {Quoted(book), 0},
+      {Quoted(partly), 1},
+      {Quoted(fFolder.Write("bad.lybook", "[]")), 3},
   };
   for (const auto& c : cases) {
     const testsupport::ProgramOutput out = Run(c.arguments);

@@ -1,7 +1,7 @@
-// layoria package-info: what the package engine gathers for documents: the
-// counts of the fonts, links and colors sections and the font, link and ink
-// lists with their states, as text or one JSON object per file. Gathering
-// reads the documents and their files and writes nothing.
+// layoria package-info: what the package engine gathers for documents and
+// books: the counts of the fonts, links and colors sections and the font,
+// link and ink lists with their states, as text or one JSON object per
+// file. Gathering reads the documents and their files and writes nothing.
 //
 // Exit status: 0 no problems in any file, 1 problems, 2 a usage error, 3 a
 // file that cannot be read (the others are still reported).
@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "host/core/ErrorUtils.h"
 #include "host/core/IObjectModel.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/Utils.h"
+#include "host/doc/IBookUtils.h"
 #include "host/doc/IDocument.h"
 #include "host/doc/IDocumentPlugInData.h"
+#include "host/package/IBookPackageData.h"
 #include "host/package/IDocumentPackageData.h"
 #include "host/package/IPrintSettingsSummary.h"
 #include "layoria/app/HostRun.h"
@@ -96,14 +100,14 @@ struct Gathered {
   std::vector<PackageInkRecord> fInks;
   std::string fPrintSettings;
   std::vector<std::string> fPrintLines;
-  std::vector<std::pair<PluginID, std::string>> fPlugIns;
+  std::vector<std::pair<PluginID, std::string>> fPlugIns;  // a book's have no ID (0)
+  bool fBook = false;
+  std::vector<int32> fDocumentIndexes;  // a book's documents that are packaged
+  bool fLeftOut = false;                // a document of the book could not be read
 };
 
-bool Gather(IDocument* document, bool hiddenLayers, Gathered* out) {
-  InterfacePtr<IDocumentPackageData> data(CreateObject2<IDocumentPackageData>(kDocumentPackageDataBoss));
-  if (!data || !data->SetDocument(document)) return false;
-  data->SetIncludeHiddenLayers(hiddenLayers);
-  data->GatherData();
+// What both package data objects answer.
+void ReadCounts(IPackageData* data, Gathered* out) {
   data->GetFontCounts(out->fFontStatus, out->f[0], out->f[1], out->f[2], out->f[3], out->f[4], out->f[5]);
   data->GetLinkCounts(out->fLinkStatus, out->l[0], out->l[1], out->l[2], out->l[3], out->l[4], out->l[5], out->l[6],
                       out->l[7], out->l[8], out->l[9]);
@@ -113,6 +117,14 @@ bool Gather(IDocument* document, bool hiddenLayers, Gathered* out) {
   data->GetFontList(out->fFonts);
   data->GetLinkList(out->fLinks);
   data->GetInkList(out->fInks);
+}
+
+bool GatherDocument(IDocument* document, bool hiddenLayers, Gathered* out) {
+  InterfacePtr<IDocumentPackageData> data(CreateObject2<IDocumentPackageData>(kDocumentPackageDataBoss));
+  if (!data || !data->SetDocument(document)) return false;
+  data->SetIncludeHiddenLayers(hiddenLayers);
+  data->GatherData();
+  ReadCounts(data.get(), out);
   out->fPrintSettings = U8(data->GetPrintSettingsText());
   InterfacePtr<IPrintSettingsSummary> summary(CreateObject2<IPrintSettingsSummary>(kPrintSettingsSummaryBoss));
   if (summary && summary->SetDocument(document))
@@ -124,9 +136,31 @@ bool Gather(IDocument* document, bool hiddenLayers, Gathered* out) {
   return true;
 }
 
+bool GatherBook(IBook* book, bool hiddenLayers, Gathered* out) {
+  InterfacePtr<IBookPackageData> data(CreateObject2<IBookPackageData>(kBookPackageDataBoss));
+  if (!data || data->InitWithBook(book) != kSuccess) return false;
+  data->SetIncludeHiddenLayers(hiddenLayers);
+  data->GatherData();
+  out->fLeftOut = ErrorUtils::ZmGetGlobalErrorCode() == kPackageGatherProblem;
+  ReadCounts(data.get(), out);
+  out->fNoProblems = out->fNoProblems && !out->fLeftOut;
+  out->fBook = true;
+  out->fDocumentIndexes = data->GetDocumentIndexes();
+  out->fPrintSettings = U8(data->GetPrintSettingsText());
+  for (const WideString& name : data->GetPlugInNames()) out->fPlugIns.emplace_back(0, U8(name));
+  data->FinishData();
+  return true;
+}
+
 void PrintText(const Gathered& g, std::ostream& out) {
   auto flag = [](int16 status) { return status == 0 ? "  [problems]" : ""; };
   out << g.fName << " (" << g.fFile << ")\n";
+  if (g.fBook) {
+    out << "  Documents packaged:";
+    for (int32 index : g.fDocumentIndexes) out << " " << index + 1;
+    if (g.fLeftOut) out << "  [a document cannot be read]";
+    out << "\n";
+  }
   out << "  Fonts: " << g.f[0] << " used, " << g.f[1] << " missing, " << g.f[2] << " embedded, " << g.f[3]
       << " incomplete, " << g.f[4] << " protected, " << g.f[5] << " document-installed" << flag(g.fFontStatus) << "\n";
   for (const PackageFontRecord& font : g.fFonts) {
@@ -146,6 +180,7 @@ void PrintText(const Gathered& g, std::ostream& out) {
     out << "    - " << U8(link.fName) << ": " << LinkTypeName(link.fType) << " (" << U8(link.fFormat) << "), "
         << (link.fEmbedded ? "embedded" : LinkStateName(link.fState)) << ", " << SecondStateName(link.fSecondState)
         << ", page " << (link.fPage < 0 ? std::string("none") : U8(link.fPageName));
+    if (link.fDocumentIndex >= 0) out << ", document " << link.fDocumentIndex + 1;
     if (link.fSecondary) out << ", secondary";
     if (link.fHiddenOnly) out << ", hidden";
     out << "\n";
@@ -159,7 +194,11 @@ void PrintText(const Gathered& g, std::ostream& out) {
   }
   out << "  Print settings: " << g.fPrintSettings << "\n";
   out << "  Plug-ins: " << g.fPlugIns.size() << "\n";
-  for (const auto& [id, name] : g.fPlugIns) out << "    - " << name << " (" << id << ")\n";
+  for (const auto& [id, name] : g.fPlugIns) {
+    out << "    - " << name;
+    if (id != 0) out << " (" << id << ")";
+    out << "\n";
+  }
 }
 
 nlohmann::json ToJson(const Gathered& g, bool hiddenLayers) {
@@ -193,6 +232,9 @@ nlohmann::json ToJson(const Gathered& g, bool hiddenLayers) {
         {{"name", U8(ink.fName)}, {"angle", ink.fAngle}, {"frequency", ink.fFrequency}, {"dimmed", ink.fDimmed}});
   for (const auto& [id, name] : g.fPlugIns) plugIns.push_back({{"id", id}, {"name", name}});
   return {{"file", g.fFile},
+          {"book", g.fBook},
+          {"documents", g.fDocumentIndexes},
+          {"documentLeftOut", g.fLeftOut},
           {"name", g.fName},
           {"hiddenLayers", hiddenLayers},
           {"noProblems", g.fNoProblems},
@@ -231,6 +273,17 @@ nlohmann::json ToJson(const Gathered& g, bool hiddenLayers) {
           {"plugins", plugIns}};
 }
 
+// Prints what was gathered; false when it has problems.
+bool Report(const Gathered& gathered, const Arguments& arguments) {
+  if (arguments.fJson)
+    std::cout
+        << ToJson(gathered, arguments.fHiddenLayers).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+        << "\n";
+  else
+    PrintText(gathered, std::cout);
+  return gathered.fNoProblems;
+}
+
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   const Arguments arguments = Parse(args);
   auto application = HostRun::Start(globals);
@@ -244,8 +297,18 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   for (const std::string& file : arguments.fFiles) {
     std::error_code ec;
     if (fs::path(file).extension() == ".lybook") {
-      std::cerr << "layoria: " << file << ": package-info reads documents (.lydoc), not books\n";
-      unreadable = true;
+      Gathered gathered;
+      gathered.fFile = fs::absolute(file, ec).string();
+      gathered.fName = fs::path(file).filename().string();
+      IBook* book = nullptr;
+      Utils<IBookUtils> books;
+      if (!books || books->OpenBook(LYFile(fs::path(gathered.fFile)), &book) != kSuccess || !book ||
+          !GatherBook(book, arguments.fHiddenLayers, &gathered)) {
+        std::cerr << "layoria: " << file << ": the book cannot be read\n";
+        unreadable = true;
+        continue;
+      }
+      if (!Report(gathered, arguments)) problems = true;
       continue;
     }
     doc::DocumentWorkspace::OpenRequest request;
@@ -262,7 +325,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     Gathered gathered;
     gathered.fFile = request.fFile.string();
     gathered.fName = fs::path(file).filename().string();
-    const bool ok = Gather(workspace->GetDocument(opened.fDataBase), arguments.fHiddenLayers, &gathered);
+    const bool ok = GatherDocument(workspace->GetDocument(opened.fDataBase), arguments.fHiddenLayers, &gathered);
     workspace->Close(opened.fDataBase);
     if (!ok) {
       std::cerr << "layoria: " << file << ": nothing could be gathered\n";
@@ -283,11 +346,11 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 
 const AppCommandRegistrar gPackageInfo(
     {"package-info", "package-info FILE... [--hidden-layers] [--json]",
-     "print what the package engine gathers for documents: fonts, links, inks and their states",
-     "Opens each document (.lydoc) read-only, gathers its package data as the package\n"
-     "preflight dialog shows it and prints the counts of the fonts, links and colors\n"
-     "sections with the font, link and ink lists (docs/package.md defines each count).\n"
-     "Nothing is written.\n"
+     "print what the package engine gathers for documents and books: fonts, links, inks and their states",
+     "Opens each document (.lydoc) read-only, or each book (.lybook) with the documents\n"
+     "it packages, gathers the package data as the package preflight dialog shows it\n"
+     "and prints the counts of the fonts, links and colors sections with the font, link\n"
+     "and ink lists (docs/package.md defines each count). Nothing is written.\n"
      "  --hidden-layers  count and list the fonts and links that only hidden frames or\n"
      "                   hidden layers use (left out by default)\n"
      "  --json           one JSON object per file instead\n"
