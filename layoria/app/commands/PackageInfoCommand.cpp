@@ -332,13 +332,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
       unreadable = true;
       continue;
     }
-    if (!gathered.fNoProblems) problems = true;
-    if (arguments.fJson)
-      std::cout
-          << ToJson(gathered, arguments.fHiddenLayers).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
-          << "\n";
-    else
-      PrintText(gathered, std::cout);
+    if (!Report(gathered, arguments)) problems = true;
   }
   if (unreadable) return kExitUnreadable;
   return problems ? kExitFailure : kExitSuccess;
