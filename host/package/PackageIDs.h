@@ -25,6 +25,7 @@ constexpr InterfaceID IID_IPAGENAMEPREFS = 19462;         // on the session
 constexpr InterfaceID IID_ICOLORMANAGEMENTUTILS = 31764;  // a utility
 constexpr InterfaceID IID_ILINKRESOURCEUTILS = 35917;     // a utility
 constexpr InterfaceID IID_IURIUTILS = 35944;              // a utility
+constexpr InterfaceID IID_IRELINKUTILS = 113423;          // a utility
 constexpr InterfaceID IID_IMISSINGLINKUTILS = 138496;     // a utility
 // The package engine's own:
 constexpr InterfaceID IID_IPACKAGEPREFERENCES = 80385;    // fixed: on the application

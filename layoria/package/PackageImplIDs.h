@@ -24,5 +24,6 @@ constexpr ImplementationID kMissingLinkUtilsImpl = 0x620E;
 constexpr ImplementationID kFontMgrImpl = 0x620F;
 constexpr ImplementationID kFontFileQueryImpl = 0x6210;
 constexpr ImplementationID kFontReplaceUtilsImpl = 0x6211;
+constexpr ImplementationID kRelinkUtilsImpl = 0x6212;
 
 }  // namespace layoria::package
