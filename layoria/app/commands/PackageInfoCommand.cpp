@@ -30,7 +30,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kExitUnreadable = 3;
+// The command's own statuses (README.md): 1 problems found, 3 an input that
+// cannot be read.
+constexpr int kStatusProblems = 1;
+constexpr int kStatusUnreadable = 3;
 
 struct Arguments {
   std::vector<std::string> fFiles;
@@ -334,8 +337,8 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     }
     if (!Report(gathered, arguments)) problems = true;
   }
-  if (unreadable) return kExitUnreadable;
-  return problems ? kExitFailure : kExitSuccess;
+  if (unreadable) return kStatusUnreadable;
+  return problems ? kStatusProblems : kExitSuccess;
 }
 
 const AppCommandRegistrar gPackageInfo(
