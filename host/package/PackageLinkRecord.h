@@ -60,6 +60,7 @@ struct PackageLinkRecord {
   bool fRGB = false;
   bool fLayerOverrides = false;
   bool fOPI = false;
+  bool fFPO = false;  // a for-position-only stand-in, whatever its state
   bool fLockedLayer = false;
   bool fHiddenOnly = false;  // placed on a hidden frame or layer
 

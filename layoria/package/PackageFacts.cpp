@@ -45,15 +45,13 @@ PackageCounts PackageFacts::Count(bool includeHidden) const {
       case PackageLinkRecord::kInaccessible:
         ++c.fLinksInaccessible;
         break;
-      case PackageLinkRecord::kFPO:
-        ++c.fLinksFPO;
-        break;
       default:
         break;
     }
     if (link.fEmbedded) ++c.fEmbeddedImages;
     if (link.fRGB) ++c.fRGBImages;
     if (link.fOPI) ++c.fOPILinks;
+    if (link.fFPO) ++c.fLinksFPO;
     if (link.fLayerOverrides) ++c.fLayerOverrides;
     if (link.fCloudAsset && link.fType == PackageLinkRecord::kText) ++c.fCloudTextAssets;
     if (link.fSecondState == PackageLinkRecord::kProfileMissing) ++c.fMissingProfiles;

@@ -192,6 +192,7 @@ class Gathering {
     record.fEmbedded = link.embedded;
     record.fLayerOverrides = link.layerOverrides;
     record.fOPI = link.opi;
+    record.fFPO = link.fpo;
     record.fHiddenOnly = hidden;
     const doc::Layer* layer = fDocument.FindLayer(frame.layer);
     record.fLockedLayer = !secondary && layer && layer->locked;
