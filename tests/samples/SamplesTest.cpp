@@ -19,6 +19,7 @@
 #include "layoria/core/DataBase.h"
 #include "layoria/doc/BookFile.h"
 #include "layoria/doc/DocumentFile.h"
+#include "layoria/package/PackageGatherer.h"
 #include "layoria/preflight/CheckRun.h"
 #include "layoria/preflight/InterchangeFile.h"
 #include "layoria/preflight/PreflightEngine.h"
@@ -126,6 +127,31 @@ TEST_F(Samples, TheBookChecksBothChapters) {
   EXPECT_EQ(errors.size(), 2u) << "a document record per chapter";
   EXPECT_EQ(errors, (std::vector<int32>{0, 2})) << "chapter 2 has overset text and a caption without a value";
   PreflightEngine::Current()->CloseBook(&db);
+}
+
+TEST_F(Samples, ThePackageDocumentHasEveryCount) {
+  // Out of date is left out: a checkout gives every placed file a new time.
+  const doc::Document document = doc::DocumentFile::Load(samples::SamplesFolder() / "package/package.lydoc");
+  doc::FontManager fonts;
+  const layoria::package::PackageFacts facts = layoria::package::PackageGatherer::Gather(document, fonts, nullptr);
+  const layoria::package::PackageCounts shown = facts.Count(false), all = facts.Count(true);
+  const std::pair<const char*, int32> counts[] = {
+      {"fonts missing", shown.fFontsMissing},        {"fonts embedded", shown.fFontsEmbedded},
+      {"fonts incomplete", shown.fFontsIncomplete},  {"fonts protected", shown.fFontsProtected},
+      {"document-installed fonts", shown.fFontsDocumentInstalled},
+      {"links missing", shown.fLinksMissing},        {"FPO links", shown.fLinksFPO},
+      {"inaccessible links", shown.fLinksInaccessible}, {"embedded images", shown.fEmbeddedImages},
+      {"RGB images", shown.fRGBImages},              {"OPI links", shown.fOPILinks},
+      {"layer overrides", shown.fLayerOverrides},    {"cloud text assets", shown.fCloudTextAssets},
+      {"spot inks", shown.fSpotInks},                {"duplicate spots", shown.fDuplicateSpots},
+      {"images without a profile", shown.fMissingProfiles},
+      {"fonts only on hidden layers", all.fFontsUsed - shown.fFontsUsed},
+      {"links only on hidden layers", all.fLinksFound - shown.fLinksFound},
+  };
+  for (const auto& [name, count] : counts) EXPECT_GT(count, 0) << name;
+  EXPECT_EQ(shown.fFontStatus, 0);
+  EXPECT_EQ(shown.fLinkStatus, 0);
+  EXPECT_EQ(shown.fColorStatus, 0);
 }
 
 TEST_F(Samples, TheSamplesAreSmall) {

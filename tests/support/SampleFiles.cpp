@@ -425,6 +425,94 @@ doc::Document Chapter(const std::string& name, const std::string& heading, bool 
   return document;
 }
 
+// Every count of the package engine's sections: fonts missing, protected,
+// document-installed and embedded (whole and in part) in a placed PDF;
+// links linked, changed, missing, a folder, a device, FPO, embedded, OPI,
+// with layer overrides and a cloud text asset; an RGB image; spot inks with
+// a duplicate and an alias; a hidden layer that holds a font and a link.
+void WritePackageAssets(const fs::path& folder) {
+  fs::create_directories(folder / "Links");
+  doc::ImageSpec rgb;
+  rgb.width = rgb.height = 16;
+  rgb.ppiX = rgb.ppiY = 300;
+  doc::ImageFileWriter::WritePng(folder / "Links/photo-rgb.png", rgb);
+  doc::ImageFileWriter::WritePng(folder / "Links/changed.png", rgb);
+  doc::ImageSpec cmyk;
+  cmyk.width = cmyk.height = 16;
+  cmyk.colorSpace = doc::ImageColorSpace::CMYK;
+  cmyk.ppiX = cmyk.ppiY = 300;
+  cmyk.iccProfileName = "Sample Press CMYK";
+  doc::ImageFileWriter::WriteJpeg(folder / "Links/stand-in.jpg", cmyk);
+  WriteFile(folder / "Links/brochure.pdf", "%PDF-1.4\n% a stand-in for a placed PDF with fonts and layers\n%%EOF\n");
+  WriteFile(folder / "Links/logo.eps", "%!PS-Adobe-3.0 EPSF-3.0\n% a stand-in with OPI comments\n");
+  WriteFile(folder / "Document Fonts/PadlockSans-Regular.ttf", TinyTrueTypeFont("Padlock Sans", "Regular", 0x0002));
+  WriteFile(folder / "Document Fonts/OpenFace-Regular.ttf", TinyTrueTypeFont("Open Face", "Regular", 0));
+}
+
+doc::Document PackageDocument(const fs::path& folder) {
+  doc::Document document = Base("package.lydoc", 2);
+  document.layers.push_back(doc::Layer{"Hidden notes", false, true, false});
+  auto text = [](uint32 id, const std::string& words, const std::string& family, const std::string& layer, double top) {
+    doc::TextRun run = Run(words);
+    run.font = {family, family == "DejaVu Sans" ? "Book" : "Regular"};
+    doc::Frame frame = TextFrame(id, family, {72, top, 540, top + 40}, {Paragraph({run})});
+    frame.layer = layer;
+    return frame;
+  };
+  std::vector<doc::Frame>& one = document.pages[0].frames;
+  one.push_back(text(1, "Installed on every machine.", "DejaVu Sans", "Text", 72));
+  one.push_back(text(2, "A font nobody has.", "Nonexistent Grotesk", "Text", 120));
+  one.push_back(text(3, "Licensed for print only.", "Padlock Sans", "Text", 168));
+  one.push_back(text(4, "Travels with the document.", "Open Face", "Text", 216));
+  one.push_back(text(5, "Only on the hidden layer.", "Hidden Notes Sans", "Hidden notes", 264));
+  struct Placed {
+    const char* path;
+    double top;
+  };
+  const Placed placed[] = {{"Links/photo-rgb.png", 320}, {"Links/changed.png", 380}, {"Links/gone.png", 440},
+                           {"Links", 500},               {"/dev/null", 560},         {"Links/stand-in.jpg", 620}};
+  uint32 id = 10;
+  for (const Placed& p : placed) one.push_back(Graphic(id++, fs::path(p.path).filename().string(), {72, p.top, 300, p.top + 50}, p.path));
+  doc::Frame hidden = Graphic(id++, "hidden art", {320, 320, 540, 370}, "Links/hidden-art.png");
+  hidden.layer = "Hidden notes";
+  one.push_back(hidden);
+
+  std::vector<doc::Frame>& two = document.pages[1].frames;
+  doc::Frame brochure = Graphic(20, "brochure", {72, 72, 300, 300}, "Links/brochure.pdf");
+  brochure.graphic->link.layerOverrides = true;
+  brochure.graphic->link.fonts = {{{"Embedded Serif", "Regular"}, true}, {{"Subset Serif", "Bold"}, false}};
+  two.push_back(brochure);
+  doc::Frame logo = Graphic(21, "logo", {320, 72, 540, 200}, "Links/logo.eps");
+  logo.graphic->link.opi = true;
+  two.push_back(logo);
+  doc::Frame embedded = Graphic(22, "embedded", {72, 320, 300, 500}, "Links/map.pdf");
+  embedded.graphic->link.embedded = true;
+  two.push_back(embedded);
+  doc::Frame story = Graphic(23, "story", {320, 320, 540, 500}, "https://assets.example.com/story.txt");
+  story.graphic->link.format = doc::LinkFormat::Text;
+  two.push_back(story);
+
+  for (const char* name : {"PANTONE 185 C", "Pantone 185 C"}) {
+    document.swatches.push_back(doc::Swatch{name, doc::ColorModel::Spot, doc::ColorSpace::CMYK, {0, 100, 80, 0}});
+    document.inks.push_back(doc::DefaultSpotInk(name));
+  }
+  doc::Ink gold = doc::DefaultSpotInk("Gold");
+  gold.alias = "PANTONE 185 C";
+  document.inks.push_back(gold);
+  document.plugins = {{0x5EED, "Example Annotations"}};
+  document.print.values = {{"printer", std::string("Proof Printer")}, {"copies", 2.0}, {"collate", true},
+                           {"output", std::string("separations")}, {"cropMarks", true}};
+
+  for (doc::Page& page : document.pages)
+    for (doc::Frame& frame : page.frames)
+      if (frame.graphic && !frame.graphic->link.embedded) doc::LinkResolver::Update(frame.graphic->link, folder);
+  for (doc::Frame& frame : document.pages[0].frames)
+    if (frame.graphic && frame.graphic->link.path == "Links/changed.png") frame.graphic->link.placedFileSize += 1;
+  for (doc::Frame& frame : document.pages[0].frames)
+    if (frame.graphic && frame.graphic->link.path == "Links/stand-in.jpg") frame.graphic->link.fpo = true;
+  return document;
+}
+
 }  // namespace
 
 layoria::preflight::ProfileData AllRulesProfile() {
@@ -444,6 +532,11 @@ void WriteSamples(const fs::path& folder) {
   WriteAllRulesAssets(allRules);
   doc::Document document = AllRulesDocument(allRules);
   Save(document, allRules / "all-rules.lydoc");
+
+  const fs::path package = folder / "package";
+  WritePackageAssets(package);
+  doc::Document packaged = PackageDocument(package);
+  Save(packaged, package / "package.lydoc");
 
   const fs::path bookFolder = folder / "book";
   doc::Document one = Chapter("chapter-1.lydoc", "Chapter One", false);

@@ -7,6 +7,8 @@
 //   samples/all-rules/Document Fonts/...  its font: "Padlock Sans", whose
 //                                         licence forbids embedding and which
 //                                         has glyphs for ASCII only
+//   samples/package/package.lydoc        every count of the package engine's
+//                                         sections, with its links and fonts
 //   samples/book/book.lybook              a book of two chapters
 //   samples/book/chapter-1.lydoc, chapter-2.lydoc
 //   samples/all-rules.lyprofile           every rule on, at its defaults

@@ -1,0 +1,48 @@
+// Identifiers of the host's package engine (host space 0x6000-0x6FFF), and
+// the values that plug-ins program to and that are fixed: the package
+// preferences 80385 and target 80403 on the application, the document
+// package data 80392, the print-settings summary 80390 with its interface
+// 80391, the book package data 80399 and the package utilities 80402.
+//
+//   0x6000-0x60FF  interfaces
+//   0x6100-0x61FF  boss classes
+//   0x6200-0x62FF  implementations (the host's: layoria/package/PackageImplIDs.h)
+//   0x6300-0x63FF  change messages
+//   0x6400-0x64FF  error codes
+#pragma once
+
+#include "host/core/ZmTypes.h"
+
+// Interfaces.
+// The host services that the package dialog's panels call (fixed values):
+constexpr InterfaceID IID_INUMBERFORMATSETTINGS = 269;    // on the session
+constexpr InterfaceID IID_IPLUGINQUERY = 370;             // on the session
+constexpr InterfaceID IID_ISPREADUTILS = 1352;            // a utility
+constexpr InterfaceID IID_IHIDDENSPREADPREFS = 9479;      // on the session
+constexpr InterfaceID IID_IFONTMGR = 15873;               // on the session
+constexpr InterfaceID IID_IFONTFILEQUERY = 15903;         // on the session
+constexpr InterfaceID IID_IPAGENAMEPREFS = 19462;         // on the session
+constexpr InterfaceID IID_ICOLORMANAGEMENTUTILS = 31764;  // a utility
+constexpr InterfaceID IID_ILINKRESOURCEUTILS = 35917;     // a utility
+constexpr InterfaceID IID_IURIUTILS = 35944;              // a utility
+constexpr InterfaceID IID_IRELINKUTILS = 113423;          // a utility
+constexpr InterfaceID IID_IMISSINGLINKUTILS = 138496;     // a utility
+// The package engine's own:
+constexpr InterfaceID IID_IPACKAGEPREFERENCES = 80385;    // fixed: on the application
+constexpr InterfaceID IID_IPRINTSETTINGSSUMMARY = 80391;  // fixed: on the print-settings summary
+constexpr InterfaceID IID_IPACKAGEUTILS = 80402;          // fixed: a utility (Utils<IPackageUtils>)
+constexpr InterfaceID IID_IPACKAGETARGET = 80403;         // fixed: on the application
+constexpr InterfaceID IID_IDOCUMENTPACKAGEDATA = 0x6000;  // on the document package data
+constexpr InterfaceID IID_IBOOKPACKAGEDATA = 0x6001;      // on the book package data
+constexpr InterfaceID IID_IFONTREPLACEUTILS = 0x6002;     // a utility: the Find Font dialog's work
+
+// Boss classes.
+constexpr ClassID kPrintSettingsSummaryBoss = 80390;  // fixed
+constexpr ClassID kDocumentPackageDataBoss = 80392;   // fixed
+constexpr ClassID kBookPackageDataBoss = 80399;       // fixed
+
+// Global error codes that gathering leaves (ErrorUtils::ZmGetGlobalErrorCode):
+// 0 gathered without a reportable problem, 1 gathered but a font or a link
+// has a problem, 2 nothing could be gathered (no document, no model).
+constexpr ErrorCode kPackageGatherProblem = 1;
+constexpr ErrorCode kPackageGatherFailed = 2;

@@ -1,0 +1,29 @@
+// Implementation IDs of the host's package engine (host space 0x6200-0x62FF;
+// see host/package/PackageIDs.h). The host's resources name them.
+#pragma once
+
+#include "host/core/ZmTypes.h"
+
+namespace layoria::package {
+
+constexpr ImplementationID kPackageTargetImpl = 0x6200;
+constexpr ImplementationID kPackagePreferencesImpl = 0x6201;
+constexpr ImplementationID kDocumentPackageDataImpl = 0x6202;
+constexpr ImplementationID kPrintSettingsSummaryImpl = 0x6203;
+constexpr ImplementationID kPackageUtilsImpl = 0x6204;
+constexpr ImplementationID kBookPackageDataImpl = 0x6205;
+constexpr ImplementationID kNumberFormatSettingsImpl = 0x6206;
+constexpr ImplementationID kPlugInQueryImpl = 0x6207;
+constexpr ImplementationID kSpreadUtilsImpl = 0x6208;
+constexpr ImplementationID kHiddenSpreadPrefsImpl = 0x6209;
+constexpr ImplementationID kPageNamePrefsImpl = 0x620A;
+constexpr ImplementationID kColorManagementUtilsImpl = 0x620B;
+constexpr ImplementationID kLinkResourceUtilsImpl = 0x620C;
+constexpr ImplementationID kURIUtilsImpl = 0x620D;
+constexpr ImplementationID kMissingLinkUtilsImpl = 0x620E;
+constexpr ImplementationID kFontMgrImpl = 0x620F;
+constexpr ImplementationID kFontFileQueryImpl = 0x6210;
+constexpr ImplementationID kFontReplaceUtilsImpl = 0x6211;
+constexpr ImplementationID kRelinkUtilsImpl = 0x6212;
+
+}  // namespace layoria::package
