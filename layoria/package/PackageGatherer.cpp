@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <exception>
 #include <map>
 #include <string>
@@ -249,8 +250,8 @@ class Gathering {
       record.fRGB = image.colorSpace == doc::ImageColorSpace::RGB;
       const doc::EffectiveResolution ppi = doc::LinkResolver::Effective(image, graphic, frame);
       record.fTexts[2] = WideString("Color space: " + std::string(doc::NameOf(image.colorSpace)) +
-                                    "; effective ppi: " + std::to_string(static_cast<long>(ppi.x + 0.5)) + "x" +
-                                    std::to_string(static_cast<long>(ppi.y + 0.5)));
+                                    "; effective ppi: " + std::to_string(std::lround(ppi.x)) + "x" +
+                                    std::to_string(std::lround(ppi.y)));
       if (graphic.colorOverride)
         record.fSecondState = PackageLinkRecord::kProfileAssigned;
       else if (image.hasIccProfile)

@@ -22,7 +22,7 @@ ZmString ProfileDlgProfileListBoxController::GetNthItemString(int32 index) const
     ZmAssert(index == 0, "itemIndex == 0");
     profile.reset(manager->QueryNthEmbeddedProfile(index));
   }
-  const ZmString name = profile ? profile->GetName() : ZmString();
+  ZmString name = profile ? profile->GetName() : ZmString();
   ZmAssert(!name.empty(), "!nthItemString.IsNull ()");
   return name;
 }
