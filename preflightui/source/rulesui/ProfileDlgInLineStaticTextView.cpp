@@ -1,5 +1,7 @@
 #include "preflightui/source/rulesui/ProfileDlgInLineStaticTextView.h"
 
+#include <algorithm>
+
 #include "host/core/InterfacePtr.h"
 #include "host/ui/DrawStringUtils.h"
 #include "host/ui/IGraphicsContext.h"
@@ -85,7 +87,9 @@ void ProfileDlgInLineStaticTextView::DrawContent(IGraphicsContext* context, cons
     GetTextColor(color, IsHilited(), !IsEnabled());
   else
     color = InterfaceColor(IsEnabled() ? kInterfaceText : kInterfaceDisabledText);
+  const ZmReal right = dropDown ? textRect.Right() : frame.Right() - 3;  // right-justified text stays inside
   textRect.MoveTo(dropDown ? textOffset : textOffset + 3, 1);
+  textRect.SetRight(std::min(textRect.Right(), right));
   DrawStringUtils::DrawStringInRect(port, text, textRect, font, color, GetJustification());
 
   if (!dropDown) return;
