@@ -14,6 +14,7 @@
 #include "host/ui/IInLineEditController.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITextControlData.h"
+#include "preflightui/source/profiles/ProfileDlgIDs.h"
 #include "preflightui/source/rulesui/InLineEditIDs.h"
 #include "tests/profiles/RulesTreeFixture.h"
 #include "tests/support/TempFolder.h"
@@ -25,7 +26,7 @@ class InLineFieldsTest : public RulesTreeTest {
  protected:
   void SetUp() override {
     RulesTreeTest::SetUp();
-    UseWorkingProfile("Print");
+    if (WithWorkingProfile()) UseWorkingProfile("Print");
     OpenTree();
     SetEditRuleOn("LYPF_ImageResolution", true);
     EditRuleData("LYPF_ImageResolution")->SetData(WideString("color_max_res"), ScriptData(int32(300)));
@@ -41,6 +42,7 @@ class InLineFieldsTest : public RulesTreeTest {
     InterfacePtr<IPanelControlData> data(panel, IID_IPANELCONTROLDATA);
     return data ? data->FindWidget(id) : nullptr;
   }
+  virtual bool WithWorkingProfile() const { return true; }
   int32 Stored() const { return EditValue("LYPF_ImageResolution", "color_min_res").GetInt32(); }
   bool Draw() {
     testsupport::TempFolder folder;
@@ -158,6 +160,26 @@ TEST_F(InLineFieldsTest, ADropDownTextGrowsToItsChoiceWithItsPanel) {
     EXPECT_DOUBLE_EQ(text->GetFrame().Left(), 0) << "the left edge stays";
     rowPanel->RemoveWidget(panel.get(), false);
   }
+}
+
+// The built-in profile shown: its values are never edited.
+class InLineFieldsOfTheBuiltInProfileTest : public InLineFieldsTest {
+ protected:
+  bool WithWorkingProfile() const override { return false; }
+};
+
+TEST_F(InLineFieldsOfTheBuiltInProfileTest, AClickOffersACopyInsteadOfAnEdit) {
+  ASSERT_TRUE(DlgUtils()->SelectedIsDefaultProfile());
+  IControlView* field = Field();
+  ASSERT_TRUE(field);
+  InterfacePtr<IInLineEditController> controller(field, IID_IINLINEEDITCONTROLLER);
+  ASSERT_TRUE(controller);
+  const int32 before = Stored();
+  ASSERT_TRUE(Click(Child(field, kInLineEditStaticTextWidgetID))) << Driver()->GetLastFailure();
+  EXPECT_FALSE(controller->IsBeingEdited());
+  EXPECT_EQ(Child(field, kInLineEditEditingWidgetID), nullptr);
+  EXPECT_EQ(Broadcasts(kProfileDlgEditBasicProfileMsg), 1);
+  EXPECT_EQ(Stored(), before);
 }
 
 }  // namespace
