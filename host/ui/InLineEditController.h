@@ -16,6 +16,9 @@ class HOST_API InLineEditController : public CZmUnknown<IInLineEditController> {
   void StopEditing(bool keepText) override;
   bool IsBeingEdited() const override { return fEditing; }
   void StopEditing_SyncToWidget(IControlView* staticText, IControlView* editor) override;
+  // What kind of field this controller edits, for plug-ins that tell their
+  // own fields from the host's (0 for the host's).
+  virtual uint32 GetFieldKind() const { return 0; }
 
   // The field being edited when |editor| is its editing widget; null else.
   static IInLineEditController* FieldOfEditor(const IZmUnknown* editor);

@@ -11,6 +11,7 @@
 #include "host/ui/IDropDownListController.h"
 #include "host/ui/IEditBoxLimits.h"
 #include "host/ui/IEventHandler.h"
+#include "host/ui/IInLineEditController.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/IStringListControlData.h"
 #include "host/ui/ITriStateControlData.h"
@@ -263,8 +264,10 @@ TEST_F(RuleParamRowsTest, AValueTheRuleRefusesIsReportedAndTakenBack) {
       EXPECT_EQ(AlertMessages().back(), c.fAlert);
       EXPECT_TRUE(EditValue("LYPF_ImageResolution", "color_min_res") == stored) << c.fTyped << " was stored";
       EXPECT_EQ(Text(minimum), std::to_string(stored.GetInt32())) << "the stored value is shown again";
-      InterfacePtr<IEventHandler> box(minimum, IID_IEVENTHANDLER);
-      EXPECT_TRUE(EventUtils::HasKeyFocus(box.get())) << "the value is selected for correction";
+      InterfacePtr<IInLineEditController> field(minimum, IID_IINLINEEDITCONTROLLER);
+      ASSERT_TRUE(field) << "the value is edited in place";
+      EXPECT_FALSE(field->IsBeingEdited());
+      EXPECT_EQ(Text(Find(minimum, kInLineEditStaticTextWidgetID)), Text(minimum)) << "and shown in place again";
     } else {
       EXPECT_EQ(AlertMessages().size(), alerts) << c.fTyped;
       stored = ScriptData(int32(std::stoi(c.fTyped)));

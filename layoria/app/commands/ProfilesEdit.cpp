@@ -14,6 +14,8 @@
 #include "host/ui/IControlView.h"
 #include "host/ui/IDropDownListController.h"
 #include "host/ui/IEditBoxAttributes.h"
+#include "host/ui/IInLineEditController.h"
+#include "host/ui/IInLineEditWidgetAttributes.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/IStringListControlData.h"
 #include "host/ui/ITextControlData.h"
@@ -34,6 +36,13 @@ constexpr PluginID kPrelumenPlugIn = 0x9C01;
 constexpr RsrcID kRulesTreeView = 5010;
 constexpr WidgetID kRulesTreeWID = 0x20B13;
 
+// An in-line field whose value is typed into an edit box: shown as one.
+bool IsInLineEditBox(IControlView* widget) {
+  InterfacePtr<IInLineEditController> field(widget, IID_IINLINEEDITCONTROLLER);
+  InterfacePtr<IInLineEditWidgetAttributes> widgets(widget, IID_IINLINEEDITWIDGETATTRIBUTES);
+  return field && widgets && widgets->GetEditingWidgetClass() == kEditBoxWidgetBoss;
+}
+
 // What a widget shows: a box's state, a value's text, a choice.
 std::string Piece(IControlView* widget) {
   InterfacePtr<ITriStateControlData> box(widget, IID_ITRISTATECONTROLDATA);
@@ -50,7 +59,7 @@ std::string Piece(IControlView* widget) {
     item.Translate();
     return "<" + item.GetUTF8String() + ">";
   }
-  if (edit) return "[" + shown.GetUTF8String() + "]";
+  if (edit || IsInLineEditBox(widget)) return "[" + shown.GetUTF8String() + "]";
   if (!shown.empty()) piece += (piece.empty() ? "" : " ") + shown.GetUTF8String();
   return piece;
 }
@@ -65,7 +74,8 @@ struct Shown {
 void CollectPieces(IControlView* view, std::vector<Shown>& pieces) {
   InterfacePtr<IPanelControlData> children(view, IID_IPANELCONTROLDATA);
   const bool isBox = InterfacePtr<ITriStateControlData>(view, IID_ITRISTATECONTROLDATA) ||
-                     InterfacePtr<IDropDownListController>(view, IID_IDROPDOWNLISTCONTROLLER);
+                     InterfacePtr<IDropDownListController>(view, IID_IDROPDOWNLISTCONTROLLER) ||
+                     IsInLineEditBox(view);
   if (children && children->Length() > 0 && !isBox) {
     for (int32 i = 0; i < children->Length(); ++i) {
       IControlView* child = children->GetWidget(i);

@@ -1,9 +1,11 @@
 // A value typed into an edit box: a measurement, a number or a text. The
 // row starts with a placeholder; the first time it shows a value it puts in
 // the edit box its unit type (or, without a unit, the value's type) asks
-// for. A committed value is validated by the rule before it is stored; a
-// value the rule refuses is reported, taken back and selected for
-// correction.
+// for. The edit box is an in-line field: the value shows as a static text
+// that a click turns into an edit box. A committed value is checked against
+// the field's limits and validated by the rule before it is stored; a value
+// refused is reported and the stored value shown again (a plain edit box
+// also gets the focus back, its value selected for correction).
 #include <limits>
 
 #include "host/core/DebugAssert.h"
@@ -11,9 +13,11 @@
 #include "host/preflight/ui/PreflightRuleUIParamEntry.h"
 #include "host/ui/EventUtils.h"
 #include "host/ui/IControlView.h"
+#include "host/ui/IBoolData.h"
 #include "host/ui/IEditBoxLimits.h"
 #include "host/ui/IEventHandler.h"
 #include "host/ui/IIntData.h"
+#include "host/ui/IInLineEditController.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITextControlData.h"
 #include "host/ui/RsrcSpec.h"
@@ -21,6 +25,7 @@
 #include "plugin/ImplementationRegistry.h"
 #include "plugin/PrelumenImplIDs.h"
 #include "preflightui/source/rulesui/CProfileDlgRuleDataPanelHandler.h"
+#include "preflightui/source/rulesui/InLineEditIDs.h"
 #include "preflightui/source/rulesui/ParamRangeConversion.h"
 #include "preflightui/source/rulesui/RuleParamRows.h"
 
@@ -198,6 +203,13 @@ class ProfileDlgRuleDataEditboxWidgetHandler : public CProfileDlgRuleDataPanelHa
     IControlView* reference = FindRowWidget(kProfileDlgRuleEditboxWidthRefWID);
     InterfacePtr<IIntData> offset(shown, IID_IINTDATA);
     if (reference && offset) offset->Set(static_cast<int32>(reference->GetFrame().Width() + 1.0));
+    InterfacePtr<IBoolData> leading(GetDataWidget(), IID_IPROFILEDLGINLINELEADINGFLAG);
+    if (leading) leading->Set(reference != nullptr);
+  }
+
+  bool IsInLineField() const {
+    InterfacePtr<IInLineEditController> field(GetDataWidget(), IID_IINLINEEDITCONTROLLER);
+    return field != nullptr;
   }
 
   void CommitTypedValue() {
@@ -208,6 +220,12 @@ class ProfileDlgRuleDataEditboxWidgetHandler : public CProfileDlgRuleDataPanelHa
     }
     ZmReal real = 0.0, low = 0.0, high = 0.0;
     InterfacePtr<IEditBoxLimits> limits(GetDataWidget(), IID_IEDITBOXLIMITS);
+    InterfacePtr<ITextControlData> typed(GetDataWidget(), IID_ITEXTCONTROLDATA);
+    // An in-line field's editor is a plain edit box: its range is checked here.
+    if (ZmString outside; limits && typed && !limits->Validate(typed->GetString(), &outside)) {
+      RefuseTypedValue(outside);
+      return;
+    }
     if (limits && limits->GetValue(&real) && !FitsType(real, fData.GetType(), &low, &high)) {
       ZmString message("kEditBoxValueOutOfRange");
       message.Translate();
@@ -231,7 +249,8 @@ class ProfileDlgRuleDataEditboxWidgetHandler : public CProfileDlgRuleDataPanelHa
     if (!message.empty()) CAlert::WarningAlert(message);
     fRestoring = true;
     SetDataToWidget(fData, false);
-    InterfacePtr<IEventHandler> box(GetDataWidget(), IID_IEVENTHANDLER);
+    ShowInLineText();
+    InterfacePtr<IEventHandler> box(IsInLineField() ? nullptr : GetDataWidget(), IID_IEVENTHANDLER);
     if (box) {
       // Taking the focus again selects the whole text.
       if (EventUtils::HasKeyFocus(box.get())) EventUtils::SetKeyFocus(nullptr);
