@@ -9,11 +9,17 @@
 //                      indexed child
 //   SiblingWalk/N      the same walk from the first child along N siblings
 //                      for each n, as a comparison
+//   RebuildKeys/N      the panel's record keys made again for a results tree
+//                      of N records (what a re-root costs); key_bytes is the
+//                      heap the keys hold, per record
+//   KeyCopyWalk/N      a depth-first walk of the same tree that copies each
+//                      record's key, as the floor a rebuild cannot beat
 //
 // Compare N = 10,000 with N = 100,000: a walk that is linear in N grows ten
 // times, a quadratic one a hundred times.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/core/CmdUtils.h"
 #include "host/core/DebugAssert.h"
@@ -44,6 +51,7 @@
 #include "layoria/doc/model/Document.h"
 #include "preflightui/source/panel/IPreflightUIPanelData.h"
 #include "preflightui/source/panel/PreflightUIPanelIDs.h"
+#include "preflightui/source/panel/PreflightUIRecordKeys.h"
 
 namespace {
 
@@ -223,9 +231,86 @@ void SiblingWalk(benchmark::State& state) {
   });
 }
 
+// A results tree of about |count| records shaped like a check's: ten rules
+// under the root, the instances shared among them. Two instances in a row
+// share a key, so half the keys are made unique from the parent's key and
+// the sibling index.
+const IPreflightResults* RuleTree(int32 count) {
+  if (!Running()) PanelWith(1);
+  InterfacePtr<IPreflightResults>& tree = Trees()[-count];
+  if (!tree) {
+    InterfacePtr<IPreflightManager> engine(QueryPreflightManager());
+    tree = InterfacePtr<IPreflightResults>(engine->CreateResults());
+    constexpr int32 kRules = 10;
+    for (int32 rule = 0; rule < kRules; ++rule) {
+      WideString ruleKey("rule:");
+      ruleKey.AppendNumber(rule);
+      const PreflightRecordID ruleID = tree->AddChild(
+          tree->GetRootRecordID(), PreflightResultRecord(kPreflightRuleRecord, ZmString("rule", ZmString::kNoTranslate),
+                                                         ZmString(), ruleKey));
+      for (int32 i = rule; i < count - kRules - 1; i += kRules) {
+        WideString key("frame:");
+        key.AppendNumber(i / 2);
+        tree->AddChild(ruleID, PreflightResultRecord(kPreflightErrorInstanceRecord,
+                                                     ZmString("x", ZmString::kNoTranslate), ZmString(), key));
+      }
+    }
+  }
+  return tree.get();
+}
+
+int32 RecordCount(const IPreflightResults& tree) {
+  int32 count = 0;
+  for (PreflightRecordID id = 1; tree.IsValidRecord(id); ++id) ++count;
+  return count;
+}
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+void RebuildKeys(benchmark::State& state) {
+  const IPreflightResults* tree = RuleTree(static_cast<int32>(state.range(0)));
+  const int32 records = RecordCount(*tree);
+  double bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto keys = std::make_unique<PreflightUIRecordKeys>();
+    const size_t before = HeapInUse();
+    state.ResumeTiming();
+    keys->Rebuild(*tree);
+    state.PauseTiming();
+    bytes = static_cast<double>(HeapInUse() - before) / records;
+    if (keys->GetRecordID(keys->GetKey(tree->GetRootRecordID())) != tree->GetRootRecordID()) std::abort();
+    keys.reset();
+    state.ResumeTiming();
+  }
+  state.counters["records"] = records;
+  state.counters["key_bytes"] = bytes;
+}
+
+void KeyCopyWalk(benchmark::State& state) {
+  const IPreflightResults* tree = RuleTree(static_cast<int32>(state.range(0)));
+  const int32 records = RecordCount(*tree);
+  for (auto _ : state) {
+    std::vector<WideString> keys;
+    keys.reserve(static_cast<size_t>(records));
+    std::vector<PreflightRecordID> pending{tree->GetRootRecordID()};
+    while (!pending.empty()) {
+      const PreflightRecordID id = pending.back();
+      pending.pop_back();
+      keys.push_back(tree->GetRecord(id)->GetKey());
+      for (int32 n = tree->GetChildCount(id) - 1; n >= 0; --n) pending.push_back(tree->GetNthChild(id, n));
+    }
+    if (static_cast<int32>(keys.size()) != records) std::abort();
+    benchmark::DoNotOptimize(keys.data());
+  }
+  state.counters["records"] = records;
+}
+
 BENCHMARK(AdapterFullWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(NthChild)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SiblingWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(KeyCopyWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildKeys)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
