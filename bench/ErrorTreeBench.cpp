@@ -14,6 +14,10 @@
 //                      heap the keys hold, per record
 //   KeyCopyWalk/N      a depth-first walk of the same tree that copies each
 //                      record's key, as the floor a rebuild cannot beat
+//   ExpandAll/N        the panel's errors tree, collapsed, expanded at once
+//                      from its root, N problem rows shown at the end
+//   ExpandRowByRow/N   the same, each row that can open opened on its own,
+//                      top to bottom
 //
 // Compare N = 10,000 with N = 100,000: a walk that is linear in N grows ten
 // times, a quadratic one a hundred times.
@@ -46,6 +50,7 @@
 #include "host/ui/IUIDriver.h"
 #include "host/ui/panel/IPanelMgr.h"
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
+#include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/core/Application.h"
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/model/Document.h"
@@ -140,6 +145,7 @@ public:
   }
 
   ITreeViewHierarchyAdapter& Adapter() { return *fAdapter; }
+  ITreeViewMgr& TreeMgr() { return *InterfacePtr<ITreeViewMgr>(fAdapter, IID_ITREEVIEWMGR); }
   const NodeID& Record() const { return fRecord; }
 
 private:
@@ -306,9 +312,43 @@ void KeyCopyWalk(benchmark::State& state) {
   state.counters["records"] = records;
 }
 
+// The panel's errors tree for |frames| problems, collapsed, then opened by
+// |expand|; rows shown at the end go to the counters.
+template <class Expand>
+void ExpandTree(benchmark::State& state, Expand expand) {
+  const auto frames = static_cast<int32>(state.range(0));
+  ITreeViewMgr& tree = PanelWith(frames).TreeMgr();
+  const NodeID root = tree.GetRootNode();
+  int32 rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tree.CollapseNode(root, true);
+    state.ResumeTiming();
+    expand(tree, root);
+    rows = tree.GetNumDisplayedNodes();
+  }
+  if (rows <= frames) std::abort();
+  state.counters["rows"] = rows;
+}
+
+void ExpandAll(benchmark::State& state) {
+  ExpandTree(state, [](ITreeViewMgr& tree, const NodeID& root) { tree.ExpandNode(root, true); });
+}
+
+void ExpandRowByRow(benchmark::State& state) {
+  ExpandTree(state, [](ITreeViewMgr& tree, const NodeID&) {
+    for (int32 i = 0; i < tree.GetNumDisplayedNodes(); ++i) {
+      const NodeID node = tree.GetNthDisplayedNode(i);
+      if (!tree.IsNodeExpanded(node)) tree.ExpandNode(node);
+    }
+  });
+}
+
 BENCHMARK(AdapterFullWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(NthChild)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SiblingWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ExpandAll)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ExpandRowByRow)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(KeyCopyWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RebuildKeys)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
