@@ -9,11 +9,21 @@
 //                      indexed child
 //   SiblingWalk/N      the same walk from the first child along N siblings
 //                      for each n, as a comparison
+//   RebuildKeys/N      the panel's record keys made again for a results tree
+//                      of N records (what a re-root costs); key_bytes is the
+//                      heap the keys hold, per record
+//   KeyCopyWalk/N      a depth-first walk of the same tree that copies each
+//                      record's key, as the floor a rebuild cannot beat
+//   ExpandAll/N        the panel's errors tree, collapsed, expanded at once
+//                      from its root, N problem rows shown at the end
+//   ExpandRowByRow/N   the same, each row that can open opened on its own,
+//                      top to bottom
 //
 // Compare N = 10,000 with N = 100,000: a walk that is linear in N grows ten
 // times, a quadratic one a hundred times.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,6 +32,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/core/CmdUtils.h"
 #include "host/core/DebugAssert.h"
@@ -39,11 +50,13 @@
 #include "host/ui/IUIDriver.h"
 #include "host/ui/panel/IPanelMgr.h"
 #include "host/ui/tree/ITreeViewHierarchyAdapter.h"
+#include "host/ui/tree/ITreeViewMgr.h"
 #include "layoria/core/Application.h"
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/model/Document.h"
 #include "preflightui/source/panel/IPreflightUIPanelData.h"
 #include "preflightui/source/panel/PreflightUIPanelIDs.h"
+#include "preflightui/source/panel/PreflightUIRecordKeys.h"
 
 namespace {
 
@@ -132,6 +145,7 @@ public:
   }
 
   ITreeViewHierarchyAdapter& Adapter() { return *fAdapter; }
+  ITreeViewMgr& TreeMgr() { return *InterfacePtr<ITreeViewMgr>(fAdapter, IID_ITREEVIEWMGR); }
   const NodeID& Record() const { return fRecord; }
 
 private:
@@ -223,9 +237,120 @@ void SiblingWalk(benchmark::State& state) {
   });
 }
 
+// A results tree of about |count| records shaped like a check's: ten rules
+// under the root, the instances shared among them. Two instances in a row
+// share a key, so half the keys are made unique from the parent's key and
+// the sibling index.
+const IPreflightResults* RuleTree(int32 count) {
+  if (!Running()) PanelWith(1);
+  InterfacePtr<IPreflightResults>& tree = Trees()[-count];
+  if (!tree) {
+    InterfacePtr<IPreflightManager> engine(QueryPreflightManager());
+    tree = InterfacePtr<IPreflightResults>(engine->CreateResults());
+    constexpr int32 kRules = 10;
+    for (int32 rule = 0; rule < kRules; ++rule) {
+      WideString ruleKey("rule:");
+      ruleKey.AppendNumber(rule);
+      const PreflightRecordID ruleID = tree->AddChild(
+          tree->GetRootRecordID(), PreflightResultRecord(kPreflightRuleRecord, ZmString("rule", ZmString::kNoTranslate),
+                                                         ZmString(), ruleKey));
+      for (int32 i = rule; i < count - kRules - 1; i += kRules) {
+        WideString key("frame:");
+        key.AppendNumber(i / 2);
+        tree->AddChild(ruleID, PreflightResultRecord(kPreflightErrorInstanceRecord,
+                                                     ZmString("x", ZmString::kNoTranslate), ZmString(), key));
+      }
+    }
+  }
+  return tree.get();
+}
+
+int32 RecordCount(const IPreflightResults& tree) {
+  int32 count = 0;
+  for (PreflightRecordID id = 1; tree.IsValidRecord(id); ++id) ++count;
+  return count;
+}
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+void RebuildKeys(benchmark::State& state) {
+  const IPreflightResults* tree = RuleTree(static_cast<int32>(state.range(0)));
+  const int32 records = RecordCount(*tree);
+  double bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto keys = std::make_unique<PreflightUIRecordKeys>();
+    const size_t before = HeapInUse();
+    state.ResumeTiming();
+    keys->Rebuild(*tree);
+    state.PauseTiming();
+    bytes = static_cast<double>(HeapInUse() - before) / records;
+    if (keys->GetRecordID(keys->GetKey(tree->GetRootRecordID())) != tree->GetRootRecordID()) std::abort();
+    keys.reset();
+    state.ResumeTiming();
+  }
+  state.counters["records"] = records;
+  state.counters["key_bytes"] = bytes;
+}
+
+void KeyCopyWalk(benchmark::State& state) {
+  const IPreflightResults* tree = RuleTree(static_cast<int32>(state.range(0)));
+  const int32 records = RecordCount(*tree);
+  for (auto _ : state) {
+    std::vector<WideString> keys;
+    keys.reserve(static_cast<size_t>(records));
+    std::vector<PreflightRecordID> pending{tree->GetRootRecordID()};
+    while (!pending.empty()) {
+      const PreflightRecordID id = pending.back();
+      pending.pop_back();
+      keys.push_back(tree->GetRecord(id)->GetKey());
+      for (int32 n = tree->GetChildCount(id) - 1; n >= 0; --n) pending.push_back(tree->GetNthChild(id, n));
+    }
+    if (static_cast<int32>(keys.size()) != records) std::abort();
+    benchmark::DoNotOptimize(keys.data());
+  }
+  state.counters["records"] = records;
+}
+
+// The panel's errors tree for |frames| problems, collapsed, then opened by
+// |expand|; rows shown at the end go to the counters.
+template <class Expand>
+void ExpandTree(benchmark::State& state, Expand expand) {
+  const auto frames = static_cast<int32>(state.range(0));
+  ITreeViewMgr& tree = PanelWith(frames).TreeMgr();
+  const NodeID root = tree.GetRootNode();
+  int32 rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    tree.CollapseNode(root, true);
+    state.ResumeTiming();
+    expand(tree, root);
+    rows = tree.GetNumDisplayedNodes();
+  }
+  if (rows <= frames) std::abort();
+  state.counters["rows"] = rows;
+}
+
+void ExpandAll(benchmark::State& state) {
+  ExpandTree(state, [](ITreeViewMgr& tree, const NodeID& root) { tree.ExpandNode(root, true); });
+}
+
+void ExpandRowByRow(benchmark::State& state) {
+  ExpandTree(state, [](ITreeViewMgr& tree, const NodeID&) {
+    for (int32 i = 0; i < tree.GetNumDisplayedNodes(); ++i) {
+      const NodeID node = tree.GetNthDisplayedNode(i);
+      if (!tree.IsNodeExpanded(node)) tree.ExpandNode(node);
+    }
+  });
+}
+
 BENCHMARK(AdapterFullWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(NthChild)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SiblingWalk)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ExpandAll)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ExpandRowByRow)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(KeyCopyWalk)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RebuildKeys)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -115,12 +115,12 @@ public:
       if (!adapter->ShouldAddNthChild(parent, i)) continue;
       NodeID child = adapter->GetNthChild(parent, i);
       if (!child) continue;
-      if (fIndexOf.count(child)) {
+      // One look-up both finds a node handed out twice and files the new one.
+      if (!fIndexOf.emplace(child, static_cast<int32>(fShown.size())).second) {
         ZmAssertFail("The hierarchy adapter hands out one node twice");
         continue;
       }
       const ZmReal height = std::max(1.0, wm->GetNodeWidgetHeight(child));
-      fIndexOf.emplace(child, static_cast<int32>(fShown.size()));
       fShown.push_back({child, depth, top, height});
       top += height;
       if (depth < kMaxDepth && fExpanded.count(child) && adapter->GetNumChildren(child) > 0)

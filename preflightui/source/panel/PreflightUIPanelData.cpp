@@ -1,7 +1,5 @@
 #include "preflightui/source/panel/PreflightUIPanelData.h"
 
-#include <functional>
-
 #include "host/core/DebugAssert.h"
 #include "host/preflight/IPreflightManager.h"
 #include "host/preflight/IPreflightProcess.h"
@@ -101,41 +99,18 @@ void PreflightUIPanelData::Update() {
 }
 
 void PreflightUIPanelData::RebuildRecordKeys() {
-  fKeyToRecord.clear();
-  fRecordToKey.clear();
+  fKeys.Clear();
   if (!HasResults()) return;
   InterfacePtr<IPreflightResults> results(QueryResults());
-  if (!results) return;
-
-  // Depth first, parent before children, children in sibling order.
-  std::function<void(PreflightRecordID, PreflightRecordID, int32)> visit = [&](PreflightRecordID id,
-                                                                             PreflightRecordID parent, int32 index) {
-    const PreflightResultRecord* record = results->GetRecord(id);
-    WideString key = record ? record->GetKey() : WideString();
-    if (fKeyToRecord.contains(key)) {
-      const auto parentKey = fRecordToKey.find(parent);
-      if (parentKey != fRecordToKey.end()) key += parentKey->second;
-      if (!fKeyToRecord.contains(key)) key.AppendNumber(index);
-    }
-    fRecordToKey[id] = key;
-    fKeyToRecord[key] = id;
-    int32 childIndex = 0;
-    for (PreflightRecordID child = results->GetFirstChild(id); results->IsValidRecord(child);
-         child = results->GetNextSibling(child))
-      visit(child, id, childIndex++);
-  };
-  const PreflightRecordID root = results->GetRootRecordID();
-  if (results->IsValidRecord(root)) visit(root, kInvalidPreflightRecordID, 0);
+  if (results) fKeys.Rebuild(*results);
 }
 
 PreflightRecordID PreflightUIPanelData::GetRecordIDForKey(const WideString& key) const {
-  const auto found = fKeyToRecord.find(key);
-  return found == fKeyToRecord.end() ? kInvalidPreflightRecordID : found->second;
+  return fKeys.GetRecordID(key);
 }
 
 WideString PreflightUIPanelData::GetKeyForRecordID(PreflightRecordID recordID) const {
-  const auto found = fRecordToKey.find(recordID);
-  return found == fRecordToKey.end() ? WideString() : found->second;
+  return fKeys.GetKey(recordID);
 }
 
 PreflightRecordID PreflightUIPanelData::GetRecordIDForNode(const NodeID& node) const {

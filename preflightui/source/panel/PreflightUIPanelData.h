@@ -1,11 +1,10 @@
 // The Preflight panel's model (on the panel's boss).
 #pragma once
 
-#include <map>
-
 #include "host/core/CZmUnknown.h"
 #include "host/core/InterfacePtr.h"
 #include "preflightui/source/panel/IPreflightUIPanelData.h"
+#include "preflightui/source/panel/PreflightUIRecordKeys.h"
 
 class IPreflightUIPanelPrefs;
 
@@ -49,8 +48,7 @@ private:
   int32 fUpToDate = 0;
   int32 fPlaceholderShown = 0;
   InterfacePtr<IPreflightResults> fResults;
-  std::map<WideString, PreflightRecordID> fKeyToRecord;
-  std::map<PreflightRecordID, WideString> fRecordToKey;
+  PreflightUIRecordKeys fKeys;
   // Whether fResults is the panel's own placeholder tree (it may be cleared
   // and refilled) rather than a process's published results (never changed).
   bool fResultsAreOwn = false;
