@@ -2,12 +2,21 @@
 // kSelectionListWidgetBoss): the panel list of a selectable dialog and the
 // entries of a file dialog. Its items are the widget's
 // IStringListControlData, its selection the IDropDownListController; a click
-// on a row picks it (kSelectionListEventHandlerImpl).
+// on a row picks it, the arrow, Home and End keys move the selection while
+// the list has the keyboard focus (kSelectionListEventHandlerImpl).
+//
+// A double-click on a row, or Return on the selected row, also announces
+// kSelectionListOpenedMessage on IID_ISTRINGLISTCONTROLDATA with a bool* as
+// its data: an observer that acts on it (the file dialog goes into a folder)
+// sets the bool; Return nobody took goes on to the dialog's default button.
 #pragma once
 
 #include "host/ui/LMControlView.h"
+#include "host/ui/UIIDs.h"
 
 namespace layoria {
+
+constexpr ChangeID kSelectionListOpenedMessage = 1999;
 
 class SelectionListView final : public LMControlView {
 public:
@@ -18,6 +27,8 @@ public:
   static int32 RowAt(const IControlView* list, const ZmPoint& viewPoint);
   // The row's rectangle in the view's coordinates.
   ZmRect RowRect(int32 row) const;
+  // The first row shown: the rows scroll so that the selected one is shown.
+  static int32 FirstShownRow(const IControlView* list);
 
   static constexpr ZmReal kRowHeight = 20.0;
 };
