@@ -3,6 +3,7 @@
 // question before a file is replaced, cancelling), the open dialog's check
 // that the file exists, and the dialog used by hand: folders gone into and
 // out of with the mouse and the keyboard, a file chosen by double-click.
+#include <cmath>
 #include <filesystem>
 
 #include "host/core/IObjectModel.h"
@@ -212,6 +213,32 @@ TEST_F(FileDialogTest, TheKeyboardMovesThroughTheListGoesIntoAFolderAndChooses) 
   EXPECT_TRUE(listFocused);
   EXPECT_EQ(named, "notes.txt");
   EXPECT_EQ(files, SysFileList{File("reports/summary.txt")});
+}
+
+TEST_F(FileDialogTest, ALongListScrollsToItsSelectionAndWithTheWheel) {
+  for (int i = 10; i < 40; ++i) fFolder.Write("long/file" + std::to_string(i) + ".txt", "x");
+  InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
+  ASSERT_TRUE(dialog);
+  const LYFile start(fFolder / "long");
+  std::vector<std::string> named;
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) {
+    const ZmRect list = fDriver->ReadWidget(kFileDialogListWidgetID).fBBox;
+    const ZmPoint lastShown(list.Left() + 20, list.Top() + 1 + (std::floor((list.Height() - 2) / 20) - 0.5) * 20);
+    fDriver->ClickAt(Row(0));
+    named.push_back(Shown(kFileDialogNameWidgetID));
+    fDriver->PressKey(kVirtualEndKey);  // the last row is scrolled into view
+    fDriver->ClickAt(lastShown);
+    named.push_back(Shown(kFileDialogNameWidgetID));
+    fDriver->Wheel(lastShown, 1);  // back up three rows
+    fDriver->ClickAt(lastShown);
+    named.push_back(Shown(kFileDialogNameWidgetID));
+    fDriver->Wheel(lastShown, 20);  // no further than the top
+    fDriver->DoubleClickAt(Row(0));
+  });
+  SysFileList files;
+  ASSERT_TRUE(dialog->DoDialog(&start, files, false, nullptr, nullptr));
+  EXPECT_EQ(named, (std::vector<std::string>{"file10.txt", "file39.txt", "file36.txt"}));
+  EXPECT_EQ(files, SysFileList{File("long/file10.txt")});
 }
 
 TEST_F(FileDialogTest, DoubleClickingAnExistingFileInTheSaveDialogAsksFirst) {

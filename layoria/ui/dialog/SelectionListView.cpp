@@ -25,11 +25,39 @@ ZmRect SelectionListView::RowRect(int32 row) const {
   return ZmRect(1.0, top, local.Right() - 1.0, top + kRowHeight);
 }
 
+int32 SelectionListView::VisibleRows() const {
+  return std::max<int32>(1, static_cast<int32>(std::floor((GetLocalFrame().Height() - 2.0) / kRowHeight)));
+}
+
+int32 SelectionListView::Clamped(int32 top) const {
+  InterfacePtr<IStringListControlData> items(this, IID_ISTRINGLISTCONTROLDATA);
+  const int32 count = items ? items->Length() : 0;
+  return std::clamp<int32>(top, 0, std::max<int32>(0, count - VisibleRows()));
+}
+
 int32 SelectionListView::FirstShownRow(const IControlView* list) {
+  const auto* view = dynamic_cast<const SelectionListView*>(list);
+  if (!view) return 0;
   InterfacePtr<IDropDownListController> selection(list, IID_IDROPDOWNLISTCONTROLLER);
-  const int32 shown = std::max<int32>(1, static_cast<int32>(std::floor((list->GetLocalFrame().Height() - 2.0) / kRowHeight)));
   const int32 chosen = selection ? selection->GetSelected() : -1;
-  return chosen >= shown ? chosen - shown + 1 : 0;
+  if (chosen != view->fShownSelection) {
+    // A new selection is scrolled into view; none (new items) starts at the top.
+    view->fShownSelection = chosen;
+    const int32 shown = view->VisibleRows();
+    if (chosen < 0) view->fTop = 0;
+    else if (chosen < view->fTop) view->fTop = chosen;
+    else if (chosen >= view->fTop + shown) view->fTop = chosen - shown + 1;
+  }
+  view->fTop = view->Clamped(view->fTop);
+  return view->fTop;
+}
+
+void SelectionListView::ScrollBy(int32 rows) {
+  FirstShownRow(this);
+  const int32 top = Clamped(fTop + rows);
+  if (top == fTop) return;
+  fTop = top;
+  Invalidate();
 }
 
 int32 SelectionListView::RowAt(const IControlView* list, const ZmPoint& p) {
@@ -75,6 +103,7 @@ public:
   bool LButtonDn(IEvent* e) override {
     IControlView* view = GetView();
     if (!view || !IsViewActive()) return LMControlEventHandler::LButtonDn(e);
+    if (!EventUtils::HasKeyFocus(this)) EventUtils::SetKeyFocus(this);  // a click gives the list the keys
     const int32 row = SelectionListView::RowAt(view, ViewPoint(e));
     InterfacePtr<IDropDownListController> selection(this, IID_IDROPDOWNLISTCONTROLLER);
     if (row >= 0 && selection && selection->IsItemEnabled(row)) selection->UserPicked(row);
@@ -112,6 +141,12 @@ public:
       selection->UserPicked(target);
       view->Invalidate();
     }
+    return true;
+  }
+  bool MouseWheel(IEvent* e) override {
+    auto* view = dynamic_cast<SelectionListView*>(GetView());
+    if (!view || !IsViewActive()) return LMControlEventHandler::MouseWheel(e);
+    view->ScrollBy(-3 * e->GetWheelDelta());  // three rows a notch
     return true;
   }
   bool CanHaveKeyFocus() const override { return true; }

@@ -2,8 +2,9 @@
 // kSelectionListWidgetBoss): the panel list of a selectable dialog and the
 // entries of a file dialog. Its items are the widget's
 // IStringListControlData, its selection the IDropDownListController; a click
-// on a row picks it, the arrow, Home and End keys move the selection while
-// the list has the keyboard focus (kSelectionListEventHandlerImpl).
+// on a row picks it and gives the list the keyboard focus, the arrow, Home
+// and End keys move the selection while it has the focus, and the wheel
+// scrolls it (kSelectionListEventHandlerImpl).
 //
 // A double-click on a row, or Return on the selected row, also announces
 // kSelectionListOpenedMessage on IID_ISTRINGLISTCONTROLDATA with a bool* as
@@ -27,10 +28,22 @@ public:
   static int32 RowAt(const IControlView* list, const ZmPoint& viewPoint);
   // The row's rectangle in the view's coordinates.
   ZmRect RowRect(int32 row) const;
-  // The first row shown: the rows scroll so that the selected one is shown.
+  // The first row shown: the rows scroll with the wheel, and so that a newly
+  // selected row is shown.
   static int32 FirstShownRow(const IControlView* list);
+  // Scrolls by |rows| (positive: down), within the items.
+  void ScrollBy(int32 rows);
 
   static constexpr ZmReal kRowHeight = 20.0;
+
+private:
+  int32 VisibleRows() const;
+  int32 Clamped(int32 top) const;
+
+  // Scroll state, not stored: the first row shown, and the selection it was
+  // last made to show.
+  mutable int32 fTop = 0;
+  mutable int32 fShownSelection = -1;
 };
 
 }  // namespace layoria
