@@ -1,7 +1,9 @@
 // File dialogs answered by the driver: the save dialog with its file types,
 // title, proposed name and options (the file type's extension added, the
-// question before a file is replaced, cancelling), and the open dialog's
-// check that the file exists.
+// question before a file is replaced, cancelling), the open dialog's check
+// that the file exists, and the dialog used by hand: folders gone into and
+// out of with the mouse and the keyboard, a file chosen by double-click.
+#include <cmath>
 #include <filesystem>
 
 #include "host/core/IObjectModel.h"
@@ -21,6 +23,7 @@ protected:
   void SetUp() override {
     DialogsTest::SetUp();
     fs::create_directories(fFolder / "reports");
+    fFolder.Write("reports/summary.txt", "summary");
     fFolder.Write("old.html", "<p>old</p>");
     fFolder.Write("notes.txt", "notes");
   }
@@ -36,6 +39,18 @@ protected:
     return dialog;
   }
   LYFile File(const char* name) const { return LYFile(fFolder / name); }
+  // The centre of the list's row |row| (while no row below the first screen is selected).
+  ZmPoint Row(int32 row) const {
+    const ZmRect list = fDriver->ReadWidget(kFileDialogListWidgetID).fBBox;
+    return ZmPoint(list.Left() + 20, list.Top() + 1 + (row + 0.5) * 20);
+  }
+  std::string Shown(WidgetID widget) const { return fDriver->ReadWidget(widget).fText.GetUTF8String(); }
+  std::vector<WideString> Entries() const { return fDriver->ReadWidget(kFileDialogListWidgetID).fItems; }
+  static std::vector<WideString> Names(std::initializer_list<const char*> names) {
+    std::vector<WideString> out;
+    for (const char* name : names) out.emplace_back(name);
+    return out;
+  }
 };
 
 TEST_F(FileDialogTest, TheSaveDialogTakesTheAnswerAndAddsTheFileTypesExtension) {
@@ -133,14 +148,115 @@ TEST_F(FileDialogTest, TheOpenDialogListsTheFolderAndRefusesAFileThatIsNotThere)
 }
 
 TEST_F(FileDialogTest, TheSaveDialogDraws) {
-  InterfacePtr<ISaveFileDialog> dialog = ReportDialog();
-  const std::string png = OutputFolder() + "/save-dialog.png";
+  for (const char* locale : {"en_US", "he_IL"}) {
+    SCOPED_TRACE(locale);
+    if (std::string(locale) != "en_US") {
+      StopHost();
+      StartHost(locale);
+    }
+    InterfacePtr<ISaveFileDialog> dialog = ReportDialog();
+    const std::string png = OutputFolder() + "/save-dialog" + (std::string(locale) == "en_US" ? "" : "-he") + ".png";
+    fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) {
+      EXPECT_TRUE(fDriver->TakePicture(png));
+      fDriver->PressKey(kVirtualEscapeKey);
+    });
+    EXPECT_FALSE(dialog->DoDialog());
+    EXPECT_GT(fs::file_size(png), 1000u);
+  }
+}
+
+TEST_F(FileDialogTest, AFolderIsGoneIntoByDoubleClickAndLeftWithUp) {
+  InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
+  ASSERT_TRUE(dialog);
+  const LYFile start(fFolder.Path());
+  const std::string top = start.GetPathUTF8(), inside = File("reports").GetPathUTF8();
+  std::vector<std::string> seen;
   fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) {
-    EXPECT_TRUE(fDriver->TakePicture(png));
-    fDriver->PressKey(kVirtualEscapeKey);
+    EXPECT_EQ(Entries(), Names({"reports/", "notes.txt", "old.html"}));
+    fDriver->ClickAt(Row(0));  // a folder picked once is only selected
+    seen.push_back(Shown(kFileDialogFolderWidgetID) + "|" + Shown(kFileDialogNameWidgetID));
+    fDriver->DoubleClickAt(Row(0));
+    seen.push_back(Shown(kFileDialogFolderWidgetID) + "|" + Shown(kFileDialogNameWidgetID));
+    EXPECT_EQ(Entries(), Names({"summary.txt"}));
+    fDriver->Click(kFileDialogUpWidgetID);
+    seen.push_back(Shown(kFileDialogFolderWidgetID));
+    EXPECT_EQ(Entries(), Names({"reports/", "notes.txt", "old.html"}));
+    fDriver->DoubleClickAt(Row(0));
+    fDriver->DoubleClickAt(Row(0));  // summary.txt: chosen, the dialog closes
   });
-  EXPECT_FALSE(dialog->DoDialog());
-  EXPECT_GT(fs::file_size(png), 1000u);
+  SysFileList files;
+  ASSERT_TRUE(dialog->DoDialog(&start, files, false, nullptr, nullptr));
+  EXPECT_EQ(seen, (std::vector<std::string>{top + "|", inside + "|", top}));
+  EXPECT_EQ(files, SysFileList{File("reports/summary.txt")});
+  EXPECT_TRUE(fDialogs->GetFailures().empty());
+}
+
+TEST_F(FileDialogTest, TheKeyboardMovesThroughTheListGoesIntoAFolderAndChooses) {
+  InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
+  ASSERT_TRUE(dialog);
+  const LYFile start(fFolder.Path());
+  bool listFocused = false;
+  std::string named;
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) {
+    fDriver->PressKey(kVirtualTabKey, kShiftModifier);  // from the name box back to the list
+    listFocused = fDriver->ReadWidget(kFileDialogListWidgetID).fHasKeyFocus;
+    fDriver->PressKey(kVirtualDownArrowKey);  // reports/
+    fDriver->PressKey(kVirtualDownArrowKey);  // notes.txt
+    named = Shown(kFileDialogNameWidgetID);
+    fDriver->PressKey(kVirtualHomeKey);
+    fDriver->PressKey(kVirtualReturnKey);  // into reports
+    fDriver->PressKey(kVirtualDownArrowKey);
+    fDriver->PressKey(kVirtualReturnKey);  // summary.txt
+  });
+  SysFileList files;
+  ASSERT_TRUE(dialog->DoDialog(&start, files, false, nullptr, nullptr));
+  EXPECT_TRUE(listFocused);
+  EXPECT_EQ(named, "notes.txt");
+  EXPECT_EQ(files, SysFileList{File("reports/summary.txt")});
+}
+
+TEST_F(FileDialogTest, ALongListScrollsToItsSelectionAndWithTheWheel) {
+  for (int i = 10; i < 40; ++i) fFolder.Write("long/file" + std::to_string(i) + ".txt", "x");
+  InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
+  ASSERT_TRUE(dialog);
+  const LYFile start(fFolder / "long");
+  std::vector<std::string> named;
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) {
+    const ZmRect list = fDriver->ReadWidget(kFileDialogListWidgetID).fBBox;
+    const ZmPoint lastShown(list.Left() + 20, list.Top() + 1 + (std::floor((list.Height() - 2) / 20) - 0.5) * 20);
+    fDriver->ClickAt(Row(0));
+    named.push_back(Shown(kFileDialogNameWidgetID));
+    fDriver->PressKey(kVirtualEndKey);  // the last row is scrolled into view
+    fDriver->ClickAt(lastShown);
+    named.push_back(Shown(kFileDialogNameWidgetID));
+    fDriver->Wheel(lastShown, 1);  // back up three rows
+    fDriver->ClickAt(lastShown);
+    named.push_back(Shown(kFileDialogNameWidgetID));
+    fDriver->Wheel(lastShown, 20);  // no further than the top
+    fDriver->DoubleClickAt(Row(0));
+  });
+  SysFileList files;
+  ASSERT_TRUE(dialog->DoDialog(&start, files, false, nullptr, nullptr));
+  EXPECT_EQ(named, (std::vector<std::string>{"file10.txt", "file39.txt", "file36.txt"}));
+  EXPECT_EQ(files, SysFileList{File("long/file10.txt")});
+}
+
+TEST_F(FileDialogTest, DoubleClickingAnExistingFileInTheSaveDialogAsksFirst) {
+  InterfacePtr<ISaveFileDialog> dialog = ReportDialog();
+  fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString("Cancel")));
+  fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString("Replace")));
+  bool stayedOpen = false;
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog* d) {
+    EXPECT_EQ(Entries(), Names({"reports/", "old.html"}));
+    fDriver->DoubleClickAt(Row(1));
+    stayedOpen = d->IsOpen();
+    fDriver->DoubleClickAt(Row(1));
+  });
+  ASSERT_TRUE(dialog->DoDialog());
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(dialog->GetChosenFile(), File("old.html"));
+  EXPECT_EQ(fDialogs->GetAlertRecords().size(), 2u);
+  EXPECT_EQ(fs::file_size(fFolder / "old.html"), 10u);  // the dialog writes nothing
 }
 
 }  // namespace

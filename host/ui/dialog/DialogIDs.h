@@ -93,6 +93,7 @@ constexpr WidgetID kFileDialogListWidgetID = 0x1813;    // the folder's entries 
 constexpr WidgetID kFileDialogNameLabelWidgetID = 0x1814;
 constexpr WidgetID kFileDialogNameWidgetID = 0x1815;    // the file name
 constexpr WidgetID kFileDialogFilterWidgetID = 0x1816;  // the file types
+constexpr WidgetID kFileDialogUpWidgetID = 0x1817;      // goes to the folder's parent
 
 constexpr WidgetID kProgressPanelWidgetID = 0x1820;
 constexpr WidgetID kProgressBarWidgetID = 0x1821;

@@ -24,6 +24,7 @@
 #include "layoria/core/Application.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/dialog/DialogDriverState.h"
+#include "layoria/ui/dialog/SelectionListView.h"
 
 namespace layoria {
 
@@ -246,12 +247,14 @@ public:
     AttachToWidget(kFileDialogNameWidgetID, IID_ITEXTCONTROLDATA);
     AttachToWidget(kFileDialogListWidgetID, IID_ISTRINGLISTCONTROLDATA);
     AttachToWidget(kFileDialogFilterWidgetID, IID_ISTRINGLISTCONTROLDATA);
+    AttachToWidget(kFileDialogUpWidgetID, IID_IBOOLEANCONTROLDATA);
   }
   void AutoDetach() override {
     DetachFromWidget(kFileDialogFolderWidgetID, IID_ITEXTCONTROLDATA);
     DetachFromWidget(kFileDialogNameWidgetID, IID_ITEXTCONTROLDATA);
     DetachFromWidget(kFileDialogListWidgetID, IID_ISTRINGLISTCONTROLDATA);
     DetachFromWidget(kFileDialogFilterWidgetID, IID_ISTRINGLISTCONTROLDATA);
+    DetachFromWidget(kFileDialogUpWidgetID, IID_IBOOLEANCONTROLDATA);
     CDialogObserver::AutoDetach();
   }
 
@@ -270,6 +273,12 @@ public:
       FillEntries(GetPanel());
     } else if (widget == kFileDialogListWidgetID && (change == kListSelectionChangedMessage || change == kListReselectedMessage)) {
       PickEntry(subject);
+    } else if (widget == kFileDialogListWidgetID && change == kSelectionListOpenedMessage) {
+      if (OpenEntry(subject) && data) *static_cast<bool*>(data) = true;
+    } else if (widget == kFileDialogUpWidgetID && change == kTrueStateMessage) {
+      const LYFile folder = Folder();
+      const LYFile parent = folder.GetFolder();
+      if (!parent.IsEmpty() && parent != folder) GoTo(parent);
     } else {
       CDialogObserver::Update(change, subject, protocol, data);
     }
@@ -288,20 +297,45 @@ private:
   }
   LYFile Folder() const { return LYFile(Text(kFileDialogFolderWidgetID)); }
 
-  // A folder entry is gone into; a file entry's name goes to the name box.
+  // A picked file entry's name goes to the name box; a picked folder is only
+  // selected (opening it goes into it).
   void PickEntry(ISubject* subject) {
+    const std::string entry = SelectedEntry(subject);
+    if (entry.empty() || entry.back() == '/') return;
+    SetText(kFileDialogNameWidgetID, WideString(entry), true);
+    IFileDialogData* data = DataOf(this);
+    RefreshOKLabel(data ? data->fHooks : nullptr);
+  }
+
+  // An opened entry (double-click, Return): a folder is gone into, a file is
+  // chosen as if OK were pressed. False when nothing is selected.
+  bool OpenEntry(ISubject* subject) {
+    const std::string entry = SelectedEntry(subject);
+    if (entry.empty()) return false;
+    if (entry.back() == '/') {
+      GoTo(Folder().GetChild(WideString(entry.substr(0, entry.size() - 1))));
+      return true;
+    }
+    SetText(kFileDialogNameWidgetID, WideString(entry), true);
+    if (IDialog* dialog = GetDialog()) {
+      InterfacePtr<IDialog> keep(dialog, IID_IDIALOG);
+      dialog->AttemptOK(kOKButtonWidgetID);
+    }
+    return true;
+  }
+
+  std::string SelectedEntry(ISubject* subject) const {
     InterfacePtr<IStringListControlData> items(subject, IID_ISTRINGLISTCONTROLDATA);
     InterfacePtr<IDropDownListController> selection(subject, IID_IDROPDOWNLISTCONTROLLER);
-    if (!items || !selection || selection->GetSelected() < 0) return;
-    const std::string entry = items->GetString(selection->GetSelected()).GetUTF8String();
+    if (!items || !selection || selection->GetSelected() < 0) return {};
+    return items->GetString(selection->GetSelected()).GetUTF8String();
+  }
+
+  void GoTo(const LYFile& folder) {
+    SetText(kFileDialogFolderWidgetID, folder.GetPath(), false);
+    FillEntries(GetPanel());
     IFileDialogData* data = DataOf(this);
-    if (!entry.empty() && entry.back() == '/') {
-      SetText(kFileDialogFolderWidgetID, Folder().GetChild(WideString(entry.substr(0, entry.size() - 1))).GetPath(), false);
-      FillEntries(GetPanel());
-      if (data && data->fHooks) data->fHooks->FolderChanged(Folder());
-    } else {
-      SetText(kFileDialogNameWidgetID, WideString(entry), true);
-    }
+    if (data && data->fHooks) data->fHooks->FolderChanged(Folder());
     RefreshOKLabel(data ? data->fHooks : nullptr);
   }
 

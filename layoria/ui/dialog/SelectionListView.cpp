@@ -1,8 +1,12 @@
 #include "layoria/ui/dialog/SelectionListView.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "host/core/ISubject.h"
+#include "host/ui/EventUtils.h"
 #include "host/ui/IDropDownListController.h"
+#include "host/ui/IEvent.h"
 #include "host/ui/dialog/DialogIDs.h"
 #include "host/ui/IGraphicsContext.h"
 #include "host/ui/IStringListControlData.h"
@@ -21,10 +25,45 @@ ZmRect SelectionListView::RowRect(int32 row) const {
   return ZmRect(1.0, top, local.Right() - 1.0, top + kRowHeight);
 }
 
+int32 SelectionListView::VisibleRows() const {
+  return std::max<int32>(1, static_cast<int32>(std::floor((GetLocalFrame().Height() - 2.0) / kRowHeight)));
+}
+
+int32 SelectionListView::Clamped(int32 top) const {
+  InterfacePtr<IStringListControlData> items(this, IID_ISTRINGLISTCONTROLDATA);
+  const int32 count = items ? items->Length() : 0;
+  return std::clamp<int32>(top, 0, std::max<int32>(0, count - VisibleRows()));
+}
+
+int32 SelectionListView::FirstShownRow(const IControlView* list) {
+  const auto* view = dynamic_cast<const SelectionListView*>(list);
+  if (!view) return 0;
+  InterfacePtr<IDropDownListController> selection(list, IID_IDROPDOWNLISTCONTROLLER);
+  const int32 chosen = selection ? selection->GetSelected() : -1;
+  if (chosen != view->fShownSelection) {
+    // A new selection is scrolled into view; none (new items) starts at the top.
+    view->fShownSelection = chosen;
+    const int32 shown = view->VisibleRows();
+    if (chosen < 0) view->fTop = 0;
+    else if (chosen < view->fTop) view->fTop = chosen;
+    else if (chosen >= view->fTop + shown) view->fTop = chosen - shown + 1;
+  }
+  view->fTop = view->Clamped(view->fTop);
+  return view->fTop;
+}
+
+void SelectionListView::ScrollBy(int32 rows) {
+  FirstShownRow(this);
+  const int32 top = Clamped(fTop + rows);
+  if (top == fTop) return;
+  fTop = top;
+  Invalidate();
+}
+
 int32 SelectionListView::RowAt(const IControlView* list, const ZmPoint& p) {
   InterfacePtr<IStringListControlData> items(list, IID_ISTRINGLISTCONTROLDATA);
   if (!items || !list->GetLocalFrame().Contains(p)) return -1;
-  const auto row = static_cast<int32>(std::floor((p.Y() - 1.0) / kRowHeight));
+  const auto row = static_cast<int32>(std::floor((p.Y() - 1.0) / kRowHeight)) + FirstShownRow(list);
   return row >= 0 && row < items->Length() ? row : -1;
 }
 
@@ -33,13 +72,16 @@ void SelectionListView::Draw(IGraphicsContext* context) {
   if (!port || !IsVisible()) return;
   const ZmRect local = GetLocalFrame();
   WidgetDrawing::FillRect(port, local, WidgetDrawing::Color(kInterfaceEditBackground));
-  WidgetDrawing::FrameRect(port, local, WidgetDrawing::Color(kInterfaceFrame));
+  InterfacePtr<IEventHandler> handler(this, IID_IEVENTHANDLER);
+  const bool focused = handler && EventUtils::HasKeyFocus(handler.get());
+  WidgetDrawing::FrameRect(port, local, WidgetDrawing::Color(focused ? kInterfaceSelectionBackground : kInterfaceFrame));
   InterfacePtr<IStringListControlData> items(this, IID_ISTRINGLISTCONTROLDATA);
   InterfacePtr<IDropDownListController> selection(this, IID_IDROPDOWNLISTCONTROLLER);
   if (!items) return;
   const InterfaceFontInfo font = GetInterfaceFont();
-  for (int32 row = 0; row < items->Length(); ++row) {
-    ZmRect r = RowRect(row);
+  const int32 first = FirstShownRow(this);
+  for (int32 row = first; row < items->Length(); ++row) {
+    ZmRect r = RowRect(row - first);
     if (r.Top() >= local.Bottom() - 1.0) break;
     const bool selected = selection && selection->GetSelected() == row;
     if (selected) WidgetDrawing::FillRect(port, r, WidgetDrawing::Color(kInterfaceSelectionBackground));
@@ -61,13 +103,67 @@ public:
   bool LButtonDn(IEvent* e) override {
     IControlView* view = GetView();
     if (!view || !IsViewActive()) return LMControlEventHandler::LButtonDn(e);
+    if (!EventUtils::HasKeyFocus(this)) EventUtils::SetKeyFocus(this);  // a click gives the list the keys
     const int32 row = SelectionListView::RowAt(view, ViewPoint(e));
     InterfacePtr<IDropDownListController> selection(this, IID_IDROPDOWNLISTCONTROLLER);
     if (row >= 0 && selection && selection->IsItemEnabled(row)) selection->UserPicked(row);
     return true;
   }
-  bool LButtonDblClk(IEvent* e) override { return LButtonDn(e); }
+  bool LButtonDblClk(IEvent* e) override {
+    LButtonDn(e);
+    IControlView* view = GetView();
+    if (view && IsViewActive() && SelectionListView::RowAt(view, ViewPoint(e)) >= 0) Opened();
+    return true;
+  }
   bool LButtonUp(IEvent*) override { return true; }
+
+  bool KeyDown(IEvent* e) override {
+    IControlView* view = GetView();
+    InterfacePtr<IStringListControlData> items(this, IID_ISTRINGLISTCONTROLDATA);
+    InterfacePtr<IDropDownListController> selection(this, IID_IDROPDOWNLISTCONTROLLER);
+    if (!view || !IsViewActive() || !items || !selection || e->GetModifiers() != kNoModifiers)
+      return LMControlEventHandler::KeyDown(e);
+    const int32 count = items->Length(), now = selection->GetSelected();
+    if (e->IsKey(kVirtualReturnKey) || e->IsKey(kVirtualEnterKey))
+      return now >= 0 && Opened() ? true : LMControlEventHandler::KeyDown(e);
+    int32 step = 0, target = -1;
+    if (e->IsKey(kVirtualDownArrowKey)) step = 1;
+    else if (e->IsKey(kVirtualUpArrowKey)) step = -1;
+    else if (e->IsKey(kVirtualHomeKey)) target = 0;
+    else if (e->IsKey(kVirtualEndKey)) target = count - 1;
+    else return LMControlEventHandler::KeyDown(e);
+    if (count == 0) return true;
+    if (step != 0) target = now < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(now + step, 0, count - 1);
+    // Disabled rows are passed over in the direction of travel.
+    const int32 direction = step != 0 ? step : (target == 0 ? 1 : -1);
+    while (target >= 0 && target < count && !selection->IsItemEnabled(target)) target += direction;
+    if (target >= 0 && target < count && target != now) {
+      selection->UserPicked(target);
+      view->Invalidate();
+    }
+    return true;
+  }
+  bool MouseWheel(IEvent* e) override {
+    auto* view = dynamic_cast<SelectionListView*>(GetView());
+    if (!view || !IsViewActive()) return LMControlEventHandler::MouseWheel(e);
+    view->ScrollBy(-3 * e->GetWheelDelta());  // three rows a notch
+    return true;
+  }
+  bool CanHaveKeyFocus() const override { return true; }
+  void BecomeKeyFocus() override { Redraw(); }
+  void GiveUpKeyFocus() override { Redraw(); }
+
+private:
+  // Announces that the selected row was opened; true when an observer acted.
+  bool Opened() {
+    bool taken = false;
+    InterfacePtr<ISubject> subject(this, IID_ISUBJECT);
+    if (subject) subject->Change(kSelectionListOpenedMessage, IID_ISTRINGLISTCONTROLDATA, &taken);
+    return taken;
+  }
+  void Redraw() {
+    if (IControlView* view = GetView()) view->Invalidate();
+  }
 };
 }  // namespace
 
