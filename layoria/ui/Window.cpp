@@ -223,7 +223,10 @@ void Window::DismissOverlay() {
   if (!fOverlay) return;
   WindowOverlay* overlay = std::exchange(fOverlay, nullptr);
   fOverlayOwner = nullptr;
-  Invalidate(overlay->GetOverlayBounds());
+  // The overlay's frame and shadow are stroked on its edge: a point around it goes too.
+  ZmRect drawn = overlay->GetOverlayBounds();
+  drawn.Inset(-2, -2);
+  Invalidate(drawn);
   overlay->OverlayDismissed();
 }
 
