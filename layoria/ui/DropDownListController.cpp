@@ -4,7 +4,9 @@
 
 #include "host/core/DebugAssert.h"
 #include "host/core/IZmStream.h"
+#include "host/core/InterfacePtr.h"
 #include "host/ui/IStringListControlData.h"
+#include "host/ui/InLineEditController.h"
 #include "layoria/core/HostImplementations.h"
 #include "layoria/ui/WidgetHelpers.h"
 
@@ -61,11 +63,14 @@ bool DropDownListController::IsItemEnabled(int32 index) const {
 
 void DropDownListController::UserPicked(int32 index) {
   if (!CanSelect(index)) return;
-  if (index == fSelected) {
+  // A drop-down that edits a field in place ends the edit with the pick
+  // (the field takes it away: hold it until we are done).
+  InterfacePtr<IDropDownListController> self(this, IID_IDROPDOWNLISTCONTROLLER);
+  if (index == fSelected)
     WidgetHelpers::Broadcast(this, kListReselectedMessage, IID_ISTRINGLISTCONTROLDATA);
-    return;
-  }
-  Select(index, true, true);
+  else
+    Select(index, true, true);
+  if (IInLineEditController* field = InLineEditController::FieldOfEditor(this)) field->StopEditing(true);
 }
 
 void DropDownListController::ReadWrite(IZmStream* stream, ImplementationID) {

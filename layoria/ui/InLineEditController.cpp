@@ -1,15 +1,21 @@
 // In-line editing: the editing widget is made over the field's static text
 // (as the field's attributes say, an edit box without them), takes the
-// text and the keyboard focus, and goes again when the edit ends.
+// text and the keyboard focus, and goes again when the edit ends. A list
+// editor (a drop-down) gets the field's items with the shown one selected
+// and gives back the text of the item chosen.
 #include "host/ui/InLineEditController.h"
+
+#include <vector>
 
 #include "host/core/IObjectModel.h"
 #include "host/core/InterfacePtr.h"
 #include "host/ui/EventUtils.h"
 #include "host/ui/IControlView.h"
+#include "host/ui/IDropDownListController.h"
 #include "host/ui/IEventHandler.h"
 #include "host/ui/IInLineEditWidgetAttributes.h"
 #include "host/ui/IPanelControlData.h"
+#include "host/ui/IStringListControlData.h"
 #include "host/ui/ITextControlData.h"
 #include "host/ui/IWidgetParent.h"
 #include "host/ui/InLineEditEventMonitorEH.h"
@@ -26,11 +32,40 @@ IControlView* Child(const IZmUnknown* field, WidgetID widgetID) {
   return panel ? panel->FindWidget(widgetID, 1) : nullptr;
 }
 
+ZmString Shown(ZmString text) {
+  text.Translate();
+  return ZmString::Text(text);
+}
+
+// A list editor's chosen item; otherwise the widget's text.
 ZmString ShownText(const IZmUnknown* widget) {
+  InterfacePtr<IStringListControlData> items(widget, IID_ISTRINGLISTCONTROLDATA);
+  InterfacePtr<IDropDownListController> list(widget, IID_IDROPDOWNLISTCONTROLLER);
+  if (items && list) {
+    const int32 chosen = list->GetSelected();
+    return chosen >= 0 && chosen < items->Length() ? Shown(items->GetString(chosen)) : ZmString();
+  }
   InterfacePtr<ITextControlData> text(widget, IID_ITEXTCONTROLDATA);
-  ZmString shown = text ? text->GetString() : ZmString();
-  shown.Translate();
-  return ZmString::Text(shown);
+  return Shown(text ? text->GetString() : ZmString());
+}
+
+// The field's items go into a list editor; the one the field shows is
+// selected (none when it shows something else).
+void FillListEditor(const IZmUnknown* field, const ZmString& shown, IZmUnknown* editor) {
+  InterfacePtr<IStringListControlData> items(editor, IID_ISTRINGLISTCONTROLDATA);
+  InterfacePtr<IDropDownListController> list(editor, IID_IDROPDOWNLISTCONTROLLER);
+  InterfacePtr<IStringListControlData> source(field, IID_ISTRINGLISTCONTROLDATA);
+  if (!items || !list) return;
+  std::vector<ZmString> copied;
+  const int32 count = source ? source->Length() : 0;
+  copied.reserve(static_cast<std::size_t>(count));
+  int32 match = IDropDownListController::kNoSelection;
+  for (int32 i = 0; i < count; ++i) {
+    copied.push_back(source->GetString(i));
+    if (match < 0 && !source->IsSeparator(i) && Shown(copied.back()) == shown) match = i;
+  }
+  items->SetStrings(copied, false, false);
+  if (match >= 0) list->Select(match, false, false);
 }
 }  // namespace
 
@@ -55,7 +90,9 @@ bool InLineEditController::BeginEditing() {
   InterfacePtr<IControlView> editor(::CreateObject2<IControlView>(editorClass, IID_ICONTROLVIEW));
   if (!editor) return false;
   editor->Init(kInLineEditEditingWidgetID, staticText->GetFrame(), 0);
-  if (InterfacePtr<ITextControlData> text(editor, IID_ITEXTCONTROLDATA); text)
+  if (InterfacePtr<IStringListControlData> items(editor, IID_ISTRINGLISTCONTROLDATA); items)
+    FillListEditor(this, ShownText(staticText), editor.get());
+  else if (InterfacePtr<ITextControlData> text(editor, IID_ITEXTCONTROLDATA); text)
     text->SetString(ShownText(staticText), false, false);
   panel->AddWidget(editor.get());
   staticText->Hide();

@@ -3,6 +3,8 @@
 // keep what was typed when the rule takes it, Escape drops it, a refused
 // value is reported and the stored one shown again; the leading widget
 // comes only with the row's flag, and a drop-down text grows to its choice.
+// A drop-down field turns into a drop-down of its items: a pick ends the
+// edit with the item chosen, Escape with what was shown.
 #include <gtest/gtest.h>
 
 #include "host/core/IObjectModel.h"
@@ -10,9 +12,11 @@
 #include "host/ui/EventUtils.h"
 #include "host/ui/IBoolData.h"
 #include "host/ui/IControlView.h"
+#include "host/ui/IDropDownListController.h"
 #include "host/ui/IEventHandler.h"
 #include "host/ui/IInLineEditController.h"
 #include "host/ui/IPanelControlData.h"
+#include "host/ui/IStringListControlData.h"
 #include "host/ui/ITextControlData.h"
 #include "preflightui/source/profiles/ProfileDlgIDs.h"
 #include "preflightui/source/rulesui/InLineEditIDs.h"
@@ -41,6 +45,21 @@ class InLineFieldsTest : public RulesTreeTest {
   static IControlView* Child(const IControlView* panel, WidgetID id) {
     InterfacePtr<IPanelControlData> data(panel, IID_IPANELCONTROLDATA);
     return data ? data->FindWidget(id) : nullptr;
+  }
+  // A panel of |panelClass| holding a drop-down field's static text that
+  // shows |choice|, both |width| wide; null when either cannot be made.
+  static InterfacePtr<IControlView> DropDownTextIn(ClassID panelClass, ZmReal width, const char* choice) {
+    InterfacePtr<IControlView> panel(::CreateObject2<IControlView>(panelClass, IID_ICONTROLVIEW));
+    InterfacePtr<IControlView> text(
+        ::CreateObject2<IControlView>(kProfileDlgInLineDropDownStaticTextWidgetBoss, IID_ICONTROLVIEW));
+    InterfacePtr<IPanelControlData> holder(panel, IID_IPANELCONTROLDATA);
+    InterfacePtr<ITextControlData> data(text, IID_ITEXTCONTROLDATA);
+    if (!holder || !data) return nullptr;
+    panel->Init(kInvalidWidgetID, ZmRect(0, 0, width, 20), 0);
+    text->Init(kInLineEditStaticTextWidgetID, ZmRect(0, 0, width, 20), kProfileDlgInLineDropDownStaticTextRsrcID);
+    data->SetString(ZmString::Text(WideString(choice)), false, false);
+    holder->AddWidget(text.get(), false);
+    return panel;
   }
   virtual bool WithWorkingProfile() const { return true; }
   int32 Stored() const { return EditValue("LYPF_ImageResolution", "color_min_res").GetInt32(); }
@@ -142,16 +161,9 @@ TEST_F(InLineFieldsTest, ADropDownTextGrowsToItsChoiceWithItsPanel) {
   } cases[] = {{"A", false}, {"A choice far longer than the field it is shown in", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fChoice);
-    InterfacePtr<IControlView> panel(::CreateObject2<IControlView>(kGenericPanelWidgetBoss, IID_ICONTROLVIEW));
-    InterfacePtr<IControlView> text(
-        ::CreateObject2<IControlView>(kProfileDlgInLineDropDownStaticTextWidgetBoss, IID_ICONTROLVIEW));
-    ASSERT_TRUE(panel && text);
-    panel->Init(kInvalidWidgetID, ZmRect(0, 0, 60, 20), 0);
-    text->Init(kInLineEditStaticTextWidgetID, ZmRect(0, 0, 60, 20), kProfileDlgInLineDropDownStaticTextRsrcID);
-    InterfacePtr<ITextControlData> data(text, IID_ITEXTCONTROLDATA);
-    data->SetString(ZmString::Text(WideString(c.fChoice)), false, false);
-    InterfacePtr<IPanelControlData> holder(panel, IID_IPANELCONTROLDATA);
-    holder->AddWidget(text.get(), false);
+    InterfacePtr<IControlView> panel = DropDownTextIn(kGenericPanelWidgetBoss, 60, c.fChoice);
+    ASSERT_TRUE(panel);
+    IControlView* text = Child(panel.get(), kInLineEditStaticTextWidgetID);
     rowPanel->AddWidget(panel.get());
     ASSERT_TRUE(Draw());
     const ZmReal needed = DrawStringUtils::GetStringWidth(WideString(c.fChoice), text->GetInterfaceFont()) + 21;
@@ -159,6 +171,58 @@ TEST_F(InLineFieldsTest, ADropDownTextGrowsToItsChoiceWithItsPanel) {
     EXPECT_DOUBLE_EQ(panel->GetFrame().Width(), c.fGrows ? needed : 60);
     EXPECT_DOUBLE_EQ(text->GetFrame().Left(), 0) << "the left edge stays";
     rowPanel->RemoveWidget(panel.get(), false);
+  }
+}
+
+TEST_F(InLineFieldsTest, ADropDownFieldIsEditedByAPickAndEscapeKeepsItsChoice) {
+  InterfacePtr<IPanelControlData> rowPanel(ParamRow("LYPF_ImageResolution", "color_min_res"), IID_IPANELCONTROLDATA);
+  ASSERT_TRUE(rowPanel);
+  const struct {
+    const char* fShown;
+    int32 fPick;  // the item picked, or -1 for Escape
+    int32 fOffered;  // the item selected when the drop-down comes
+    const char* fAfter;
+  } cases[] = {
+      {"Beta", 2, 1, "Gamma"},
+      {"Beta", 1, 1, "Beta"},  // the same item again
+      {"Beta", -1, 1, "Beta"},
+      {"Delta", -1, IDropDownListController::kNoSelection, "Delta"},  // not an item: none offered
+      {"Delta", 0, IDropDownListController::kNoSelection, "Alpha"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fShown);
+    InterfacePtr<IControlView> field = DropDownTextIn(kProfileDlgInLineDropDownFieldBoss, 120, c.fShown);
+    ASSERT_TRUE(field);
+    IControlView* shown = Child(field.get(), kInLineEditStaticTextWidgetID);
+    InterfacePtr<IStringListControlData> items(field, IID_ISTRINGLISTCONTROLDATA);
+    ASSERT_TRUE(items);
+    for (const char* item : {"Alpha", "Beta", "Gamma"}) items->AddString(ZmString::Text(WideString(item)));
+    rowPanel->AddWidget(field.get());
+    InterfacePtr<IInLineEditController> controller(field, IID_IINLINEEDITCONTROLLER);
+    ASSERT_TRUE(controller);
+
+    ASSERT_TRUE(Click(shown)) << Driver()->GetLastFailure();
+    ASSERT_TRUE(controller->IsBeingEdited());
+    IControlView* editor = Child(field.get(), kInLineEditEditingWidgetID);
+    ASSERT_TRUE(editor);
+    InterfacePtr<IDropDownListController> list(editor, IID_IDROPDOWNLISTCONTROLLER);
+    InterfacePtr<IStringListControlData> offered(editor, IID_ISTRINGLISTCONTROLDATA);
+    ASSERT_TRUE(list && offered) << "the editor is a drop-down";
+    EXPECT_EQ(offered->Length(), 3);
+    EXPECT_EQ(list->GetSelected(), c.fOffered);
+    EXPECT_EQ(editor->GetFrame(), shown->GetFrame());
+    if (c.fPick >= 0)
+      list->UserPicked(c.fPick);
+    else
+      ASSERT_TRUE(Driver()->PressKey(kVirtualEscapeKey));
+    EXPECT_FALSE(controller->IsBeingEdited()) << Assertions();
+    EXPECT_EQ(Child(field.get(), kInLineEditEditingWidgetID), nullptr);
+    EXPECT_TRUE(shown->IsVisible());
+    EXPECT_EQ(Text(shown), c.fAfter);
+    if (c.fPick >= 0) {
+      EXPECT_EQ(Text(field.get()), c.fAfter) << "the field has the choice";
+    }
+    rowPanel->RemoveWidget(field.get(), false);
   }
 }
 

@@ -30,3 +30,5 @@ constexpr uint32 kProfileDlgInLineControllerQueryAnswer = kPreflightUIPrefix + 0
 constexpr ClassID kProfileDlgInLineRealEditFieldBoss = kPreflightUIPrefix + 0x11B;
 constexpr ClassID kProfileDlgInLineIntEditFieldBoss = kPreflightUIPrefix + 0x11C;
 constexpr ClassID kProfileDlgInLineTextEditFieldBoss = kPreflightUIPrefix + 0x11D;
+// A drop-down in-line field: a choice of the field's items.
+constexpr ClassID kProfileDlgInLineDropDownFieldBoss = kPreflightUIPrefix + 0x11E;
