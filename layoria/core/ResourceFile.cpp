@@ -5,6 +5,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "layoria/core/AtomicWrite.h"
 #include "layoria/core/JsonText.h"
@@ -199,7 +200,7 @@ public:
     }
     if (auto views = document.find("views"); views != document.end()) {
       Expect(views->is_array(), "/views", "expected a list");
-      std::set<std::pair<RsrcID, std::string>> seen;
+      std::set<std::tuple<RsrcID, std::string, PluginID>> seen;
       for (std::size_t i = 0; i < views->size(); ++i) {
         std::string at = "/views/" + std::to_string(i);
         const json& entry = (*views)[i];
@@ -210,7 +211,11 @@ public:
           Expect(locale->is_string(), at + "/locale", "expected a locale such as \"en_US\"");
           view.fLocale = locale->get<std::string>();
         }
-        Expect(seen.insert({view.fID, view.fLocale}).second, at + "/id", "view resource defined twice");
+        if (auto owner = entry.find("owner"); owner != entry.end()) {
+          view.fOwner = ID(*owner, at + "/owner");
+          Expect(view.fOwner != 0, at + "/owner", "plug-in ID 0 is reserved");
+        }
+        Expect(seen.insert({view.fID, view.fLocale, view.fOwner}).second, at + "/id", "view resource defined twice");
         const json& widget = Member(entry, "widget", at);
         Expect(widget.is_object(), at + "/widget", "expected a widget object");
         view.fWidget = ResolveNames(widget, at + "/widget");
@@ -302,7 +307,7 @@ bool ResourceFile::Merge(const ResourceFile& other, std::string* error) {
       }
   for (const ViewResource& incoming : other.fViews)
     for (const ViewResource& existing : fViews)
-      if (existing.fID == incoming.fID && existing.fLocale == incoming.fLocale) {
+      if (existing.fID == incoming.fID && existing.fLocale == incoming.fLocale && existing.fOwner == incoming.fOwner) {
         if (error) *error = "view resource " + std::to_string(incoming.fID) + " is defined twice";
         return false;
       }
@@ -353,6 +358,7 @@ json ResourceFile::ToJSON() const {
   for (const ViewResource& view : fViews) {
     json entry = {{"id", view.fID}, {"widget", view.fWidget}};
     if (!view.fLocale.empty()) entry["locale"] = view.fLocale;
+    if (view.fOwner) entry["owner"] = view.fOwner;
     views.push_back(entry);
   }
   document["views"] = views;

@@ -6,7 +6,8 @@
 //     "classes": [ { "id": ID, "name": "kFooBoss", "parent": ID,
 //                    "interfaces": [ [IID, ImplID], ... ], "services": [ID, ...] } ],
 //     "addins":  [ { "class": ID, "interfaces": [ [IID, ImplID], ... ] } ],
-//     "views":   [ { "id": RsrcID, "locale": "en_US" (optional), "widget": { ... } } ],
+//     "views":   [ { "id": RsrcID, "locale": "en_US" (optional), "owner": PluginID (optional:
+//                  the ID the view is found under, when not the file's owner), "widget": { ... } } ],
 //     "strings": { "en_US": { "kKey": "text", ... }, "he_IL": { ... } },
 //     "icons":   [ { "id": RsrcID, "png": "<base64>" } ],
 //     "plugin":  { "id": PluginID, "name": "Prelumen" } }   (a plug-in's file only)
@@ -32,6 +33,9 @@ struct ViewResource {
   RsrcID fID = 0;
   std::string fLocale;  // empty: every locale
   nlohmann::json fWidget;
+  // The plug-in ID the view is found under; 0: the file's owner. Lets the
+  // host's resources hold views that plug-ins open under another ID.
+  PluginID fOwner = 0;
 };
 
 struct IconResource {

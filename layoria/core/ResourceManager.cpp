@@ -56,8 +56,12 @@ bool ResourceManager::Apply(PluginID owner, const ResourceFile& file, const std:
     classes.AddIn(addIn);
   }
   if (AddsUtilities(file.fAddIns)) RemakeUtilities();
-  auto& views = fViews[owner];
-  views.insert(views.end(), file.fViews.begin(), file.fViews.end());
+  // A view that names its own owner is found under that ID (and goes with
+  // the file's owner: see RemoveOwner).
+  for (const ViewResource& view : file.fViews) {
+    fViews[view.fOwner ? view.fOwner : owner].push_back(view);
+    if (view.fOwner && view.fOwner != owner) fLentOwners.emplace(view.fOwner, owner);
+  }
   for (const IconResource& icon : file.fIcons) fIcons[{owner, icon.fID}] = icon.fPNG;
   for (const auto& [locale, table] : file.fStrings) StringTables::Instance().AddTable(locale, table, owner);
   if (RunContext* context = RunContext::Current()) context->AddResources(owner, file, origin);
@@ -70,6 +74,13 @@ void ResourceManager::RemoveOwner(PluginID owner) {
   if (RunContext* context = RunContext::Current()) context->RemoveOwner(owner);
   StringTables::Instance().RemoveOwner(owner);
   fViews.erase(owner);
+  for (auto it = fLentOwners.begin(); it != fLentOwners.end();)
+    if (it->second == owner) {
+      fViews.erase(it->first);
+      it = fLentOwners.erase(it);
+    } else {
+      ++it;
+    }
   std::erase_if(fIcons, [owner](const auto& entry) { return entry.first.first == owner; });
   std::erase_if(fLoadedFiles, [owner](const auto& entry) { return entry.first == owner; });
   ClassRegistry& classes = fObjectModel.GetClasses();

@@ -50,6 +50,8 @@ private:
   ObjectModel& fObjectModel;
   std::vector<PluginID> fOwners;  // in the order they first applied a file
   std::map<PluginID, std::vector<ViewResource>> fViews;
+  // Owner IDs whose views a file of another owner brought, and that owner.
+  std::map<PluginID, PluginID> fLentOwners;
   std::map<std::pair<PluginID, RsrcID>, std::string> fIcons;
   std::vector<std::pair<PluginID, std::string>> fLoadedFiles;
 };

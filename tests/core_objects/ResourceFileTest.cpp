@@ -70,6 +70,36 @@ TEST_F(ResourceFileTest, ValidFileGivesEveryKindOfResource) {
   EXPECT_EQ(resources.FindView(0x9C02, 9999, ""), nullptr);
 }
 
+// A view may be lent to another owner ID: it is found under that ID only,
+// survives saving, and goes when the file's owner goes.
+TEST_F(ResourceFileTest, AViewLentToAnotherOwnerIsFoundUnderItAndGoesWithTheFile) {
+  std::string error;
+  auto file = layoria::ResourceFile::Load(
+      Write("lent.lyrsrc", R"({"format": "layoria-resources", "version": 1,
+        "views": [{"id": 1400, "owner": "0xAF01", "widget": {"class": 5}},
+                  {"id": 1400, "widget": {"class": 6}}]})"),
+      &error);
+  ASSERT_TRUE(file) << error;
+  const std::string saved = (fFolder.Path() / "saved.lyrsrc").string();
+  ASSERT_TRUE(file->Save(saved, &error)) << error;
+  file = layoria::ResourceFile::Load(saved, &error);
+  ASSERT_TRUE(file) << error;
+
+  layoria::ObjectModel model;
+  layoria::ResourceManager resources(model);
+  ASSERT_TRUE(resources.Apply(0x9C01, *file, "lent", &error)) << error;
+  EXPECT_EQ((*resources.FindView(0xAF01, 1400, "en_US"))["class"], 5);
+  EXPECT_EQ((*resources.FindView(0x9C01, 1400, "en_US"))["class"], 6);
+  resources.RemoveOwner(0x9C01);
+  EXPECT_EQ(resources.FindView(0xAF01, 1400, "en_US"), nullptr);
+
+  EXPECT_FALSE(layoria::ResourceFile::Load(
+      Write("zero.lyrsrc", R"({"format": "layoria-resources", "version": 1,
+        "views": [{"id": 1, "owner": 0, "widget": {"class": 5}}]})"),
+      &error));
+  EXPECT_NE(error.find("/views/0/owner"), std::string::npos) << error;
+}
+
 struct MalformedCase {
   const char* fName;
   const char* fText;
