@@ -13,6 +13,7 @@
 #include "host/core/Utf8.h"
 #include "host/core/ZmString.h"
 #include "host/ui/IControlView.h"
+#include "host/ui/IEventHandler.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/IWindow.h"
 #include "host/ui/panel/IPanelMgr.h"
@@ -69,6 +70,10 @@ ZmPoint PointOf(int x, int y) { return ZmPoint(static_cast<ZmReal>(x), static_ca
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Start(std::string* error) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The host's edit boxes do not draw a composition of their own: the input
+  // method shows what is being composed in its pre-edit window, placed at
+  // the focused edit box.
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("no display can be used: ") + SDL_GetError();
     return nullptr;
@@ -116,6 +121,7 @@ bool SdlFrontEnd::RunNextStep() {
     fLastFullDraw = now;
   }
   for (auto& [window, native] : fWindows) Draw(window, native, active);
+  PlaceTextInput();
   if (fWindows.empty()) fQuit = true;
   return !fQuit;
 }
@@ -182,6 +188,7 @@ void SdlFrontEnd::DropWindow(IWindow* window) {
   if (native.fTexture) SDL_DestroyTexture(native.fTexture);
   if (native.fRenderer) SDL_DestroyRenderer(native.fRenderer);
   if (native.fWindow) SDL_DestroyWindow(native.fWindow);
+  if (native.fWindow == fTextInputWindow) fTextInputWindow = nullptr;
   fWindows.erase(found);
   window->Release();
 }
@@ -255,6 +262,27 @@ void SdlFrontEnd::Close(IWindow* window) {
   window->Close();
 }
 
+void SdlFrontEnd::PlaceTextInput() {
+  SDL_Window* focused = SDL_GetKeyboardFocus();
+  if (!focused) return;
+  IWindow* window = HostWindowOf(SDL_GetWindowID(focused));
+  if (!window) return;
+  IEventHandler* focus = window->GetKeyFocus();
+  InterfacePtr<IControlView> view(focus, IID_ICONTROLVIEW);
+  if (!view) return;
+  // Mouse points go to the host window unchanged, so the widget's place in
+  // the window's content is its place in the native window too.
+  const ZmRect box = view->GetBBox();
+  const int rect[4] = {static_cast<int>(std::floor(box.Left())), static_cast<int>(std::floor(box.Top())),
+                       std::max(1, static_cast<int>(std::ceil(box.Width()))),
+                       std::max(1, static_cast<int>(std::ceil(box.Height())))};
+  if (focused == fTextInputWindow && std::equal(rect, rect + 4, fTextInputRect)) return;
+  fTextInputWindow = focused;
+  std::copy(rect, rect + 4, fTextInputRect);
+  SDL_Rect native{rect[0], rect[1], rect[2], rect[3]};
+  SDL_SetTextInputRect(&native);
+}
+
 IWindow* SdlFrontEnd::HostWindowOf(unsigned int windowID) const {
   SDL_Window* native = SDL_GetWindowFromID(windowID);
   for (const auto& [window, shown] : fWindows)
@@ -276,7 +304,15 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       if (!window) return;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Close(window); return;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: window->BringToFront(); return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          fComposition.clear();
+          window->BringToFront();
+          return;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // A composition does not outlive the focus: the keys are given
+          // back to the widgets.
+          fComposition.clear();
+          return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           // The host may keep a minimum size; the native window follows it.
           if (!ResizePanel(window, event.window.data1, event.window.data2))
@@ -332,6 +368,9 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
     case SDL_KEYUP: {
       IWindow* window = HostWindowOf(event.key.windowID);
       if (!window) return;
+      // While the input method composes, its keys (Return to commit,
+      // Backspace, the arrows) edit the composition and reach no widget.
+      if (!fComposition.empty()) return;
       const EventModifiers modifiers = ModifiersOf(event.key.keysym.mod);
       const IEvent::EventType type = event.type == SDL_KEYDOWN ? IEvent::kKeyDown : IEvent::kKeyUp;
       if (const VirtualKey key = KeyOf(event.key.keysym.sym); key != kVirtualNullKey) {
@@ -342,7 +381,13 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       }
       return;
     }
+    case SDL_TEXTEDITING:
+      // Composition in progress: nothing reaches the host until the input
+      // method commits it. An empty composition means it was cancelled.
+      fComposition = event.edit.text;
+      return;
     case SDL_TEXTINPUT: {
+      fComposition.clear();
       IWindow* window = HostWindowOf(event.text.windowID);
       if (!window) return;
       const EventModifiers modifiers = ModifiersOf(SDL_GetModState()) & kShiftModifier;

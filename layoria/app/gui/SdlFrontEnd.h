@@ -63,6 +63,10 @@ private:
   // The user closed |window|'s native window.
   void Close(IWindow* window);
   void DropWindow(IWindow* window);
+  // Tells the input method where the focused text widget of the native
+  // window with the keyboard focus is, so that its candidate and pre-edit
+  // windows open beside it.
+  void PlaceTextInput();
 
   std::map<IWindow*, NativeWindow> fWindows;
   bool fQuit = false;
@@ -70,6 +74,11 @@ private:
   int fNextX = 24;                  // where the next new window goes
   EventModifiers fModifiers = kNoModifiers;
   UIInputSource* fPreviousSource = nullptr;
+  // The text the input method is composing and has not committed yet; the
+  // committed text arrives once, as text input, and ends it.
+  std::string fComposition;
+  SDL_Window* fTextInputWindow = nullptr;  // where the input rectangle was last put
+  int fTextInputRect[4] = {0, 0, 0, 0};
 };
 
 }  // namespace layoria::app
