@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "host/core/DebugAssert.h"
+#include "host/core/ISubject.h"
 #include "host/preflight/ui/PreflightRuleUIParamEntry.h"
 #include "host/ui/DrawStringUtils.h"
 #include "host/ui/EventUtils.h"
@@ -14,6 +15,7 @@
 #include "host/ui/IInLineEditController.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/IStringListControlData.h"
+#include "host/ui/ITextControlData.h"
 #include "host/ui/ITriStateControlData.h"
 #include "host/ui/WidgetUtils.h"
 #include "host/ui/tree/ITreeViewWidgetMgr.h"
@@ -276,37 +278,82 @@ TEST_F(RuleParamRowsTest, AValueTheRuleRefusesIsReportedAndTakenBack) {
   }
 }
 
-TEST_F(RuleParamRowsTest, AChoiceIsStoredInTheTypeOfTheRulesValue) {
+TEST_F(RuleParamRowsTest, AChoiceIsPickedInPlaceAndStoredInTheTypeOfTheRulesValue) {
   const struct {
     const char* fRule;
     const char* fKey;
-    const char* fItem;
+    const char* fShown;  // the choice shown before
+    const char* fItem;   // the item picked; null: Escape
     ScriptData fStored;
+    bool fStores;  // whether the dialog hears of a new value
   } cases[] = {
-      {"LYPF_TransparencyBlending", "space", "Document RGB", ScriptData(int32(2))},
-      {"LYPF_BleedSlug", "bleed_comparison_type", "Maximum", ScriptData(int32(2))},  // listed after Minimum (3)
-      {"LYPF_PageCount", "comparison_type", "At least", ScriptData(int32(2))},
-      {"LYPF_SpotColorSetup", "lab_spots", "CMYK equivalents", ScriptData(false)},  // a boolean choice
+      {"LYPF_TransparencyBlending", "space", "Document CMYK", "Document RGB", ScriptData(int32(2)), true},
+      {"LYPF_TransparencyBlending", "space", "Document RGB", nullptr, ScriptData(int32(2)), false},
+      {"LYPF_TransparencyBlending", "space", "Document RGB", "Document RGB", ScriptData(int32(2)), false},
+      {"LYPF_BleedSlug", "bleed_comparison_type", "Minimum", "Maximum", ScriptData(int32(2)), true},  // after Minimum (3)
+      {"LYPF_PageCount", "comparison_type", "A multiple of", "At least", ScriptData(int32(2)), true},
+      {"LYPF_SpotColorSetup", "lab_spots", "Lab values", "CMYK equivalents", ScriptData(false), true},  // a boolean
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.fKey) + " " + (c.fItem ? c.fItem : "Escape"));
     SwitchRuleOn(c.fRule);
-    if (std::string(c.fRule) == "LYPF_SpotColorSetup") {
+    if (std::string(c.fRule) == "LYPF_SpotColorSetup" && !(EditValue(c.fRule, "lab_spots_enabled") == ScriptData(true))) {
       ASSERT_TRUE(Click(Find(ParamRow(c.fRule, "lab_spots_enabled"), kProfileDlgRuleDataCheckBoxWID)));
     }
-    IControlView* list = DataWidget(c.fRule, c.fKey);
-    ASSERT_TRUE(Usable(list)) << c.fKey;
-    InterfacePtr<IStringListControlData> items(list, IID_ISTRINGLISTCONTROLDATA);
-    int32 index = -1;
-    for (int32 i = 0; i < items->Length(); ++i) {
-      ZmString item = items->GetString(i);
-      item.Translate();
-      if (item.GetUTF8String() == c.fItem) index = i;
-    }
-    ASSERT_GE(index, 0) << c.fItem;
-    // As the drop-down's own handling does when the user picks the item.
-    InterfacePtr<IDropDownListController>(list, IID_IDROPDOWNLISTCONTROLLER)->UserPicked(index);
-    EXPECT_TRUE(EditValue(c.fRule, c.fKey) == c.fStored) << c.fKey << ": " << EditValue(c.fRule, c.fKey).Describe();
+    IControlView* field = DataWidget(c.fRule, c.fKey);
+    InterfacePtr<IInLineEditController> controller(field, IID_IINLINEEDITCONTROLLER);
+    ASSERT_TRUE(Usable(field) && controller) << "the choice is an in-line field";
+    IControlView* shown = Find(field, kInLineEditStaticTextWidgetID);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Text(shown), c.fShown);
+    EXPECT_EQ(Text(Find(ParamRow(c.fRule, c.fKey), kProfileDlgRuleDropdownTextWID)), c.fShown);
+    const int32 changes = Broadcasts(kProfileDlgRuleDataChangedMsg);
+
+    ASSERT_TRUE(Click(shown)) << Driver()->GetLastFailure();
+    ASSERT_TRUE(controller->IsBeingEdited());
+    IControlView* editor = Find(field, kInLineEditEditingWidgetID);
+    InterfacePtr<IDropDownListController> list(editor, IID_IDROPDOWNLISTCONTROLLER);
+    InterfacePtr<IStringListControlData> items(editor, IID_ISTRINGLISTCONTROLDATA);
+    ASSERT_TRUE(list && items) << "a drop-down in the text's place";
+    EXPECT_EQ(editor->GetFrame(), shown->GetFrame());
+    ZmString offered = items->GetString(list->GetSelected());
+    offered.Translate();
+    EXPECT_EQ(offered.GetUTF8String(), c.fShown) << "the shown choice is offered";
+    if (c.fItem)
+      ASSERT_TRUE(Driver()->PickListItem(kInLineEditEditingWidgetID, WideString(c.fItem))) << Driver()->GetLastFailure();
+    else
+      ASSERT_TRUE(Driver()->PressKey(kVirtualEscapeKey));
+
+    EXPECT_FALSE(controller->IsBeingEdited());
+    EXPECT_EQ(Find(field, kInLineEditEditingWidgetID), nullptr);
+    EXPECT_TRUE(shown->IsVisible());
+    const char* now = c.fItem ? c.fItem : c.fShown;
+    EXPECT_EQ(Text(shown), now);
+    EXPECT_EQ(Text(field), now);
+    EXPECT_EQ(Text(Find(ParamRow(c.fRule, c.fKey), kProfileDlgRuleDropdownTextWID)), now);
+    EXPECT_TRUE(EditValue(c.fRule, c.fKey) == c.fStored) << EditValue(c.fRule, c.fKey).Describe();
+    EXPECT_EQ(Broadcasts(kProfileDlgRuleDataChangedMsg), changes + (c.fStores ? 1 : 0));
   }
+  EXPECT_EQ(DebugAssertions::Count(), 0u) << Assertions();
+}
+
+TEST_F(RuleParamRowsTest, AChoiceNotAmongTheLabelsKeepsAndShowsTheOldOne) {
+  SwitchRuleOn("LYPF_TransparencyBlending");
+  IControlView* field = DataWidget("LYPF_TransparencyBlending", "space");
+  InterfacePtr<ITextControlData> text(field, IID_ITEXTCONTROLDATA);
+  InterfacePtr<ISubject> subject(field, IID_ISUBJECT);
+  ASSERT_TRUE(text && subject);
+  const ScriptData before = EditValue("LYPF_TransparencyBlending", "space");
+  const int32 changes = Broadcasts(kProfileDlgRuleDataChangedMsg);
+  DebugAssertions::Clear();
+  // As the field reports an edit that ended on a text of no item.
+  text->SetString(ZmString::Text(WideString("Lab")), true, true);
+  subject->Change(kTextCommittedMessage, IID_ITEXTCONTROLDATA);
+  EXPECT_TRUE(DebugAssertions::WasRaised("item != fListMap.end ()"));
+  EXPECT_TRUE(EditValue("LYPF_TransparencyBlending", "space") == before);
+  EXPECT_EQ(Broadcasts(kProfileDlgRuleDataChangedMsg), changes);
+  EXPECT_EQ(Text(field), "Document CMYK");
+  EXPECT_EQ(Text(Find(field, kInLineEditStaticTextWidgetID)), "Document CMYK");
 }
 
 TEST_F(RuleParamRowsTest, ASingleValueGoesBesideItsParentAndTheRestBeneath) {
@@ -361,17 +408,15 @@ TEST_F(RuleParamRowsTest, EditBoxesTakeTheParametersRangeOrNone) {
 }
 
 TEST_F(RuleParamRowsTest, AStoredChoiceThatIsNotInTheListKeepsTheOldSelection) {
-  InterfacePtr<IDropDownListController> list(DataWidget("LYPF_PageCount", "comparison_type"),
-                                             IID_IDROPDOWNLISTCONTROLLER);
-  ASSERT_TRUE(list);
-  const int32 shown = list->GetSelected();
-  EXPECT_EQ(shown, 3);  // "A multiple of", the rule's default 4
+  IControlView* shown = Find(DataWidget("LYPF_PageCount", "comparison_type"), kInLineEditStaticTextWidgetID);
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(Text(shown), "A multiple of");  // the rule's default 4
   DebugAssertions::Clear();
   ParamHandler("LYPF_PageCount", "comparison_type")->SetData(ScriptData(int32(7)));
   EXPECT_TRUE(DebugAssertions::WasRaised("item != fListMap.end ()"));
-  EXPECT_EQ(list->GetSelected(), shown);
+  EXPECT_EQ(Text(shown), "A multiple of");
   ParamHandler("LYPF_PageCount", "comparison_type")->SetData(ScriptData(int32(2)));
-  EXPECT_EQ(list->GetSelected(), 1);
+  EXPECT_EQ(Text(shown), "At least");
 }
 
 TEST_F(RuleParamRowsTest, EditsReachOnlyTheDialogsEditRuleList) {

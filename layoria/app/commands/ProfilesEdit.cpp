@@ -43,6 +43,13 @@ bool IsInLineEditBox(IControlView* widget) {
   return field && widgets && widgets->GetEditingWidgetClass() == kEditBoxWidgetBoss;
 }
 
+// An in-line field that holds items of its own: a choice, shown as its item.
+bool IsInLineChoice(IControlView* widget) {
+  InterfacePtr<IInLineEditController> field(widget, IID_IINLINEEDITCONTROLLER);
+  InterfacePtr<IStringListControlData> items(widget, IID_ISTRINGLISTCONTROLDATA);
+  return field && items;
+}
+
 // What a widget shows: a box's state, a value's text, a choice.
 std::string Piece(IControlView* widget) {
   InterfacePtr<ITriStateControlData> box(widget, IID_ITRISTATECONTROLDATA);
@@ -59,6 +66,7 @@ std::string Piece(IControlView* widget) {
     item.Translate();
     return "<" + item.GetUTF8String() + ">";
   }
+  if (IsInLineChoice(widget)) return "<" + shown.GetUTF8String() + ">";
   if (edit || IsInLineEditBox(widget)) return "[" + shown.GetUTF8String() + "]";
   if (!shown.empty()) piece += (piece.empty() ? "" : " ") + shown.GetUTF8String();
   return piece;
@@ -75,7 +83,7 @@ void CollectPieces(IControlView* view, std::vector<Shown>& pieces) {
   InterfacePtr<IPanelControlData> children(view, IID_IPANELCONTROLDATA);
   const bool isBox = InterfacePtr<ITriStateControlData>(view, IID_ITRISTATECONTROLDATA) ||
                      InterfacePtr<IDropDownListController>(view, IID_IDROPDOWNLISTCONTROLLER) ||
-                     IsInLineEditBox(view);
+                     IsInLineEditBox(view) || IsInLineChoice(view);
   if (children && children->Length() > 0 && !isBox) {
     for (int32 i = 0; i < children->Length(); ++i) {
       IControlView* child = children->GetWidget(i);

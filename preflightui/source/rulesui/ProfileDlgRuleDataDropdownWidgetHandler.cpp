@@ -1,6 +1,9 @@
-// A choice: a drop-down of the labels of the rule's choice list. The values
-// behind the items are kept in list order as 32-bit numbers, of the one
-// type the rule stores the value in (boolean, 16- or 32-bit integer).
+// A choice of the rule's choice list, edited in place: the row's data
+// widget is an in-line drop-down field whose static text shows the chosen
+// label; a click puts a drop-down of the labels over it, and the label
+// picked there is the new choice. The values behind the labels are kept in
+// list order as 32-bit numbers, of the one type the rule stores the value
+// in (boolean, 16- or 32-bit integer).
 #include <algorithm>
 #include <vector>
 
@@ -8,21 +11,18 @@
 #include "host/preflight/ui/IPreflightRuleUI.h"
 #include "host/ui/DrawStringUtils.h"
 #include "host/ui/IControlView.h"
-#include "host/ui/IDropDownListController.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/IStringListControlData.h"
 #include "host/ui/ITextControlData.h"
-#include "host/ui/LMDropDownListView.h"
+#include "host/ui/UIIDs.h"
 #include "plugin/ImplementationRegistry.h"
 #include "plugin/PrelumenImplIDs.h"
 #include "preflightui/source/rulesui/CProfileDlgRuleDataPanelHandler.h"
 #include "preflightui/source/rulesui/RuleParamRows.h"
 
 namespace {
-// Room beside the widest label: for the arrow of the choice's text, and
-// for the drop-down's own arrow and margins.
+// Room beside the widest label for the field's arrow and margins.
 constexpr ZmReal kArrowRoom = 21.0;
-constexpr ZmReal kDropDownRoom = 2 * 6.0 + LMDropDownListView::kArrowWidth;
 
 bool GetInt32ValueFromScriptData(const ScriptData& value, int32* out) {
   switch (value.GetType()) {
@@ -60,44 +60,49 @@ class ProfileDlgRuleDataDropdownWidgetHandler : public CProfileDlgRuleDataPanelH
     InterfacePtr<IPreflightRuleUI> ui = QueryRuleUI();
     if (ui) ui->GetDataParemeterMapping(GetDataKey(), values, labels);
     ZmAssert(values.size() == labels.size(), "enumListData.size () == stringListData.size ()");
-    InterfacePtr<IDropDownListController> list(GetDataWidget(), IID_IDROPDOWNLISTCONTROLLER);
-    const int32 previous = list ? list->GetSelected() : IDropDownListController::kNoSelection;
     FillList(values, labels);
-    // A stored value that is not a choice leaves the selection as it was.
+    // A stored value that is not a choice leaves the choice as it was.
     int32 stored = 0;
-    int32 selected = previous;
     if (GetInt32ValueFromScriptData(fData, &stored)) {
       auto item = std::find(fListMap.begin(), fListMap.end(), stored);
       ZmAssert(item != fListMap.end(), "item != fListMap.end ()");
-      if (item != fListMap.end()) selected = static_cast<int32>(item - fListMap.begin());
+      if (item != fListMap.end()) fSelected = static_cast<int32>(item - fListMap.begin());
     }
-    if (selected >= 0 && selected < static_cast<int32>(fListMap.size())) SelectItem(selected, false);
-    ShowChoice();
+    if (fSelected >= static_cast<int32>(fListMap.size())) fSelected = kNone;
+    ShowChoice(false);
   }
 
+  // The field reports the label picked when its edit ends (Escape ends it
+  // without a report): that label's value becomes the rule's.
   bool HandleWidgetChange(ChangeID change, ISubject*, ProtocolID protocol, void*) override {
-    if (protocol != IID_ISTRINGLISTCONTROLDATA) return false;
-    if (change != kListSelectionChangedMessage) return true;
+    if (protocol != IID_ITEXTCONTROLDATA) return false;
+    if (change != kTextCommittedMessage) return true;
+    const int32 chosen = ChosenIndex();
+    ZmAssert(chosen != kNone, "item != fListMap.end ()");
     ScriptData value;
-    if (GetDataFromWidget(value)) SetRuleData(value);
-    ShowChoice();
+    if (chosen == kNone || !SetScriptDataFromInt32Value(fListMap[chosen], value)) {
+      ShowChoice(false);  // the old choice stays, and is shown again
+      return true;
+    }
+    fSelected = chosen;
+    ShowChoice(false);
+    if (value == fData) return true;  // the same choice again
+    SetRuleData(value);
     Broadcast(kProfileDlgRuleDataChangedMsg);
     return true;
   }
 
   bool GetDataFromWidget(ScriptData& value) const override {
-    InterfacePtr<IDropDownListController> list(GetDataWidget(), IID_IDROPDOWNLISTCONTROLLER);
-    const int32 selected = list ? list->GetSelected() : IDropDownListController::kNoSelection;
-    if (selected < 0 || selected >= static_cast<int32>(fListMap.size())) return false;
-    return SetScriptDataFromInt32Value(fListMap[selected], value);
+    const int32 chosen = ChosenIndex();
+    return chosen != kNone && SetScriptDataFromInt32Value(fListMap[chosen], value);
   }
 
   void SetDataToWidget(const ScriptData& value, bool notify) override {
     int32 wanted = 0;
     if (!GetInt32ValueFromScriptData(value, &wanted)) return;
     auto item = std::find(fListMap.begin(), fListMap.end(), wanted);
-    if (item != fListMap.end()) SelectItem(static_cast<int32>(item - fListMap.begin()), notify);
-    ShowChoice();
+    if (item != fListMap.end()) fSelected = static_cast<int32>(item - fListMap.begin());
+    ShowChoice(notify);
   }
 
   bool ShowsValueAsText() const override { return true; }
@@ -106,9 +111,12 @@ class ProfileDlgRuleDataDropdownWidgetHandler : public CProfileDlgRuleDataPanelH
   void Enable(bool enable) override { RuleParamRows::EnableTree(GetRowView(), enable); }
 
  protected:
-  ProtocolID GetDataProtocol() const override { return IID_ISTRINGLISTCONTROLDATA; }
+  ProtocolID GetDataProtocol() const override { return IID_ITEXTCONTROLDATA; }
 
  private:
+  static constexpr int32 kNone = -1;
+
+  // The field's items are the label keys, in the order of fListMap.
   void FillList(const std::vector<ScriptData>& values, const std::vector<ScriptData>& labels) {
     fListMap.clear();
     fLabels.clear();
@@ -145,34 +153,51 @@ class ProfileDlgRuleDataDropdownWidgetHandler : public CProfileDlgRuleDataPanelH
     }
   }
 
-  void SelectItem(int32 index, bool notify) {
-    InterfacePtr<IDropDownListController> list(GetDataWidget(), IID_IDROPDOWNLISTCONTROLLER);
-    if (list && list->GetSelected() != index) list->Select(index, true, notify);
+  // The position of the label the field holds (as shown, translated) among
+  // the labels; kNone for a text that is none of them.
+  int32 ChosenIndex() const {
+    InterfacePtr<ITextControlData> field(GetDataWidget(), IID_ITEXTCONTROLDATA);
+    if (!field) return kNone;
+    ZmString chosen = field->GetString();
+    chosen.Translate();
+    for (std::size_t i = 0; i < fLabels.size(); ++i) {
+      ZmString label = fLabels[i];
+      label.Translate();
+      if (WideString(label) == WideString(chosen)) return static_cast<int32>(i);
+    }
+    return kNone;
   }
 
-  // The choice's text shows the selected label; it and the drop-down are at
-  // least as wide as the widest label and the arrow.
-  void ShowChoice() {
-    IControlView* dropdown = GetDataWidget();
+  IControlView* GetStaticText() const {
+    InterfacePtr<IPanelControlData> field(GetDataWidget(), IID_IPANELCONTROLDATA);
+    return field ? field->FindWidget(kInLineEditStaticTextWidgetID) : nullptr;
+  }
+
+  // The field, its static text and the choice's text show the chosen label
+  // and are at least as wide as the widest label and the arrow.
+  void ShowChoice(bool notify) {
+    IControlView* field = GetDataWidget();
+    IControlView* shown = GetStaticText();
     IControlView* text = FindRowWidget(kProfileDlgRuleDropdownTextWID);
-    const InterfaceFontInfo font = dropdown ? dropdown->GetInterfaceFont() : InterfaceFonts::GetDefaultFont();
+    const IControlView* measured = shown ? shown : field;
+    const InterfaceFontInfo font = measured ? measured->GetInterfaceFont() : InterfaceFonts::GetDefaultFont();
     ZmReal widest = 0.0;
     for (ZmString label : fLabels) {
       label.Translate();
       widest = std::max(widest, DrawStringUtils::GetStringWidth(label, font));
     }
-    WidenTo(dropdown, widest + kDropDownRoom);
-    WidenTo(text, widest + kArrowRoom);
-    InterfacePtr<IDropDownListController> list(dropdown, IID_IDROPDOWNLISTCONTROLLER);
-    const int32 selected = list ? list->GetSelected() : IDropDownListController::kNoSelection;
-    InterfacePtr<ITextControlData> shown(text, IID_ITEXTCONTROLDATA);
-    if (shown && selected >= 0 && selected < static_cast<int32>(fLabels.size()))
-      shown->SetString(fLabels[selected], true, false);
+    for (IControlView* view : {field, shown, text}) WidenTo(view, widest + kArrowRoom);
+    if (fSelected < 0 || fSelected >= static_cast<int32>(fLabels.size())) return;
+    const ZmString& label = fLabels[fSelected];
+    if (InterfacePtr<ITextControlData> data(shown, IID_ITEXTCONTROLDATA); data) data->SetString(label, true, false);
+    if (InterfacePtr<ITextControlData> data(text, IID_ITEXTCONTROLDATA); data) data->SetString(label, true, false);
+    if (InterfacePtr<ITextControlData> data(field, IID_ITEXTCONTROLDATA); data) data->SetString(label, true, notify);
   }
 
   std::vector<int32> fListMap;
   std::vector<ZmString> fLabels;
   ScriptDataType fDataType = ScriptData::s_empty;
+  int32 fSelected = kNone;  // the label shown, in fListMap order
 };
 
 CREATE_ZMINTERFACE(ProfileDlgRuleDataDropdownWidgetHandler, kProfileDlgRuleDataDropdownWidgetHandlerImpl);
