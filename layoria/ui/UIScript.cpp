@@ -15,6 +15,7 @@
 #include "layoria/ui/UIScriptHostSteps.h"
 #include "layoria/ui/UIScriptLayoutSteps.h"
 #include "layoria/ui/ViewFactory.h"
+#include "layoria/ui/dialog/DialogMgr.h"
 #include "layoria/ui/WindowList.h"
 
 namespace layoria {
@@ -422,7 +423,8 @@ bool UIScript::Execute(const Step& step) {
   if (verb == "close") {
     InterfacePtr<IWindow> window(d->QueryFrontWindow());
     if (!window) return Fail(step, "no window is open");
-    window->Close();
+    // A dialog's close box acts as its Cancel button does.
+    if (!OpenDialogs::CloseBox(window.get())) window->Close();
     WindowList::UpdateAll();
     return true;
   }

@@ -151,6 +151,43 @@ TEST_F(ProfilesDialogTest, CancelAsksBeforeThrowingChangesAway) {
   EXPECT_EQ(StoredNames(), (Names{"kDefaultProfileName", "Print"}));
 }
 
+TEST_F(ProfilesDialogTest, TheCloseBoxAsksAsCancelDoes) {
+  const struct {
+    const char* fName;
+    bool fEdited;
+    int16 fAnswer;  // to the question; 0: none asked
+    bool fStaysOpen;
+  } cases[] = {
+      {"no changes", false, 0, false},
+      {"changes kept", true, 2, true},
+      {"changes thrown away", true, 1, false},
+  };
+  AddProfile("Print");
+  UseProfile(nullptr, "Print", false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fName);
+    const std::size_t asked = AlertMessages().size();
+    DialogHarness dialog(kPrelumenPluginID, kProfileDlgRsrcID);
+    bool open = false;
+    dialog.Run([&](DialogHarness& d) {
+      if (c.fEdited) TypeName(d, "Press");
+      if (c.fAnswer) AnswerAlert(c.fAnswer);
+      ASSERT_TRUE(d.Dialogs()->CloseFrontDialog());
+      open = d.IsOpen();
+      if (open) {
+        EXPECT_EQ(d.Text(kProfileDlgNameWidgetID), "Press");
+        EXPECT_TRUE(SaveAndCancelEnabled(d));
+        AnswerAlert(1);
+        d.Click(kCancelButtonWidgetID);
+      }
+    });
+    EXPECT_EQ(open, c.fStaysOpen);
+    EXPECT_EQ(AlertMessages().size() - asked, c.fAnswer ? (c.fStaysOpen ? 2u : 1u) : 0u);
+    EXPECT_EQ(StoredNames(), (Names{"kDefaultProfileName", "Print"}));
+    EXPECT_TRUE(dialog.Failures().empty());
+  }
+}
+
 TEST_F(ProfilesDialogTest, AFailedCommitOnOKKeepsTheDialogOpenWithTheEdits) {
   AddProfile("Print");
   UseProfile(nullptr, "Print", false);

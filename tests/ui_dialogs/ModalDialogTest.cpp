@@ -120,6 +120,43 @@ TEST_F(ModalDialogTest, CancelThatAsksFirstKeepsTheDialogWhenTheUserDeclines) {
   EXPECT_EQ(alerts[1].fResult, 1);
 }
 
+TEST_F(ModalDialogTest, TheCloseBoxActsAsCancelDoes) {
+  struct Case {
+    const char* fName;
+    const char* fAnswer;      // the answer to the question; null: none asked
+    bool fButtonsMustBeEnabled;
+    bool fDisableCancel;
+    bool fStaysOpen;
+  };
+  const Case cases[] = {
+      {"asked, kept", "Cancel", false, false, true},
+      {"asked, thrown away", "OK", false, false, false},
+      {"a disabled Cancel still acts", "Cancel", false, true, true},
+      {"Cancel cannot act: closed at once", nullptr, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fName);
+    State() = TestState();
+    State().fAskBeforeCancel = true;
+    fDialogs->ClearRecords();
+    if (c.fAnswer) fDialogs->QueueAlertAnswer(AlertAnswer::Labelled(WideString(c.fAnswer)));
+    DialogHarness dialog(kTestPluginID, kNameDialogView);
+    bool open = false;
+    dialog.Run([&](DialogHarness& d) {
+      d.Dialog()->SetButtonsMustBeEnabled(c.fButtonsMustBeEnabled);
+      if (c.fDisableCancel) fDriver->FindWidget(kCancelButtonWidgetID)->Disable();
+      EXPECT_TRUE(fDialogs->CloseFrontDialog());
+      open = d.IsOpen();
+      if (open) d.Dialog()->Close();
+    });
+    EXPECT_EQ(open, c.fStaysOpen);
+    EXPECT_EQ(fDialogs->GetAlertRecords().size(), c.fAnswer ? 1u : 0u);
+    EXPECT_EQ(dialog.Dismissal(), IDialog::kDismissedByCloseBox);
+    EXPECT_EQ(State().fCancelled, 1);
+    EXPECT_EQ(State().fApplied, 0);
+  }
+}
+
 TEST_F(ModalDialogTest, ReturnAndEscapePressTheDefaultAndCancelButtons) {
   struct Case {
     VirtualKey fKey;

@@ -21,6 +21,7 @@
 #include "layoria/app/HostRun.h"
 #include "layoria/ui/Window.h"
 #include "layoria/ui/WindowList.h"
+#include "layoria/ui/dialog/DialogMgr.h"
 #include "layoria/ui/graphics/CairoGraphicsPort.h"
 
 namespace layoria::app {
@@ -249,6 +250,8 @@ bool SdlFrontEnd::ResizePanel(IWindow* window, int width, int height) {
 }
 
 void SdlFrontEnd::Close(IWindow* window) {
+  // A dialog's close box acts as its Cancel button does.
+  if (OpenDialogs::CloseBox(window)) return;
   // A document's window closes with its document: with unsaved changes the
   // host asks first, and the user may cancel.
   Utils<ILayoutUIUtils> layout;

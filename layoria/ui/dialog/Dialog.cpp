@@ -146,7 +146,33 @@ bool Dialog::AttemptCancel() {
   if (!fCloseOnCancel) return false;
   InterfacePtr<IDialog> keep(this, IID_IDIALOG);
   for (const auto& controller : InitializedControllers()) controller->CancelDialog();
-  Finish(kDismissedByCancel);
+  Finish(fClosingByBox ? kDismissedByCloseBox : kDismissedByCancel);
+  return true;
+}
+
+bool Dialog::CloseBox() {
+  if (!IsOpen() || fFinishing) return false;
+  InterfacePtr<IDialog> keep(this, IID_IDIALOG);
+  fClosingByBox = true;
+  const bool pressed = PressButton(fCancelButton);
+  fClosingByBox = false;
+  if (!IsOpen()) return true;
+  if (pressed && !fCloseOnCancel) return false;  // an observer keeps it open
+  Close();
+  return true;
+}
+
+Dialog* Dialog::OfWindow(const IWindow* window) {
+  if (!window) return nullptr;
+  for (IDialog* dialog : OpenDialogs::All())
+    if (dialog->GetWindow() == window) return From(dialog);
+  return nullptr;
+}
+
+bool OpenDialogs::CloseBox(const IWindow* window) {
+  Dialog* dialog = Dialog::OfWindow(window);
+  if (!dialog) return false;
+  dialog->CloseBox();
   return true;
 }
 

@@ -54,6 +54,13 @@ public:
   // Presses |button| as a click would (false when it is missing, or disabled
   // while the buttons must be enabled to act).
   bool PressButton(WidgetID button);
+  // The window's close box: it acts as the Cancel button does, so that an
+  // observer that asks before throwing changes away may keep the dialog
+  // open; a dialog whose Cancel cannot be pressed is cancelled at once.
+  // True when the dialog closed.
+  bool CloseBox();
+  // The open dialog whose window |window| is (null for another window).
+  static Dialog* OfWindow(const IWindow* window);
   // Whether a modal loop waits on the dialog now.
   bool IsWaiting() const { return fWaiting > 0; }
   // What the modal loop says when no input can come (alerts say more).
@@ -78,6 +85,7 @@ private:
   bool fFinishing = false;
   bool fCloseOnCancel = true;
   bool fButtonsMustBeEnabled = false;
+  bool fClosingByBox = false;  // a Cancel pressed for the close box
   int32 fWaiting = 0;
   Dismissal fDismissal = kStillOpen;
   std::vector<InterfacePtr<IObserver>> fAttached;

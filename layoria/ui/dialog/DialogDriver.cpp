@@ -55,7 +55,10 @@ public:
   bool CloseFrontDialog() override {
     if (OpenDialogs::All().empty()) return Fail("no dialog is open");
     InterfacePtr<IDialog> front(OpenDialogs::All().front(), IID_IDIALOG);
-    front->Close();
+    if (Dialog* host = Dialog::From(front.get()))
+      host->CloseBox();
+    else
+      front->Close();
     return true;
   }
 

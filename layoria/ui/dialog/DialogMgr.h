@@ -9,6 +9,8 @@
 #include "layoria/core/LayoriaAPI.h"
 #include "layoria/core/RunRegistry.h"
 
+class IWindow;
+
 namespace layoria {
 
 class LAYORIA_API OpenDialogs final : public RunRegistry {
@@ -16,6 +18,9 @@ public:
   static void Add(IDialog* dialog);  // not counted: a dialog leaves the list when it closes
   static void Remove(IDialog* dialog);
   static const std::vector<IDialog*>& All();
+  // When |window| is an open dialog's: its close box (Dialog::CloseBox)
+  // and true; false for another window.
+  static bool CloseBox(const IWindow* window);
 
   void RemoveOwner(PluginID owner) override;
 
