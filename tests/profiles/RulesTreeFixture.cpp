@@ -116,7 +116,11 @@ void RulesTreeTest::OpenTree() {
   fWindow.reset(WindowUtils::CreateWindowForView(content.get(), ZmString("Rules", ZmString::kNoTranslate)));
   ASSERT_TRUE(fWindow);
   fWindow->Open();
-  fPanel = content.get();  // held by the window
+  UseTreeOf(content.get());  // held by the window
+}
+
+void RulesTreeTest::UseTreeOf(IControlView* panel) {
+  fPanel = panel;
   fTree = Find(fPanel, kProfileDlgRulesTreeWID);
   ASSERT_TRUE(fTree);
   InterfacePtr<IObserver> counter(CreateObject2<IObserver>(kCounterBoss));

@@ -46,6 +46,8 @@ class RulesTreeTest : public testsupport::HostTest {
   // Opens the rules tree for the working profile; fails the test when it
   // cannot.
   void OpenTree();
+  // Works on the rules tree of |panel| (a profiles dialog's, open) instead.
+  void UseTreeOf(IControlView* panel);
 
   IControlView* Tree() const { return fTree; }
   InterfacePtr<ITreeViewMgr> TreeMgr() const;

@@ -35,7 +35,7 @@ constexpr ChangeID kProfileDlgCategoryRulesOffMsg = kPreflightUIPrefix + 0x05;  
 constexpr ChangeID kProfileDlgRuleStateChangedMsg = kPreflightUIPrefix + 0x06;    // PreflightRuleID* of the rule
 constexpr ChangeID kProfileDlgProfileListChangedMsg = kPreflightUIPrefix + 0x07;  // WideString*, empty
 constexpr ChangeID kProfileDlgEditBasicProfileMsg = kPreflightUIPrefix + 0x09;    // WideString*, empty
-constexpr ChangeID kProfileDlgRuleUIChangedMsg = kPreflightUIPrefix + 0x0A;       // IPreflightRuleUI* that changed
+constexpr ChangeID kProfileDlgRuleUIChangedMsg = kPreflightUIPrefix + 0x0A;       // IControlView*: the rule's own panel that changed
 
 // ---------------------------------------------------------------------------
 // Widgets.

@@ -1,7 +1,8 @@
 // The observer of the links rule's own panel: each click on its "missing"
-// or "modified" box is stored in the rule at once. While the built-in
-// profile is shown the boxes show the stored values again and the dialog is
-// told.
+// or "modified" box is stored in the rule at once, and the panel reports
+// itself to the dialog as the rule's parameter UI that changed. While the
+// built-in profile is shown the boxes show the stored values again and the
+// dialog is told.
 #include "host/core/CObserver.h"
 #include "host/core/DebugAssert.h"
 #include "host/preflight/IPreflightRuleData.h"
@@ -52,6 +53,9 @@ class ProfileDlgLinksRulePanelObserver : public CObserver {
     ruleData->SetData(WideString("missing"), ScriptData(IsSelected(kProfileDlgRuleMissingLinkCheckBoxWID)));
     ruleData->SetData(WideString("modified"), ScriptData(IsSelected(kProfileDlgRuleModifiedLinkCheckBoxWID)));
     dlg->BroadcastChange(kProfileDlgRuleDataChangedMsg, &ruleID);
+    // The panel reports itself as the rule's own parameter UI that changed,
+    // so that the dialog applies it through the rule's UI.
+    dlg->BroadcastChange(kProfileDlgRuleUIChangedMsg, panel.get());
   }
 
  private:
