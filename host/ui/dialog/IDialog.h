@@ -41,7 +41,8 @@ public:
   // keyboard focus when it opens (0: the first widget that can have it).
   virtual void InitDialog(WidgetID initialFocus) = 0;
   virtual void Open() = 0;
-  // Closes the dialog as its close box does (a cancel).
+  // Cancels and closes the dialog at once, without asking anyone (the
+  // window's close box acts as Cancel does instead: it presses Cancel).
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
   // Runs a modal loop until the dialog closes: the UI driver's dialog

@@ -106,7 +106,8 @@ public:
   // Runs the actions of open dialogs that nobody waits for (a menu action
   // opened one and returned); the action manager calls it after an action.
   virtual void ServiceOpenDialogs() = 0;
-  // Closes the front dialog as its close box does; false when none is open.
+  // Clicks the front dialog's close box, which acts as its Cancel button
+  // (an observer may ask first and keep it open); false when none is open.
   virtual bool CloseFrontDialog() = 0;
   // Every dialog that opened since the last ClearRecords, in order (resource IDs).
   virtual std::vector<RsrcID> GetOpenedDialogs() const = 0;

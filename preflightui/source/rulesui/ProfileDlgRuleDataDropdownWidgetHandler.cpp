@@ -14,6 +14,7 @@
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/IStringListControlData.h"
 #include "host/ui/ITextControlData.h"
+#include "host/ui/LMDropDownListView.h"
 #include "host/ui/UIIDs.h"
 #include "plugin/ImplementationRegistry.h"
 #include "plugin/PrelumenImplIDs.h"
@@ -21,8 +22,11 @@
 #include "preflightui/source/rulesui/RuleParamRows.h"
 
 namespace {
-// Room beside the widest label for the field's arrow and margins.
+// Room beside the widest label: for the arrow of the choice's text, and
+// for the arrow and margins of the drop-down that edits the field in its
+// place (the field is as wide as both need).
 constexpr ZmReal kArrowRoom = 21.0;
+constexpr ZmReal kDropDownRoom = std::max(kArrowRoom, 2 * 6.0 + LMDropDownListView::kArrowWidth);
 
 bool GetInt32ValueFromScriptData(const ScriptData& value, int32* out) {
   switch (value.GetType()) {
@@ -174,7 +178,7 @@ class ProfileDlgRuleDataDropdownWidgetHandler : public CProfileDlgRuleDataPanelH
   }
 
   // The field, its static text and the choice's text show the chosen label
-  // and are at least as wide as the widest label and the arrow.
+  // and are at least as wide as the widest label and its arrow.
   void ShowChoice(bool notify) {
     IControlView* field = GetDataWidget();
     IControlView* shown = GetStaticText();
@@ -186,7 +190,8 @@ class ProfileDlgRuleDataDropdownWidgetHandler : public CProfileDlgRuleDataPanelH
       label.Translate();
       widest = std::max(widest, DrawStringUtils::GetStringWidth(label, font));
     }
-    for (IControlView* view : {field, shown, text}) WidenTo(view, widest + kArrowRoom);
+    for (IControlView* view : {field, shown}) WidenTo(view, widest + kDropDownRoom);
+    WidenTo(text, widest + kArrowRoom);
     if (fSelected < 0 || fSelected >= static_cast<int32>(fLabels.size())) return;
     const ZmString& label = fLabels[fSelected];
     if (InterfacePtr<ITextControlData> data(shown, IID_ITEXTCONTROLDATA); data) data->SetString(label, true, false);
