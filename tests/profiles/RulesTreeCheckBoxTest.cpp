@@ -90,9 +90,11 @@ TEST_F(RulesTreeCheckBoxTest, NothingOfTheBuiltInProfileCanBeSwitched) {
   TreeMgr()->ExpandNode(CategoryNode(kLinks));
   TreeMgr()->ExpandNode(RuleNode("LYPF_MissingModifiedGraphics"));
   TreeMgr()->ExpandNode(RuleNode("LYPF_CrossReferences"));
+  TreeMgr()->ExpandNode(RuleNode("LYPF_PageCount"));
   const std::string before = LinksRulesOn();
   const ScriptData missing = EditValue("LYPF_MissingModifiedGraphics", "missing");
   const ScriptData outOfDate = EditValue("LYPF_CrossReferences", "xrefs_out_of_date");
+  const ScriptData comparison = EditValue("LYPF_PageCount", "comparison_type");
 
   const struct {
     const char* fWhat;
@@ -106,6 +108,8 @@ TEST_F(RulesTreeCheckBoxTest, NothingOfTheBuiltInProfileCanBeSwitched) {
        }},
       {"parameter",
        [&] { return Find(ParamRow("LYPF_CrossReferences", "xrefs_out_of_date"), kProfileDlgRuleDataCheckBoxWID); }},
+      {"choice",  // its text: no drop-down comes in its place
+       [&] { return Find(ParamRow("LYPF_PageCount", "comparison_type"), kInLineEditStaticTextWidgetID); }},
   };
   int32 refused = 0;
   for (const auto& click : clicks) {
@@ -119,6 +123,8 @@ TEST_F(RulesTreeCheckBoxTest, NothingOfTheBuiltInProfileCanBeSwitched) {
   EXPECT_EQ(LinksRulesOn(), before);
   EXPECT_TRUE(EditValue("LYPF_MissingModifiedGraphics", "missing") == missing);
   EXPECT_TRUE(EditValue("LYPF_CrossReferences", "xrefs_out_of_date") == outOfDate);
+  EXPECT_TRUE(EditValue("LYPF_PageCount", "comparison_type") == comparison);
+  EXPECT_EQ(Find(ParamRow("LYPF_PageCount", "comparison_type"), kInLineEditEditingWidgetID), nullptr);
   EXPECT_FALSE(DlgUtils()->IsDirty());
 }
 
