@@ -87,23 +87,21 @@ class FindFontDlgObserver final : public CDialogObserver {
   }
 
  private:
-  IPanelControlData* Children() const {
+  // The panel's widget |widgetID| (not counted: the panel holds it), or null.
+  IControlView* Widget(WidgetID widgetID) const {
     InterfacePtr<IPanelControlData> children(GetPanel(), IID_IPANELCONTROLDATA);
-    return children.get();  // not counted: the panel holds it
+    return children ? children->FindWidget(widgetID) : nullptr;
   }
   WideString Typed(WidgetID widgetID) const {
-    IPanelControlData* children = Children();
-    InterfacePtr<ITextControlData> text(children ? children->FindWidget(widgetID) : nullptr, IID_ITEXTCONTROLDATA);
+    InterfacePtr<ITextControlData> text(Widget(widgetID), IID_ITEXTCONTROLDATA);
     return text ? WideString(text->GetString()) : WideString();
   }
   void SetText(WidgetID widgetID, const ZmString& value) const {
-    IPanelControlData* children = Children();
-    InterfacePtr<ITextControlData> text(children ? children->FindWidget(widgetID) : nullptr, IID_ITEXTCONTROLDATA);
+    InterfacePtr<ITextControlData> text(Widget(widgetID), IID_ITEXTCONTROLDATA);
     if (text) text->SetString(value, true, false);
   }
   void Enable(WidgetID widgetID, bool enable) const {
-    IPanelControlData* children = Children();
-    if (IControlView* view = children ? children->FindWidget(widgetID) : nullptr) view->Enable(enable);
+    if (IControlView* view = Widget(widgetID)) view->Enable(enable);
   }
 
   // The replacement as typed; false (with a warning) without a family.
@@ -130,9 +128,7 @@ class FindFontDlgObserver final : public CDialogObserver {
   }
 
   void Picked(WidgetID widget) {
-    IPanelControlData* children = Children();
-    InterfacePtr<IDropDownListController> selection(children ? children->FindWidget(widget) : nullptr,
-                                                    IID_IDROPDOWNLISTCONTROLLER);
+    InterfacePtr<IDropDownListController> selection(Widget(widget), IID_IDROPDOWNLISTCONTROLLER);
     InterfacePtr<IStringListControlData> items(selection, IID_ISTRINGLISTCONTROLDATA);
     const int32 index = selection ? selection->GetSelected() : -1;
     switch (widget) {
