@@ -48,8 +48,8 @@ struct PackageFontRecord {
   LYFile fFile;                     // the face's file (or the substitute's for a missing font)
   bool fFileFound = false;          // fFile is the font's own file
   bool fDocumentInstalled = false;  // from the document's "Document Fonts" folder
-  // The font object in the document: the document's database with kInvalidUID
-  // (fonts are not objects of their own in a Layoria document).
+  // The document's font object (IDocumentFont) for a font its text names;
+  // the document's database with kInvalidUID for a font a placed file embeds.
   UIDRef fFontRef;
   int32 fFirstPage = -1;      // page index of the first use; -1: masters or overset text only
   WideString fFirstPageName;  // that page's name, empty when -1

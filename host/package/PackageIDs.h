@@ -21,6 +21,7 @@ constexpr InterfaceID IID_ISPREADUTILS = 1352;            // a utility
 constexpr InterfaceID IID_IHIDDENSPREADPREFS = 9479;      // on the session
 constexpr InterfaceID IID_IFONTMGR = 15873;               // on the session
 constexpr InterfaceID IID_IFONTFILEQUERY = 15903;         // on the session
+constexpr InterfaceID IID_IDOCUMENTFONT = 15875;          // on a document's font objects
 constexpr InterfaceID IID_IPAGENAMEPREFS = 19462;         // on the session
 constexpr InterfaceID IID_ICOLORMANAGEMENTUTILS = 31764;  // a utility
 constexpr InterfaceID IID_ILINKRESOURCEUTILS = 35917;     // a utility
@@ -40,6 +41,7 @@ constexpr InterfaceID IID_IFONTREPLACEUTILS = 0x6002;     // a utility: the Find
 constexpr ClassID kPrintSettingsSummaryBoss = 80390;  // fixed
 constexpr ClassID kDocumentPackageDataBoss = 80392;   // fixed
 constexpr ClassID kBookPackageDataBoss = 80399;       // fixed
+constexpr ClassID kDocumentFontBoss = 0x6120;         // a document's font object (IDocumentFont)
 
 // Global error codes that gathering leaves (ErrorUtils::ZmGetGlobalErrorCode):
 // 0 gathered without a reportable problem, 1 gathered but a font or a link

@@ -80,6 +80,16 @@ UID DataBase::NewUID(ClassID cls) {
   return uid;
 }
 
+UID DataBase::NewDerivedUID(ClassID cls) {
+  IObjectModel* model = fModel ? fModel : ObjectModel::Current();
+  if (!model || !model->IsClassDefined(cls)) {
+    ZmAssertFail("DataBase::NewDerivedUID: the class is not defined");
+    return kInvalidUID;
+  }
+  const UID uid = fNextUID;
+  return MakeBoss(uid, cls) ? uid : kInvalidUID;
+}
+
 IZmUnknown* DataBase::Instantiate(UID uid, InterfaceID iid) const {
   Boss* boss = FindBoss(uid);
   return boss ? boss->QueryInterface(iid) : nullptr;

@@ -46,6 +46,11 @@ public:
   // UID it had (undo and redo use these).
   void RemoveBoss(UID uid);
   Boss* RecreateBoss(UID uid, ClassID cls);
+  // A boss of |cls| under a UID the database has never used, neither
+  // recorded for undo nor marking the database modified: for objects the
+  // host derives from what the database holds and never stores (remove
+  // them with RemoveBoss). kInvalidUID for a class that is not defined.
+  UID NewDerivedUID(ClassID cls);
 
   // A number no other database of this process has had; records of undo
   // steps name databases by it, so that a database that has gone is seen

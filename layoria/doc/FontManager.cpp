@@ -260,6 +260,8 @@ FontManager::~FontManager() = default;
 
 bool FontManager::SameFamily(std::string_view a, std::string_view b) { return NormalFamily(a) == NormalFamily(b); }
 bool FontManager::SameStyle(std::string_view a, std::string_view b) { return NormalStyle(a) == NormalStyle(b); }
+std::string FontManager::FamilyKey(std::string_view family) { return NormalFamily(family); }
+std::string FontManager::StyleKey(std::string_view style) { return NormalStyle(style); }
 
 const std::vector<FontFace>& FontManager::MachineFaces() const {
   if (!fImpl->machineRead) fImpl->ReadMachine();

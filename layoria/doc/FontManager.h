@@ -83,6 +83,9 @@ class LAYORIA_API FontManager {
   // "Roman", "Normal" and "Plain" are the same style.
   static bool SameFamily(std::string_view a, std::string_view b);
   static bool SameStyle(std::string_view a, std::string_view b);
+  // What those comparisons compare: names with the same key are the same.
+  static std::string FamilyKey(std::string_view family);
+  static std::string StyleKey(std::string_view style);
 
  private:
   struct Impl;

@@ -1,6 +1,7 @@
 // The Find Font dialog's controller: lays the dialog out for the reading
-// direction and shows the front document's fonts. Replacements are made as
-// Change All is pressed (FindFontDlgObserver); Done only closes the dialog.
+// direction and shows the front document's fonts and the installed
+// families. Finding and replacing are done as the buttons are pressed
+// (FindFontDlgObserver); Done only closes the dialog.
 #include "host/core/Utils.h"
 #include "host/ui/dialog/CDialogController.h"
 #include "host/ui/dialog/IDialogLayoutUtils.h"
@@ -22,7 +23,11 @@ class FindFontDlgController final : public CDialogController {
       layout->AdjustLayout(panel);
     SetTextControlData(kFindFontFamilyWidgetID, ZmString("", ZmString::kNoTranslate));
     SetTextControlData(kFindFontStyleWidgetID, ZmString("", ZmString::kNoTranslate));
+    SetTextControlData(kFindFontFoundWidgetID, ZmString("", ZmString::kNoTranslate));
     FindFontList::Fill(panel);
+    FindFontList::FillFamilies(panel);
+    // Nothing is found yet: there is no run to change.
+    for (WidgetID button : {kFindFontChangeWidgetID, kFindFontChangeFindWidgetID}) EnableWidget(button, false);
   }
 };
 

@@ -13,15 +13,14 @@
 #include "layoria/doc/LinkResolver.h"
 #include "layoria/doc/PageList.h"
 #include "layoria/doc/model/ModelNames.h"
+#include "layoria/package/DocumentFonts.h"
 
 namespace layoria::package {
 
 namespace fs = std::filesystem;
 namespace doc = layoria::doc;
 
-namespace {
-
-int32 TechnologyCode(doc::FontTechnology technology) {
+int32 PackageGatherer::TechnologyCode(doc::FontTechnology technology) {
   switch (technology) {
     case doc::FontTechnology::TrueType:
       return PackageFontRecord::kTrueType;
@@ -42,6 +41,8 @@ int32 TechnologyCode(doc::FontTechnology technology) {
   }
   return PackageFontRecord::kUnknown;
 }
+
+namespace {
 
 LYTime ToLYTime(const doc::FileTime& time) { return LYTime(LYTime::kUnixEpochTicks + static_cast<uint64>(time.ticks)); }
 
@@ -75,6 +76,13 @@ class Gathering {
   }
 
  private:
+  // The document's font object of a font its text names (none for a
+  // model outside the host).
+  UIDRef FontObjectOf(const doc::FontRef& font) const {
+    DocumentFonts* objects = DocumentFonts::Current();
+    return objects && fDB ? objects->ObjectOf(fDB, font) : UIDRef(fDB, kInvalidUID);
+  }
+
   PageOf Page(int pageIndex) const {
     if (pageIndex < 0 || pageIndex >= fPages.Count()) return {};
     return {pageIndex, fPages.Name(pageIndex)};
@@ -97,7 +105,7 @@ class Gathering {
       font.fStyleName = WideString(use.font.style);
       if (resolved.IsAvailable()) {
         font.fStatus = PackageFontRecord::kOK;
-        font.fTechnology = TechnologyCode(resolved.technology);
+        font.fTechnology = PackageGatherer::TechnologyCode(resolved.technology);
         font.fEmbeddingPermitted = resolved.embeddingPermitted;
         font.fFsType = resolved.fsType;
         font.fFullName = WideString(resolved.fullName.empty() ? "na" : resolved.fullName);
@@ -112,7 +120,7 @@ class Gathering {
           font.fFallbackName = WideString(resolved.substituteFile.stem().string());
         }
       }
-      font.fFontRef = UIDRef(fDB, kInvalidUID);
+      font.fFontRef = FontObjectOf(use.font);
       const PageOf page = Page(use.firstPage);
       font.fFirstPage = page.fIndex;
       font.fFirstPageName = WideString(page.fName);

@@ -32,6 +32,9 @@ class LAYORIA_API PackageGatherer {
 
   // "Printer: X; PPD: Y; Output: Composite".
   static WideString PrintSettingsText(const doc::PrintSettings& print);
+
+  // The PackageFontRecord technology code of a face.
+  static int32 TechnologyCode(doc::FontTechnology technology);
 };
 
 }  // namespace layoria::package

@@ -25,5 +25,6 @@ constexpr ImplementationID kFontMgrImpl = 0x620F;
 constexpr ImplementationID kFontFileQueryImpl = 0x6210;
 constexpr ImplementationID kFontReplaceUtilsImpl = 0x6211;
 constexpr ImplementationID kRelinkUtilsImpl = 0x6212;
+constexpr ImplementationID kDocumentFontImpl = 0x6240;
 
 }  // namespace layoria::package

@@ -73,7 +73,7 @@ TEST_F(EngineOrderTest, EnginesStartInOrderAndStopInReverseOnceTheDocumentsAreCl
   AddEngine("early", 50);
   Log().clear();
   StartHost();
-  EXPECT_EQ(App().GetEngineNames(), (std::vector<std::string>{"early", "preflight", "late"}));
+  EXPECT_EQ(App().GetEngineNames(), (std::vector<std::string>{"early", "document-fonts", "preflight", "late"}));
   ASSERT_NE(OpenNewDocument(), nullptr);
   StopHost();
   EXPECT_EQ(Log(), (std::vector<std::string>{"early starts", "late starts", "early sees a document",

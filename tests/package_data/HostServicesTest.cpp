@@ -3,6 +3,11 @@
 // plug-in query and the two output preferences.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "host/core/ISession.h"
 #include "host/core/LocaleSetting.h"
 #include "host/core/Utils.h"
@@ -114,6 +119,30 @@ TEST_F(HostServicesTest, FontServices) {
     EXPECT_EQ(fonts->QueryFontState(WideString(c.name), &fullName), c.state) << c.name;
     EXPECT_EQ(fullName.empty(), c.state == IFontMgr::kFontNotAvailable) << c.name;
   }
+  // The installed families and styles, each once however fontconfig spells
+  // them, sorted without regard to case.
+  const auto utf8 = [](const std::vector<WideString>& names) {
+    std::vector<std::string> out;
+    for (const WideString& name : names) out.push_back(name.GetUTF8String());
+    return out;
+  };
+  const auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  const std::vector<std::string> families = utf8(fonts->GetFamilyNames());
+  EXPECT_EQ(std::count(families.begin(), families.end(), "DejaVu Sans"), 1);
+  EXPECT_TRUE(std::is_sorted(families.begin(), families.end(),
+                             [&](const std::string& a, const std::string& b) { return lower(a) < lower(b); }));
+  EXPECT_EQ(std::adjacent_find(families.begin(), families.end(),
+                               [&](const std::string& a, const std::string& b) { return lower(a) == lower(b); }),
+            families.end());
+  const std::vector<std::string> styles = utf8(fonts->GetStyleNames(WideString("dejavu  sans")));
+  for (const char* style : {"Book", "Bold", "Oblique"})
+    EXPECT_EQ(std::count(styles.begin(), styles.end(), style), 1) << style;
+  EXPECT_EQ(std::count(styles.begin(), styles.end(), "Italic"), 0) << "DejaVu Serif's";
+  EXPECT_TRUE(fonts->GetStyleNames(WideString("Nowhere Sans")).empty());
+
   InterfacePtr<IFontFileQuery> files = OnSession<IFontFileQuery>();
   ASSERT_TRUE(files);
   EXPECT_TRUE(files->IsCustomFontFile(LYFile(fFolder.Path() / "Document Fonts/Open.ttf")));
