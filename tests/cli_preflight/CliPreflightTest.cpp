@@ -66,6 +66,20 @@ protected:
 
   static std::string Sample(const std::string& name) { return (fs::path(PRELUMEN_SOURCE_DIR) / "samples" / name).string(); }
 
+  // Checks |text| against the published schema of its format: XML with
+  // xmllint against an XSD, JSON with python3-jsonschema.
+  testsupport::ProgramOutput Validate(const std::string& text, const std::string& schema) const {
+    const fs::path file = fFolder / ("validated" + fs::path(schema).extension().string());
+    std::ofstream(file) << text;
+    const std::string schemaPath = std::string(PRELUMEN_SOURCE_DIR) + "/docs/schemas/" + schema;
+    if (fs::path(schema).extension() == ".xsd")
+      return testsupport::RunProgram("xmllint --noout --schema '" + schemaPath + "' '" + file.string() + "'");
+    return testsupport::RunProgram(
+        "/usr/bin/python3 -c 'import json, sys, jsonschema\n"
+        "jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))' '" +
+        schemaPath + "' '" + file.string() + "'");
+  }
+
   testsupport::TempFolder fFolder{"layoria-cli"};
 };
 
@@ -229,6 +243,40 @@ TEST_F(CliPreflight, JUnitAndSarifDescribeTheWholeRun) {
   const Result counted = Layoria({"preflight", "--json", files[1]});
   EXPECT_EQ(errors, nlohmann::json::parse(counted.fOut)["errors"].get<std::size_t>());
   EXPECT_NE(sarif.fErr.find("2 files checked, 1 with problems"), std::string::npos) << "the summary beside it";
+}
+
+// Both formats follow their schemas, for a book and for problems of a rule
+// whose severity does not fail the run; the schemas refuse what is not the
+// format.
+TEST_F(CliPreflight, JUnitAndSarifFollowTheirSchemas) {
+  const fs::path soft = fFolder / "soft.lyprofile";
+  std::ofstream(soft) << nlohmann::json{{"format", "layoria-preflight-profile"},
+                                        {"version", 2},
+                                        {"profile",
+                                         {{"name", "Soft"},
+                                          {"rules",
+                                           {{{"id", "LYPF_MissingFonts"}, {"state", "on"}, {"severity", "warning"},
+                                             {"data", nlohmann::json::object()}},
+                                            {{"id", "LYPF_MissingModifiedGraphics"}, {"state", "on"}, {"data", nlohmann::json::object()}}}}}}}
+                             .dump();
+  fs::copy_file(PRELUMEN_SOURCE_DIR "/samples/all-rules/all-rules.lydoc", fFolder / "a <&> b.lydoc");
+  const struct {
+    const char* fFormat;
+    const char* fSchema;
+    const char* fNotTheFormat;
+  } cases[] = {
+      {"junit", "junit.xsd", "<testsuites><testsuite name=\"x\"><testcase/></testsuite></testsuites>"},
+      {"sarif", "sarif-2.1.0-subset.schema.json", R"({"version": "2.1.0", "runs": [{"tool": {"driver": {}}}]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fFormat);
+    const Result result = Layoria({"preflight", "--format", c.fFormat, Sample("book/book.lybook"),
+                                   (fFolder / "a <&> b.lydoc").string(), "--profile", soft.string()});
+    EXPECT_EQ(result.fStatus, 1) << result.fErr;
+    const testsupport::ProgramOutput valid = Validate(result.fOut, c.fSchema);
+    EXPECT_EQ(valid.fStatus, 0) << valid.fText << result.fOut;
+    EXPECT_NE(Validate(c.fNotTheFormat, c.fSchema).fStatus, 0) << "the schema refuses it";
+  }
 }
 
 // --json follows its published schema in every locale, and what scripts key
