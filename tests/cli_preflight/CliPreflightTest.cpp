@@ -432,6 +432,8 @@ TEST_F(CliPreflight, ReportsFollowTheirExtension) {
   const fs::path html = fFolder / "report.html", json = fFolder / "report.json";
   EXPECT_EQ(Layoria({"preflight", Sample("all-rules/all-rules.lydoc"), "--report", html.string()}).fStatus, 1);
   EXPECT_NE(testsupport::TempFolder::Read(html).find("<html"), std::string::npos);
+  EXPECT_NE(testsupport::TempFolder::Read(html).find("<td class=\"pages\">3</td>"), std::string::npos)
+      << "the facts of the document, still open when its report is written";
   EXPECT_EQ(Layoria({"preflight", Sample("book/book.lybook"), "--report", json.string()}).fStatus, 1);
   const nlohmann::json report = nlohmann::json::parse(testsupport::TempFolder::Read(json));
   EXPECT_EQ(report["format"], "layoria-preflight-report");

@@ -162,6 +162,9 @@ private:
 // ---- What was found, as text and as JSON --------------------------------
 
 struct Checked {
+  // The checked document stays open in the engine until its reports are
+  // written: they tell its facts (pages, fonts, links, inks).
+  std::unique_ptr<OpenedDocument> fOpened;
   std::string fFile;     // absolute
   std::string fName;
   bool fBook = false;
@@ -397,7 +400,8 @@ CheckedFile ToCheckedFile(const Checked& checked, int32 failOn) {
 
 // False (after saying why) when the check could not be run.
 bool CheckDocument(PreflightEngine& engine, doc::Document& model, const ProfileChoice& choice, Checked* out) {
-  OpenedDocument document(engine, model);
+  out->fOpened = std::make_unique<OpenedDocument>(engine, model);
+  const OpenedDocument& document = *out->fOpened;
   if (ErrorCode error = choice.ApplyTo(document.DB()); error != kSuccess) {
     std::cerr << "layoria: " << model.file.string() << ": the check could not be set up (error " << error << ")\n";
     return false;
