@@ -16,12 +16,21 @@ std::vector<AppCommand>& Commands() {
   return commands;
 }
 
+// Operands are shown by their names alone in the help ("NAME", not "NAME TEXT").
+void PlainOperands(CLI::App& app) {
+  for (CLI::Option* option :
+       app.get_options([](CLI::Option* o) { return o->get_positional() && o->get_type_name() == "TEXT"; }))
+    option->type_name("");
+  for (CLI::App* sub : app.get_subcommands([](CLI::App*) { return true; })) PlainOperands(*sub);
+}
+
 // The parser of a command that declares its arguments, and what it runs.
 std::unique_ptr<CLI::App> CommandLine(const AppCommand& command, ParsedCommand* run) {
   auto app = std::make_unique<CLI::App>(command.fSummary, "layoria " + command.fName);
   app->set_help_flag("-h,--help", "this text");
   app->footer(command.fHelp);
   ParsedCommand parsed = command.fDeclare(*app);
+  PlainOperands(*app);
   if (run) *run = std::move(parsed);
   return app;
 }
@@ -54,7 +63,7 @@ void AppCommands::PrintHelp(const AppCommand& command, std::ostream& out) {
 }
 
 int AppCommands::Run(const AppCommand& command, const GlobalOptions& options, const std::vector<std::string>& given) {
-  if (!command.fDeclare) {
+  if (!command.fDeclare) {  // it parses its own
     const std::vector<std::string> args = SplitOptionValues(given);
     for (const std::string& arg : args) {
       if (arg == "--") break;
@@ -95,6 +104,12 @@ int AppCommands::Run(const AppCommand& command, const GlobalOptions& options, co
 }
 
 void AppCommands::Register(AppCommand command) {
+  // Whoever runs a command through fRun (as the demo runs its steps) runs a
+  // declared one too: its arguments are parsed first.
+  if (command.fDeclare && !command.fRun)
+    command.fRun = [declared = command](const GlobalOptions& options, const std::vector<std::string>& args) {
+      return Run(declared, options, args);
+    };
   auto& commands = Commands();
   commands.push_back(std::move(command));
   std::sort(commands.begin(), commands.end(), [](const AppCommand& a, const AppCommand& b) { return a.fName < b.fName; });

@@ -45,7 +45,7 @@ using ParsedCommand = std::function<int(const GlobalOptions&)>;
 // its own arguments gets them with every "--name=value" split in two.
 struct AppCommand {
   std::string fName;
-  std::string fSynopsis;  // "preflight FILE... [--json]"
+  std::string fSynopsis;  // "preflight FILE... [--json]"; a declared command's help makes its own
   std::string fSummary;   // one line for the command list
   std::string fHelp;      // the rest of `layoria help COMMAND`
   std::function<int(const GlobalOptions&, const std::vector<std::string>& args)> fRun;

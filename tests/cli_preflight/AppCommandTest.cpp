@@ -60,6 +60,14 @@ TEST(AppCommandTest, EachKindOfCommandGetsItsArgumentsAsItTakesThem) {
     EXPECT_EQ(gSeen.fArgs, c.fArgs);
     EXPECT_EQ(gSeen.fCount, c.fCount);
   }
+  // Run through fRun, as one command runs another, a declared command still
+  // has its arguments parsed.
+  AppCommands::Register(kDeclared);
+  gSeen = {};
+  ASSERT_TRUE(AppCommands::Find("declared") && AppCommands::Find("declared")->fRun);
+  EXPECT_EQ(AppCommands::Find("declared")->fRun(GlobalOptions(), {"--count=2", "f"}), 1);
+  EXPECT_EQ(gSeen.fCount, 2);
+  EXPECT_EQ(gSeen.fArgs, std::vector<std::string>{"f"});
 }
 
 TEST(AppCommandTest, HelpIsPrintedAndABadArgumentIsAUsageErrorNamingIt) {
