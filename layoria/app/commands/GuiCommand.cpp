@@ -71,7 +71,7 @@ ParsedCommand Declare(CLI::App& app) {
   return [files, noPanel](const GlobalOptions& options) { return Run(options, *files, !*noPanel); };
 }
 
-const AppCommandRegistrar gGui({"gui", "",
+const AppCommandRegistrar gGui({"gui", "gui [FILE...] [--no-panel]",
                                 "open documents in windows on the desktop, with the Preflight panel",
                                 "Opens each document (.lydoc) in a window of its own on the desktop (X11 or\n"
                                 "Wayland) and the Preflight panel in front of them, drawn by the host, and\n"
