@@ -3,8 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
+
+namespace CLI {
+class App;
+}
 
 namespace layoria::app {
 
@@ -29,18 +34,32 @@ struct UsageError {
   std::string fText;
 };
 
+// What a command that declares its arguments runs once they are parsed.
+using ParsedCommand = std::function<int(const GlobalOptions&)>;
+
+// A command either parses its own arguments (fRun) or declares them (fDeclare).
+// A declared command adds its options, operands and subcommands to |app|,
+// bound to values the returned function holds, and the program parses them:
+// "--name=value", "--" before operands, "-" as an operand, generated help,
+// and a usage error (exit 2) naming any bad argument. A command that parses
+// its own arguments gets them with every "--name=value" split in two.
 struct AppCommand {
   std::string fName;
-  std::string fSynopsis;  // "preflight FILE... [--json]"
+  std::string fSynopsis;  // "preflight FILE... [--json]"; a declared command's help makes its own
   std::string fSummary;   // one line for the command list
   std::string fHelp;      // the rest of `layoria help COMMAND`
   std::function<int(const GlobalOptions&, const std::vector<std::string>& args)> fRun;
+  std::function<ParsedCommand(CLI::App& app)> fDeclare = nullptr;
 };
 
 namespace AppCommands {
 void Register(AppCommand command);
 const std::vector<AppCommand>& All();
 const AppCommand* Find(const std::string& name);
+// Parses |args| as |command| takes them and runs it (or prints its help for
+// --help). Throws UsageError for a bad argument.
+int Run(const AppCommand& command, const GlobalOptions& options, const std::vector<std::string>& args);
+void PrintHelp(const AppCommand& command, std::ostream& out);
 }  // namespace AppCommands
 
 struct AppCommandRegistrar {

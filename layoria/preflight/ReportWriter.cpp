@@ -17,6 +17,7 @@
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/PreflightEngine.h"
 #include "layoria/preflight/ProfileJson.h"
+#include "layoria/preflight/ReportFacts.h"
 
 namespace layoria::preflight {
 
@@ -65,6 +66,34 @@ WideString Stem(const WideString& baseName) {
   return stem.empty() ? WideString("Untitled") : stem;
 }
 
+// Where the report is, for the paths it shows; a document record of a book
+// gives the folder its items' relative paths start from.
+struct PathContext {
+  std::filesystem::path fReportFolder;
+  std::filesystem::path fDocumentFolder;
+};
+
+bool IsFileDetail(const PreflightDetail& detail) {
+  const std::string key = detail.fLabel.GetKey().GetUTF8String();
+  return key == "kPreflightDetailFile" || key == "kPreflightDetailLinkPath" || key == "kRuleDetailFile";
+}
+
+// A detail's value as the HTML and text reports show it.
+std::string ShownValue(const PreflightDetail& detail, const PathContext& paths) {
+  const std::string value = Shown(detail.fValue);
+  if (!IsFileDetail(detail) || paths.fReportFolder.empty() || value.empty()) return value;
+  return ReportFacts::ShownPath(value, paths.fReportFolder, paths.fDocumentFolder);
+}
+
+// The context for the records below |record|.
+PathContext Below(const PreflightResultRecord* record, const PathContext& paths) {
+  PathContext below = paths;
+  const std::string key = record->GetKey().GetUTF8String();
+  if (record->GetKind() == kPreflightDocumentRecord && key.rfind("document:", 0) == 0)
+    below.fDocumentFolder = std::filesystem::path(key.substr(9)).parent_path();
+  return below;
+}
+
 nlohmann::json RecordJson(const IPreflightResults* results, PreflightRecordID id) {
   const PreflightResultRecord* record = results->GetRecord(id);
   nlohmann::json json{{"kind", KindName(record->GetKind())},
@@ -90,7 +119,8 @@ nlohmann::json RecordJson(const IPreflightResults* results, PreflightRecordID id
   return json;
 }
 
-void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ostringstream& out) {
+void RecordHTML(const IPreflightResults* results, PreflightRecordID id, const PathContext& paths,
+                std::ostringstream& out) {
   const PreflightResultRecord* record = results->GetRecord(id);
   out << "<li class=\"" << KindName(record->GetKind()) << "\"><span class=\"name\">" << Escaped(Shown(record->GetName()))
       << "</span>";
@@ -109,19 +139,21 @@ void RecordHTML(const IPreflightResults* results, PreflightRecordID id, std::ost
   if (!record->GetDetails().empty()) {
     out << "<dl>";
     for (const PreflightDetail& detail : record->GetDetails())
-      out << "<dt>" << Escaped(Shown(detail.fLabel)) << "</dt><dd>" << Escaped(Shown(detail.fValue)) << "</dd>";
+      out << "<dt>" << Escaped(Shown(detail.fLabel)) << "</dt><dd>" << Escaped(ShownValue(detail, paths)) << "</dd>";
     out << "</dl>";
   }
   if (results->GetChildCount(id) > 0) {
     out << "\n<ul>\n";
+    const PathContext below = Below(record, paths);
     for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c))
-      RecordHTML(results, c, out);
+      RecordHTML(results, c, below, out);
     out << "</ul>";
   }
   out << "</li>\n";
 }
 
-void RecordText(const IPreflightResults* results, PreflightRecordID id, int depth, std::ostringstream& out) {
+void RecordText(const IPreflightResults* results, PreflightRecordID id, int depth, const PathContext& paths,
+                std::ostringstream& out) {
   const PreflightResultRecord* record = results->GetRecord(id);
   out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Shown(record->GetName());
   if (record->GetKind() == kPreflightRuleRecord)
@@ -134,9 +166,10 @@ void RecordText(const IPreflightResults* results, PreflightRecordID id, int dept
     out << std::string(static_cast<std::size_t>(depth) * 2 + 4, ' ') << Shown(record->GetDescription()) << "\n";
   for (const PreflightDetail& detail : record->GetDetails())
     out << std::string(static_cast<std::size_t>(depth) * 2 + 4, ' ') << Shown(detail.fLabel) << ": "
-        << Shown(detail.fValue) << "\n";
+        << ShownValue(detail, paths) << "\n";
+  const PathContext below = Below(record, paths);
   for (PreflightRecordID c = results->GetFirstChild(id); c != 0; c = results->GetNextSibling(c))
-    RecordText(results, c, depth + 1, out);
+    RecordText(results, c, depth + 1, below, out);
 }
 // The problems of each page, in page order: the page's name and its count.
 std::map<int32, std::pair<std::string, int32>> ProblemsByPage(const IPreflightResults* results, PreflightRecordID id) {
@@ -155,6 +188,73 @@ std::map<int32, std::pair<std::string, int32>> ProblemsByPage(const IPreflightRe
   };
   walk(id);
   return pages;
+}
+const char* LinkStatusKey(doc::LinkStatus status) {
+  switch (status) {
+    case doc::LinkStatus::Modified: return "kPreflightReportModified";
+    case doc::LinkStatus::Missing: return "kPreflightReportMissing";
+    case doc::LinkStatus::Inaccessible: return "kPreflightReportInaccessible";
+    case doc::LinkStatus::Embedded: return "kPreflightReportEmbedded";
+    case doc::LinkStatus::Normal: break;
+  }
+  return nullptr;
+}
+
+// A cell of the facts table: how many, then each with what is wrong with it.
+void FactsCell(std::size_t count, std::size_t wrong, const std::vector<std::pair<std::string, const char*>>& items,
+               std::ostringstream& out) {
+  out << "<td><span class=\"count\">" << count << "</span>";
+  if (wrong > 0) out << " <span class=\"wrong\">(" << wrong << " " << Escaped(Shown("kPreflightReportMissing")) << ")</span>";
+  if (!items.empty()) {
+    out << "<ul>";
+    for (const auto& [text, state] : items) {
+      out << "<li>" << Escaped(text);
+      if (state) out << " <span class=\"state\">" << Escaped(Shown(state)) << "</span>";
+      out << "</li>";
+    }
+    out << "</ul>";
+  }
+  out << "</td>";
+}
+
+// The pages, fonts, links and inks of each checked document, a row each.
+void FactsHTML(const std::vector<DocumentFacts>& documents, const std::filesystem::path& reportFolder,
+               std::ostringstream& out) {
+  if (documents.empty()) return;
+  out << "<h2>" << Escaped(Shown("kPreflightReportFacts")) << "</h2>\n<table class=\"facts\">\n<tr>";
+  for (const char* key : {"kPreflightReportDocument", "kPreflightReportFile", "kPreflightReportPages",
+                          "kPreflightReportFonts", "kPreflightReportLinks", "kPreflightReportInks"})
+    out << "<th>" << Escaped(Shown(key)) << "</th>";
+  out << "</tr>\n";
+  for (const DocumentFacts& facts : documents) {
+    out << "<tr><td>" << Escaped(facts.fName) << "</td><td class=\"file\">"
+        << Escaped(facts.fFile.empty() ? std::string() : ReportFacts::ShownPath(facts.fFile, reportFolder)) << "</td>";
+    if (!facts.fRead) {
+      out << "<td colspan=\"4\">" << Escaped(Shown("kPreflightBookDocumentUnreadable")) << "</td></tr>\n";
+      continue;
+    }
+    out << "<td class=\"pages\">" << facts.fPages << "</td>";
+    std::vector<std::pair<std::string, const char*>> items;
+    std::size_t wrong = 0;
+    for (const DocumentFacts::Font& font : facts.fFonts) {
+      items.emplace_back(font.fName, font.fMissing ? "kPreflightReportMissing" : nullptr);
+      wrong += font.fMissing ? 1 : 0;
+    }
+    FactsCell(facts.fFonts.size(), wrong, items, out);
+    items.clear();
+    wrong = 0;
+    for (const DocumentFacts::Link& link : facts.fLinks) {
+      items.emplace_back(ReportFacts::ShownPath(link.fFile, reportFolder), LinkStatusKey(link.fStatus));
+      wrong += link.fStatus == doc::LinkStatus::Missing ? 1 : 0;
+    }
+    FactsCell(facts.fLinks.size(), wrong, items, out);
+    items.clear();
+    for (const doc::Ink& ink : facts.fInks)
+      items.emplace_back(ink.name, ink.kind == doc::InkKind::Spot ? "kPreflightReportSpot" : nullptr);
+    FactsCell(facts.fInks.size(), 0, items, out);
+    out << "</tr>\n";
+  }
+  out << "</table>\n";
 }
 }  // namespace
 
@@ -194,7 +294,11 @@ ErrorCode ReportWriter::GetDefaultReportFile(const WideString& baseName, bool is
 }
 
 std::string ReportWriter::Render(const IPreflightResults* results, Format format, const WideString& baseName,
-                                 bool isBook, const ZmString& profileName, const WideString& created) {
+                                 bool isBook, const ZmString& profileName, const WideString& created,
+                                 const std::filesystem::path& reportFolder) {
+  const std::vector<DocumentFacts> facts = ReportFacts::OfResults(results);
+  // A document's items name their files from its folder; a book's document records say theirs.
+  const PathContext paths{reportFolder, !isBook && facts.size() == 1 ? facts[0].fFile.parent_path() : std::filesystem::path()};
   const PreflightRecordID root = results->GetRootRecordID();
   const int32 errors = results->CountErrors(root);
   const std::string name = baseName.GetUTF8String();
@@ -230,7 +334,9 @@ std::string ReportWriter::Render(const IPreflightResults* results, Format format
              ".severity{font-size:75%;padding:0 4px;border-radius:3px;background:#fdd}.severity.warning{background:#ffd}"
              ".severity.info{background:#def}"
              ".category>.name{font-weight:bold}.instance .page{color:#555}.description{color:#444;font-size:90%}"
-             "dl{margin:0 0 0 1em;font-size:90%}dt{float:left;margin-right:.5em}dd{margin:0}\n"
+             "dl{margin:0 0 0 1em;font-size:90%}dt{float:left;margin-right:.5em}dd{margin:0}"
+             ".facts td{vertical-align:top}.facts ul{margin:0;padding-inline-start:1em;font-size:90%}"
+             ".facts .state,.facts .wrong{color:#a00}\n"
              "</style>\n</head>\n<body>\n<h1>"
           << Escaped(title) << "</h1>\n<table class=\"summary\">\n"
           << "<tr><th>" << Escaped(Shown(isBook ? "kPreflightReportBook" : "kPreflightReportDocument")) << "</th><td>"
@@ -242,6 +348,7 @@ std::string ReportWriter::Render(const IPreflightResults* results, Format format
           << "<tr><th>" << Escaped(Shown("kPreflightReportErrors")) << "</th><td class=\"errors\">" << errors
           << "</td></tr>\n</table>\n";
       if (errors == 0) out << "<p class=\"no-errors\">" << Escaped(Shown("kPreflightReportNoErrors")) << "</p>\n";
+      FactsHTML(facts, reportFolder, out);
       if (const auto pages = ProblemsByPage(results, root); !pages.empty()) {
         out << "<table class=\"pages\">\n<tr><th>" << Escaped(Shown("kPreflightReportPage")) << "</th><th>"
             << Escaped(Shown("kPreflightReportErrors")) << "</th></tr>\n";
@@ -251,7 +358,7 @@ std::string ReportWriter::Render(const IPreflightResults* results, Format format
       }
       out << "<ul class=\"results\">\n";
       for (PreflightRecordID c = results->GetFirstChild(root); c != 0; c = results->GetNextSibling(c))
-        RecordHTML(results, c, out);
+        RecordHTML(results, c, paths, out);
       out << "</ul>\n</body>\n</html>\n";
       break;
     }
@@ -261,7 +368,7 @@ std::string ReportWriter::Render(const IPreflightResults* results, Format format
           << Shown("kPreflightReportDate") << ": " << created.GetUTF8String() << "\n"
           << Shown("kPreflightReportErrors") << ": " << errors << "\n\n";
       for (PreflightRecordID c = results->GetFirstChild(root); c != 0; c = results->GetNextSibling(c))
-        RecordText(results, c, 0, out);
+        RecordText(results, c, 0, paths, out);
       break;
     }
     case Format::kUnknown: break;
@@ -275,7 +382,8 @@ ErrorCode ReportWriter::WriteReport(const WideString& baseName, bool isBook, con
   const Format format = FormatOf(file);
   if (!results || file.IsEmpty() || format == Format::kUnknown) return kInvalidParameterError;
   if (file.Exists() && (!overwrite || file.IsDirectory())) return kAlreadyExistsError;
-  const std::string text = Render(results.get(), format, baseName, isBook, profileName, LYTime::Now().ToISO8601());
+  const std::string text = Render(results.get(), format, baseName, isBook, profileName, LYTime::Now().ToISO8601(),
+                                  std::filesystem::absolute(file.GetFileSystemPath()).parent_path());
   std::string error;
   return StateFolder::WriteFileAtomically(file.GetPathUTF8(), text, &error) ? kSuccess : kFileError;
 }

@@ -2,6 +2,7 @@
 // the results tree as an HTML, JSON or text report.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "host/core/CZmUnknown.h"
@@ -23,8 +24,11 @@ public:
   enum class Format { kHTML, kJSON, kText, kUnknown };
   static Format FormatOf(const LYFile& file);
   // The report's text (the time stamp given, so that tests can compare).
+  // Paths are shown relative to |reportFolder| (the report's own folder)
+  // where they can be, so that the report travels with what it describes.
   static std::string Render(const IPreflightResults* results, Format format, const WideString& baseName, bool isBook,
-                            const ZmString& profileName, const WideString& created);
+                            const ZmString& profileName, const WideString& created,
+                            const std::filesystem::path& reportFolder = {});
 };
 
 }  // namespace layoria::preflight

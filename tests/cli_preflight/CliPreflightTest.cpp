@@ -66,6 +66,20 @@ protected:
 
   static std::string Sample(const std::string& name) { return (fs::path(PRELUMEN_SOURCE_DIR) / "samples" / name).string(); }
 
+  // Checks |text| against the published schema of its format: XML with
+  // xmllint against an XSD, JSON with python3-jsonschema.
+  testsupport::ProgramOutput Validate(const std::string& text, const std::string& schema) const {
+    const fs::path file = fFolder / ("validated" + fs::path(schema).extension().string());
+    std::ofstream(file) << text;
+    const std::string schemaPath = std::string(PRELUMEN_SOURCE_DIR) + "/docs/schemas/" + schema;
+    if (fs::path(schema).extension() == ".xsd")
+      return testsupport::RunProgram("xmllint --noout --schema '" + schemaPath + "' '" + file.string() + "'");
+    return testsupport::RunProgram(
+        "/usr/bin/python3 -c 'import json, sys, jsonschema\n"
+        "jsonschema.validate(json.load(open(sys.argv[2])), json.load(open(sys.argv[1])))' '" +
+        schemaPath + "' '" + file.string() + "'");
+  }
+
   testsupport::TempFolder fFolder{"layoria-cli"};
 };
 
@@ -119,8 +133,22 @@ TEST_F(CliPreflight, EveryCommandKeepsTheExitCodeContract) {
       {{"preflight", Sample("clean.lydoc"), "--profile"}, 2, "--profile"},
       {{"preflight", Sample("clean.lydoc"), "--profile=No Such Profile"}, 2, "No Such Profile"},
       {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "report.pdf").string()}, 2, "report.pdf"},
+      {{"preflight", "--format=xml", Sample("clean.lydoc")}, 2, "xml"},
+      {{"preflight", "--fail-on=fatal", Sample("clean.lydoc")}, 2, "fatal"},
+      {{"preflight", Sample("clean.lydoc"), "--quiet=maybe"}, 2, "maybe"},
       {{"preflight", Sample("clean.lydoc"), "--report", (fFolder / "no/such/folder/r.html").string()}, 2, "r.html"},
       {{"profiles"}, 2, "profiles"},
+      {{"profiles", "frobnicate"}, 2, "frobnicate"},
+      {{"profiles", "export", "Basic"}, 2, "FILE"},
+      {{"profiles", "show", "Basic", "--replace"}, 2, "--replace"},
+      {{"rules", "--frobnicate"}, 2, "--frobnicate"},
+      {{"panel", Sample("clean.lydoc"), "--rows-per-error"}, 2, "--rows-per-error"},
+      {{"panel", Sample("clean.lydoc"), Sample("clean.lydoc")}, 2, "clean.lydoc"},
+      {{"package-info", "--frobnicate", Sample("clean.lydoc")}, 2, "--frobnicate"},
+      {{"book"}, 2, "FILE"},
+      {{"shot", "--png"}, 2, "--png"},
+      {{"plugins", "extra"}, 2, "extra"},
+      {{"demo", "--samples"}, 2, "--samples"},
       {{"profiles", "import", (fFolder / "broken.lyprofile").string()}, 3, "broken.lyprofile"},
       {{"profiles", "export", "No Such Profile", (fFolder / "out.lyprofile").string()}, 2, "No Such Profile"},
       {{"profiles", "delete", "Basic"}, 2, "built-in"},
@@ -215,6 +243,40 @@ TEST_F(CliPreflight, JUnitAndSarifDescribeTheWholeRun) {
   const Result counted = Layoria({"preflight", "--json", files[1]});
   EXPECT_EQ(errors, nlohmann::json::parse(counted.fOut)["errors"].get<std::size_t>());
   EXPECT_NE(sarif.fErr.find("2 files checked, 1 with problems"), std::string::npos) << "the summary beside it";
+}
+
+// Both formats follow their schemas, for a book and for problems of a rule
+// whose severity does not fail the run; the schemas refuse what is not the
+// format.
+TEST_F(CliPreflight, JUnitAndSarifFollowTheirSchemas) {
+  const fs::path soft = fFolder / "soft.lyprofile";
+  std::ofstream(soft) << nlohmann::json{{"format", "layoria-preflight-profile"},
+                                        {"version", 2},
+                                        {"profile",
+                                         {{"name", "Soft"},
+                                          {"rules",
+                                           {{{"id", "LYPF_MissingFonts"}, {"state", "on"}, {"severity", "warning"},
+                                             {"data", nlohmann::json::object()}},
+                                            {{"id", "LYPF_MissingModifiedGraphics"}, {"state", "on"}, {"data", nlohmann::json::object()}}}}}}}
+                             .dump();
+  fs::copy_file(PRELUMEN_SOURCE_DIR "/samples/all-rules/all-rules.lydoc", fFolder / "a <&> b.lydoc");
+  const struct {
+    const char* fFormat;
+    const char* fSchema;
+    const char* fNotTheFormat;
+  } cases[] = {
+      {"junit", "junit.xsd", "<testsuites><testsuite name=\"x\"><testcase/></testsuite></testsuites>"},
+      {"sarif", "sarif-2.1.0-subset.schema.json", R"({"version": "2.1.0", "runs": [{"tool": {"driver": {}}}]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fFormat);
+    const Result result = Layoria({"preflight", "--format", c.fFormat, Sample("book/book.lybook"),
+                                   (fFolder / "a <&> b.lydoc").string(), "--profile", soft.string()});
+    EXPECT_EQ(result.fStatus, 1) << result.fErr;
+    const testsupport::ProgramOutput valid = Validate(result.fOut, c.fSchema);
+    EXPECT_EQ(valid.fStatus, 0) << valid.fText << result.fOut;
+    EXPECT_NE(Validate(c.fNotTheFormat, c.fSchema).fStatus, 0) << "the schema refuses it";
+  }
 }
 
 // --json follows its published schema in every locale, and what scripts key
@@ -370,6 +432,8 @@ TEST_F(CliPreflight, ReportsFollowTheirExtension) {
   const fs::path html = fFolder / "report.html", json = fFolder / "report.json";
   EXPECT_EQ(Layoria({"preflight", Sample("all-rules/all-rules.lydoc"), "--report", html.string()}).fStatus, 1);
   EXPECT_NE(testsupport::TempFolder::Read(html).find("<html"), std::string::npos);
+  EXPECT_NE(testsupport::TempFolder::Read(html).find("<td class=\"pages\">3</td>"), std::string::npos)
+      << "the facts of the document, still open when its report is written";
   EXPECT_EQ(Layoria({"preflight", Sample("book/book.lybook"), "--report", json.string()}).fStatus, 1);
   const nlohmann::json report = nlohmann::json::parse(testsupport::TempFolder::Read(json));
   EXPECT_EQ(report["format"], "layoria-preflight-report");

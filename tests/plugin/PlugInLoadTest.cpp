@@ -109,9 +109,10 @@ TEST(LayoriaCommand, PlugInsNamesThePlugInAndBadUsageExitsTwo) {
     const char* fExpected;
   };
   for (const Case& c : {Case{"", 2, "no command given"}, Case{"frobnicate", 2, "unknown command 'frobnicate'"},
-                        Case{"--bogus plugins", 2, "unknown option --bogus"}, Case{"--session", 2, "--session needs a value"},
-                        Case{"plugins extra", 2, "plugins takes no arguments"}, Case{"--version", 0, "layoria "},
-                        Case{"--help", 0, "Commands:"}, Case{"help plugins", 0, "usage: layoria plugins"}}) {
+                        Case{"--bogus plugins", 2, "unknown option --bogus"}, Case{"--session", 2, "--session: 1 required DIR missing"},
+                        Case{"plugins extra", 2, "plugins: unexpected argument extra"}, Case{"--version", 0, "layoria "},
+                        Case{"--help", 0, "Commands:"}, Case{"help plugins", 0, "Usage: layoria plugins"},
+                        Case{"preflight --help", 0, "--fail-on SEVERITY"}, Case{"profiles show --help", 0, "Usage: layoria profiles show [OPTIONS] NAME"}}) {
     output = RunLayoria(c.fArguments, &status);
     EXPECT_EQ(status, c.fStatus) << c.fArguments << ": " << output;
     EXPECT_NE(output.find(c.fExpected), std::string::npos) << c.fArguments << ": " << output;

@@ -9,6 +9,7 @@
 #include "host/preflight/IPreflightReportWriter.h"
 #include "host/preflight/PreflightCmdUtils.h"
 #include "layoria/doc/DocumentFile.h"
+#include "layoria/preflight/ReportFacts.h"
 
 namespace preflight_engine_test {
 namespace {
@@ -90,6 +91,42 @@ TEST_F(ReportWriterTest, TheHTMLReportHasTheLanguageRuleIDsAndAPageIndex) {
   EXPECT_NE(html.find("<tr><td>1</td><td>"), std::string::npos) << html;
 }
 
+// Each checked document's pages, fonts, links and inks, what is wrong with
+// them said; the document's file named from the report's folder.
+TEST_F(ReportWriterTest, TheHTMLReportTellsTheDocumentsFacts) {
+  std::filesystem::create_directories(fFolder.Path() / "reports");
+  ASSERT_EQ(Write("reports/report.html"), kSuccess);
+  const std::string html = Read(LYFile(fFolder.Path() / "reports/report.html"));
+  const std::size_t facts = html.find("<h2>Document facts</h2>\n<table class=\"facts\">");
+  ASSERT_NE(facts, std::string::npos) << html;
+  const std::string row = html.substr(facts, html.find("</table>", facts) - facts);
+  for (const std::string& shown :
+       {std::string("<td>brochure.lydoc</td><td class=\"file\">../brochure.lydoc</td>"),
+        "<td class=\"pages\">" + std::to_string(fDocument->fModel->pages.size()) + "</td>",
+        std::string("MissingSans Regular <span class=\"state\">missing</span>"),
+        std::string("/nonexistent/photo.png <span class=\"state\">missing</span>"), std::string("<li>Process Black</li>")})
+    EXPECT_NE(row.find(shown), std::string::npos) << shown << "\n" << row;
+  // The details name files from the report's folder too, where they can.
+  EXPECT_NE(html.find("<dd>/nonexistent/photo.png</dd>"), std::string::npos) << "nothing but the root in common";
+}
+
+TEST(ReportFactsTest, PathsAreShownFromTheReportsFolderWhereTheyCan) {
+  const struct {
+    const char* fPath;
+    const char* fBase;  // the document's folder, for a relative path
+    const char* fShown;
+  } cases[] = {
+      {"/work/reports/a.png", "", "a.png"},
+      {"/work/docs/Links/a.png", "", "../docs/Links/a.png"},
+      {"/work/reports/../docs/a.png", "", "../docs/a.png"},
+      {"Links/a.png", "/work/docs", "../docs/Links/a.png"},
+      {"/elsewhere/a.png", "", "/elsewhere/a.png"},  // only the root in common
+      {"Links/a.png", "", "Links/a.png"},             // no folder to take it from
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(layoria::preflight::ReportFacts::ShownPath(c.fPath, "/work/reports", c.fBase), c.fShown) << c.fPath;
+}
+
 TEST_F(ReportWriterTest, TheJSONReportHoldsTheTree) {
   ASSERT_EQ(Write("report.json"), kSuccess);
   const nlohmann::json report = nlohmann::json::parse(Read(LYFile(fFolder.Path() / "report.json")));
@@ -143,6 +180,14 @@ TEST_F(ReportWriterTest, ABookReportListsItsDocuments) {
   EXPECT_EQ(report["records"][0]["kind"], "document");
   EXPECT_EQ(report["records"][0]["name"], "brochure.lydoc");
   EXPECT_EQ(report["records"][0]["errors"], 4) << "the open document, as it is in memory";
+  // The HTML tells the facts of each document of the book, a row each.
+  const LYFile html(fFolder.Path() / "book.html");
+  ASSERT_EQ(writer->WriteReport(WideString("Catalog"), true, ZmString(), html, false), kSuccess);
+  const std::string shown = Read(html);
+  EXPECT_NE(shown.find("<tr><td>brochure.lydoc</td><td class=\"file\">brochure.lydoc</td><td class=\"pages\">"),
+            std::string::npos)
+      << shown;
+  EXPECT_NE(shown.find("<dd>brochure.lydoc</dd>"), std::string::npos) << "the document's file, from the report's folder";
 }
 
 }  // namespace

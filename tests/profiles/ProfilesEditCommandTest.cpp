@@ -77,10 +77,10 @@ TEST_F(ProfilesEditCommandTest, BadArgumentsAreRefused) {
     const char* fArguments;
     const char* fMessage;
   } cases[] = {
-      {"profiles use Nobody", "no profile named \"Nobody\""},  {"profiles use", "profiles use takes one NAME"},
-      {"profiles edit --expand some", "--expand takes all"},   {"profiles edit --png", "--png needs a value"},
-      {"profiles edit --colour", "unknown argument --colour"},
-      {"profiles dialog --doc", "--doc needs a value"},        {"profiles dialog --expand all", "unknown argument --expand"},
+      {"profiles use Nobody", "no profile named \"Nobody\""},  {"profiles use", "profiles use: NAME is required"},
+      {"profiles edit --expand some", "--expand takes all"},   {"profiles edit --png", "--png: 1 required OUT missing"},
+      {"profiles edit --colour", "profiles edit: unexpected argument --colour"},
+      {"profiles dialog --doc", "--doc: 1 required FILE missing"},        {"profiles dialog --expand all", "unexpected arguments --expand all"},
   };
   for (const auto& c : cases) {
     const testsupport::ProgramOutput output = Run(c.fArguments);

@@ -196,7 +196,7 @@ TEST_F(ScriptTest, TheRunAndShotCommandsDriveAndPictureViews) {
       {"shot --view ten --png x.png", 2, "--view takes an ID"},
       {"shot --resources \"" + CompiledResources() + "\" --view 999 --png x.png", 3, "view 999 of plug-in 0x7E00"},
       {"shot --resources /no/such.lyrsrc --view 1 --png x.png", 3, "/no/such.lyrsrc: cannot be read"},
-      {"run", 2, "run needs a SCRIPT"},
+      {"run", 2, "run: SCRIPT is required"},
       {"run /no/such.lyscript", 3, "/no/such.lyscript: cannot be read"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,10 @@
 // layoria book: a book shown in the book panel, printed as its user reads
 // it (with what the current-book service answers) and pictured.
 #include <iostream>
+#include <memory>
 #include <sstream>
+
+#include <CLI/CLI.hpp>
 
 #include "host/core/IDataBase.h"
 #include "host/core/LYFile.h"
@@ -48,27 +51,19 @@ std::string Shown(const ZmString& text) {
   return shown.GetUTF8String();
 }
 
-int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  std::string file, png;
-  std::vector<int32> select;
+struct Arguments {
+  std::string fFile;
+  std::string fPng;
+  std::string fSelect;
+  bool fRtl = false;
+};
+
+int Run(const GlobalOptions& globals, const Arguments& arguments) {
+  const std::string& file = arguments.fFile;
+  const std::string& png = arguments.fPng;
+  const std::vector<int32> select = arguments.fSelect.empty() ? std::vector<int32>() : ParseSelection(arguments.fSelect);
   GlobalOptions options = globals;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{"book: " + args[i] + " needs a value"};
-      return args[++i];
-    };
-    if (args[i] == "--select")
-      select = ParseSelection(value());
-    else if (args[i] == "--png")
-      png = value();
-    else if (args[i] == "--rtl")
-      options.fLocale = "he_IL";
-    else if (!args[i].empty() && args[i][0] != '-' && file.empty())
-      file = args[i];
-    else
-      throw UsageError{"book: unknown argument " + args[i]};
-  }
-  if (file.empty()) throw UsageError{"book needs a book file"};
+  if (arguments.fRtl) options.fLocale = "he_IL";
 
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
@@ -132,7 +127,16 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   return kExitSuccess;
 }
 
-const AppCommandRegistrar gBook({"book", "book FILE [--select N[,N]...] [--png OUT] [--rtl]",
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  app.add_option("FILE", arguments->fFile, "the book (.lybook)")->required();
+  app.add_option("--select", arguments->fSelect, "select these documents, by number from 1")->type_name("N[,N]...");
+  app.add_option("--png", arguments->fPng, "write a picture of the panel")->type_name("OUT");
+  app.add_flag("--rtl", arguments->fRtl, "right to left (Hebrew)");
+  return [arguments](const GlobalOptions& globals) { return Run(globals, *arguments); };
+}
+
+const AppCommandRegistrar gBook({"book", "",
                                  "show a book in the book panel",
                                  "Opens the book FILE (.lybook), makes it the current book and shows it in the\n"
                                  "book panel; --select selects its documents by number (1 is the first) as\n"
@@ -142,7 +146,7 @@ const AppCommandRegistrar gBook({"book", "book FILE [--select N[,N]...] [--png O
                                  "current-book service answers plug-ins (documents, selected, their UIDs).\n"
                                  "--png writes a picture of the panel, --rtl shows it right to left (Hebrew).\n"
                                  "Exit 3 for a book that cannot be read.\n"
-                                 "Example: layoria book samples/book/book.lybook --select 2 --png book.png",
-                                 Run});
+                                 "Example: layoria book samples/book/book.lybook --select 2 --png book.png\n",
+                                 nullptr, Declare});
 }  // namespace
 }  // namespace layoria::app

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "layoria/app/HostRun.h"
 #include "layoria/core/ObjectModel.h"
@@ -47,7 +50,7 @@ int Step(const std::string& title, const std::string& name, const GlobalOptions&
     std::cout << "(this build has no '" << name << "' command)\n";
     return kExitSuccess;
   }
-  int status = command->fRun(options, args);
+  int status = AppCommands::Run(*command, options, args);
   std::cout << std::flush;
   return status;
 }
@@ -86,17 +89,9 @@ std::string DefaultOutputFolder() {
   return folder.string();
 }
 
-int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  std::string buildDir = DefaultOutputFolder();
-  std::string samples = DefaultSamples();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--build-dir" && i + 1 < args.size())
-      buildDir = args[++i];
-    else if (args[i] == "--samples" && i + 1 < args.size())
-      samples = args[++i];
-    else
-      throw UsageError{"unknown demo argument " + args[i]};
-  }
+int Run(const GlobalOptions& options, std::string buildDir, std::string samples) {
+  if (buildDir.empty()) buildDir = DefaultOutputFolder();
+  if (samples.empty()) samples = DefaultSamples();
   const std::string clean = (fs::path(samples) / "clean.lydoc").string();
   const std::string allRules = (fs::path(samples) / "all-rules" / "all-rules.lydoc").string();
   const std::string allRulesProfile = (fs::path(samples) / "all-rules.lyprofile").string();
@@ -127,7 +122,15 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
   return kExitSuccess;
 }
 
-const AppCommandRegistrar gDemo({"demo", "demo [--build-dir DIR] [--samples DIR]",
+ParsedCommand Declare(CLI::App& app) {
+  auto buildDir = std::make_shared<std::string>();
+  auto samples = std::make_shared<std::string>();
+  app.add_option("--build-dir", *buildDir, "where the picture and the demo's state folder go")->type_name("DIR");
+  app.add_option("--samples", *samples, "the samples' folder")->type_name("DIR");
+  return [buildDir, samples](const GlobalOptions& options) { return Run(options, *buildDir, *samples); };
+}
+
+const AppCommandRegistrar gDemo({"demo", "",
                                  "run the demo: the plug-in, a preflight of the samples, a picture of the panel",
                                  "Starts the host, loads the plug-in and shows what it installed; preflights\n"
                                  "samples/clean.lydoc and, with every rule on, samples/all-rules/all-rules.lydoc;\n"
@@ -137,7 +140,7 @@ const AppCommandRegistrar gDemo({"demo", "demo [--build-dir DIR] [--samples DIR]
                                  "samples are found beside an installed program or in the source tree it was\n"
                                  "built from (--samples DIR chooses others). The demo's state folder is\n"
                                  "DIR/demo-session unless --session is given.\n",
-                                 Run});
+                                 nullptr, Declare});
 }  // namespace
 
 }  // namespace layoria::app

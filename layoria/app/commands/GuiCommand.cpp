@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/IApplication.h"
@@ -26,14 +28,7 @@ namespace {
 // The Preflight panel's widget, as the plug-in's resources give it.
 constexpr WidgetID kPreflightPanelWID = 0x20B65;
 
-int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  std::vector<std::string> files;
-  bool panel = true;
-  for (const std::string& arg : args) {
-    if (arg == "--no-panel") panel = false;
-    else if (!arg.empty() && arg[0] == '-') throw UsageError{"unknown gui argument " + arg};
-    else files.push_back(arg);
-  }
+int Run(const GlobalOptions& options, const std::vector<std::string>& files, bool panel) {
 #ifndef LAYORIA_WITH_GUI
   (void)options;
   (void)panel;
@@ -68,6 +63,14 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
 #endif
 }
 
+ParsedCommand Declare(CLI::App& app) {
+  auto files = std::make_shared<std::vector<std::string>>();
+  auto noPanel = std::make_shared<bool>(false);
+  app.add_option("FILE", *files, "documents (.lydoc)");
+  app.add_flag("--no-panel", *noPanel, "open no panel");
+  return [files, noPanel](const GlobalOptions& options) { return Run(options, *files, !*noPanel); };
+}
+
 const AppCommandRegistrar gGui({"gui", "gui [FILE...] [--no-panel]",
                                 "open documents in windows on the desktop, with the Preflight panel",
                                 "Opens each document (.lydoc) in a window of its own on the desktop (X11 or\n"
@@ -76,7 +79,7 @@ const AppCommandRegistrar gGui({"gui", "gui [FILE...] [--no-panel]",
                                 "drive the host's widgets as `layoria run` scripts do, dialogs are windows of\n"
                                 "their own, and the live preflight checks in idle time. --no-panel opens no\n"
                                 "panel. The state folder is the same as the other commands'.\n",
-                                Run});
+                                nullptr, Declare});
 }  // namespace
 
 }  // namespace layoria::app

@@ -3,6 +3,9 @@
 // one), printed as read and pictured; it is closed again as cancelled, so
 // nothing is stored.
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "host/ui/IControlView.h"
 #include "host/ui/IUIDriver.h"
@@ -16,23 +19,10 @@ namespace {
 constexpr PluginID kPrelumenPlugIn = 0x9C01;
 constexpr RsrcID kOptionsDialogView = 5800;
 
-int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  std::string document, png;
-  GlobalOptions options = globals;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{"options: " + args[i] + " needs a value"};
-      return args[++i];
-    };
-    if (args[i] == "--doc")
-      document = value();
-    else if (args[i] == "--png")
-      png = value();
-    else if (args[i] == "--rtl")
-      options.fLocale = "he_IL";
-    else
-      throw UsageError{"options: unknown argument " + args[i]};
-  }
+int Run(const GlobalOptions& globals, const WindowArguments& arguments) {
+  const std::string& document = arguments.fDocument;
+  const std::string& png = arguments.fPng;
+  const GlobalOptions options = arguments.Apply(globals);
 
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
@@ -63,8 +53,14 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   return status;
 }
 
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<WindowArguments>();
+  arguments->Declare(app, "the dialog");
+  return [arguments](const GlobalOptions& globals) { return Run(globals, *arguments); };
+}
+
 const AppCommandRegistrar gOptions(
-    {"options", "options [--doc FILE] [--png OUT] [--rtl]", "show the preflight options dialog as its user reads it",
+    {"options", "", "show the preflight options dialog as its user reads it",
      "Opens the plug-in's preflight options dialog as the user opens it: for the\n"
      "document FILE (--doc), whose window is then in front, or without a document\n"
      "for the application's options. Prints what it shows, a line at a time in\n"
@@ -73,7 +69,7 @@ const AppCommandRegistrar gOptions(
      "used. --png writes a picture of the dialog, --rtl shows it right to left\n"
      "(Hebrew). The dialog is closed as cancelled: nothing is stored. UI scripts\n"
      "open it with \"dialog 5800\" and drive it with the steps that follow.\n"
-     "Example: layoria --session /tmp/state options --doc samples/all-rules/all-rules.lydoc --png options.png",
-     Run});
+     "Example: layoria --session /tmp/state options --doc samples/all-rules/all-rules.lydoc --png options.png\n",
+     nullptr, Declare});
 }  // namespace
 }  // namespace layoria::app

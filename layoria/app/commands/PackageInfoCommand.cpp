@@ -7,9 +7,12 @@
 // file that cannot be read (the others are still reported).
 #include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "host/core/ErrorUtils.h"
 #include "host/core/IObjectModel.h"
@@ -40,22 +43,6 @@ struct Arguments {
   bool fHiddenLayers = false;
   bool fJson = false;
 };
-
-Arguments Parse(const std::vector<std::string>& args) {
-  Arguments out;
-  for (const std::string& arg : args) {
-    if (arg == "--hidden-layers")
-      out.fHiddenLayers = true;
-    else if (arg == "--json")
-      out.fJson = true;
-    else if (arg.size() > 1 && arg[0] == '-')
-      throw UsageError{"unknown package-info argument " + arg};
-    else
-      out.fFiles.push_back(arg);
-  }
-  if (out.fFiles.empty()) throw UsageError{"package-info needs at least one FILE"};
-  return out;
-}
 
 const char* FontStatusName(int32 status) {
   static const char* const kNames[] = {"OK",         "missing",         "embedded in EPS",
@@ -287,8 +274,7 @@ bool Report(const Gathered& gathered, const Arguments& arguments) {
   return gathered.fNoProblems;
 }
 
-int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  const Arguments arguments = Parse(args);
+int Run(const GlobalOptions& globals, const Arguments& arguments) {
   auto application = HostRun::Start(globals);
   if (!application) return kExitFailure;
   doc::DocumentWorkspace* workspace = doc::DocumentWorkspace::Current();
@@ -341,19 +327,25 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   return problems ? kStatusProblems : kExitSuccess;
 }
 
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  app.add_option("FILE", arguments->fFiles, "documents (.lydoc) and books (.lybook)")->required();
+  app.add_flag("--hidden-layers", arguments->fHiddenLayers,
+               "count and list the fonts and links that only hidden frames or hidden layers use (left out by default)");
+  app.add_flag("--json", arguments->fJson, "one JSON object per file instead");
+  return [arguments](const GlobalOptions& globals) { return Run(globals, *arguments); };
+}
+
 const AppCommandRegistrar gPackageInfo(
-    {"package-info", "package-info FILE... [--hidden-layers] [--json]",
+    {"package-info", "",
      "print what the package engine gathers for documents and books: fonts, links, inks and their states",
      "Opens each document (.lydoc) read-only, or each book (.lybook) with the documents\n"
      "it packages, gathers the package data as the package preflight dialog shows it\n"
      "and prints the counts of the fonts, links and colors sections with the font, link\n"
      "and ink lists (docs/package.md defines each count). Nothing is written.\n"
-     "  --hidden-layers  count and list the fonts and links that only hidden frames or\n"
-     "                   hidden layers use (left out by default)\n"
-     "  --json           one JSON object per file instead\n"
      "Exit status: 0 no problems, 1 problems found, 2 a usage error, 3 a file that\n"
      "cannot be read (the other files are still reported).\n",
-     Run});
+     nullptr, Declare});
 
 }  // namespace
 

@@ -6,7 +6,10 @@
 // manager, its action manager and the panel's widget IDs.
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <optional>
+
+#include <CLI/CLI.hpp>
 
 #include "host/core/CmdUtils.h"
 #include "host/core/IApplication.h"
@@ -71,56 +74,40 @@ std::string RowText(ITreeViewMgr* treeMgr, const ITreeViewHierarchyAdapter* adap
   return text;
 }
 
-int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  std::string file, png, profile;
-  ActionID rowsAction = 0;
-  bool expandAll = false;
-  bool showKeys = false;
-  int32 selectRow = 0;  // 1 for the first row printed
-  std::string selectKey;
+struct Arguments {
+  std::string fFile, fPng, fProfile, fRows, fExpand, fSelect, fSelectKey;
+  bool fKeys = false;
+  bool fRtl = false;
+};
+
+int Run(const GlobalOptions& globals, const Arguments& arguments) {
+  const std::string& file = arguments.fFile;
+  const std::string& png = arguments.fPng;
+  const std::string& profile = arguments.fProfile;
+  const std::string& selectKey = arguments.fSelectKey;
+  const bool showKeys = arguments.fKeys;
   GlobalOptions options = globals;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError{args[i] + " needs a value"};
-      return args[++i];
-    };
-    if (args[i] == "--rows-per-error") {
-      const std::string& rows = value();
-      for (const RowsAction& choice : kRowsActions)
-        if (rows == choice.fName) rowsAction = choice.fAction;
-      if (!rowsAction) throw UsageError{"--rows-per-error takes 25, 50, 100 or all, not \"" + rows + "\""};
-    } else if (args[i] == "--expand") {
-      if (value() != "all") throw UsageError{"--expand takes all"};
-      expandAll = true;
-    } else if (args[i] == "--select") {
-      const std::string& row = value();
-      try {
-        std::size_t used = 0;
-        selectRow = std::stoi(row, &used);
-        if (used != row.size() || selectRow < 1) selectRow = 0;
-      } catch (...) {
-        selectRow = 0;
-      }
-      if (!selectRow) throw UsageError{"--select takes a row number from 1, not \"" + row + "\""};
-    } else if (args[i] == "--select-key") {
-      selectKey = value();
-    } else if (args[i] == "--profile") {
-      profile = value();
-    } else if (args[i] == "--keys") {
-      showKeys = true;
-    } else if (args[i] == "--png") {
-      png = value();
-    } else if (args[i] == "--rtl") {
-      options.fLocale = "he_IL";
-    } else if (!args[i].empty() && args[i][0] == '-') {
-      throw UsageError{"unknown panel argument " + args[i]};
-    } else if (file.empty()) {
-      file = args[i];
-    } else {
-      throw UsageError{"panel takes one document"};
-    }
+  if (arguments.fRtl) options.fLocale = "he_IL";
+  ActionID rowsAction = 0;
+  if (!arguments.fRows.empty()) {
+    for (const RowsAction& choice : kRowsActions)
+      if (arguments.fRows == choice.fName) rowsAction = choice.fAction;
+    if (!rowsAction) throw UsageError{"--rows-per-error takes 25, 50, 100 or all, not \"" + arguments.fRows + "\""};
   }
-  if (file.empty()) throw UsageError{"panel needs a document FILE"};
+  if (!arguments.fExpand.empty() && arguments.fExpand != "all") throw UsageError{"--expand takes all"};
+  const bool expandAll = arguments.fExpand == "all";
+  int32 selectRow = 0;  // 1 for the first row printed
+  if (!arguments.fSelect.empty()) {
+    const std::string& row = arguments.fSelect;
+    try {
+      std::size_t used = 0;
+      selectRow = std::stoi(row, &used);
+      if (used != row.size() || selectRow < 1) selectRow = 0;
+    } catch (...) {
+      selectRow = 0;
+    }
+    if (!selectRow) throw UsageError{"--select takes a row number from 1, not \"" + row + "\""};
+  }
   if (selectRow && !selectKey.empty()) throw UsageError{"--select and --select-key choose one row: give one of them"};
 
   auto application = HostRun::Start(options);
@@ -227,10 +214,26 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   return kExitSuccess;
 }
 
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  app.add_option("FILE", arguments->fFile, "the document")->required();
+  app.add_option("--profile", arguments->fProfile, "check with a stored profile or an interchange file's")
+      ->type_name("NAME|FILE");
+  app.add_option("--rows-per-error", arguments->fRows, "the panel's limit, set through its menu")
+      ->type_name("25|50|100|all");
+  app.add_option("--expand", arguments->fExpand, "all: open every row")->type_name("all");
+  app.add_option("--select", arguments->fSelect, "select the ROWth row printed (1 is the first)")->type_name("ROW");
+  app.add_option("--select-key", arguments->fSelectKey, "select the row of that record key (its rows open)")
+      ->type_name("KEY");
+  app.add_flag("--keys", arguments->fKeys, "print each row's key in braces");
+  app.add_option("--png", arguments->fPng, "write a picture of the panel")->type_name("OUT");
+  app.add_flag("--rtl", arguments->fRtl, "right to left (Hebrew)");
+  return [arguments](const GlobalOptions& globals) { return Run(globals, *arguments); };
+}
+
 const AppCommandRegistrar kRegistrar{AppCommand{
     "panel",
-    "panel FILE [--profile NAME|FILE] [--rows-per-error 25|50|100|all] [--expand all] [--select ROW|--select-key KEY] "
-    "[--keys] [--png OUT] [--rtl]",
+    "",
     "shows the Preflight panel for a document and prints what it shows",
     "Opens FILE, shows the Preflight panel in front of its window, waits for the preflight\n"
     "engine and prints the status text, then each row of the errors tree (indented by its\n"
@@ -241,8 +244,8 @@ const AppCommandRegistrar kRegistrar{AppCommand{
     "--select ROW selects the ROWth row printed (1 is the first), --select-key KEY the row\n"
     "of that record key (its rows open); --keys prints each row's key in braces. With a\n"
     "row selected the selected row follows the list, then the info box as drawn, one line\n"
-    "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").",
-    &Run}};
+    "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").\n",
+    nullptr, Declare}};
 }  // namespace
 
 }  // namespace layoria::app

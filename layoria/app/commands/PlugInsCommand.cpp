@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <iostream>
 
+#include <CLI/CLI.hpp>
+
 #include "layoria/app/HostRun.h"
 #include "layoria/core/PlugInLoader.h"
 
@@ -25,19 +27,20 @@ int PrintPlugIns(Application& application, std::ostream& out) {
   return kExitSuccess;
 }
 
-int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  if (!args.empty()) throw UsageError{"plugins takes no arguments"};
+int Run(const GlobalOptions& options) {
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
   int status = PrintPlugIns(*application, std::cout);
   return application->GetPlugInErrors().empty() ? status : kExitFailure;
 }
 
-const AppCommandRegistrar gPlugIns({"plugins", "plugins", "list the loaded plug-ins and what each installed",
+ParsedCommand Declare(CLI::App&) { return Run; }  // no arguments
+
+const AppCommandRegistrar gPlugIns({"plugins", "", "list the loaded plug-ins and what each installed",
                                     "Loads the plug-ins of the plug-ins folder beside the program and of every\n"
                                     "--plugins DIR, and prints each one's ID, library, resource file and the\n"
                                     "number of implementation factories it installed.\n",
-                                    Run});
+                                    nullptr, Declare});
 }  // namespace
 
 }  // namespace layoria::app

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "host/core/IObjectModel.h"
@@ -69,43 +70,11 @@ std::string LowerExtension(const fs::path& path) {
   return extension;
 }
 
-Arguments Parse(const std::vector<std::string>& args) {
-  Arguments out;
-  bool operands = false;  // after "--": files and folders only
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--" && !operands) {
-      operands = true;
-      continue;
-    }
-    if (operands || arg.size() <= 1 || arg[0] != '-') {
-      out.fInputs.push_back(arg);
-      continue;
-    }
-    if (arg == "--profile" || arg == "--report") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{arg + " needs a value"};
-      if (arg == "--profile") out.fProfile = args[++i];
-      else out.fReports.push_back(args[++i]);
-    } else if (arg == "--json") {
-      out.fFormat = "json";
-    } else if (arg == "--format") {
-      if (i + 1 >= args.size()) throw UsageError{"--format needs a value"};
-      out.fFormat = args[++i];
-      if (out.fFormat != "text" && out.fFormat != "json" && out.fFormat != "junit" && out.fFormat != "sarif")
-        throw UsageError{"--format " + out.fFormat + ": the formats are text, json, junit and sarif"};
-    } else if (arg == "--recursive" || arg == "-r") {
-      out.fRecursive = true;
-    } else if (arg == "--fail-on") {
-      if (i + 1 >= args.size()) throw UsageError{"--fail-on needs a value"};
-      if (!layoria::preflight::ProfileJson::SeverityFromName(args[++i], &out.fFailOn))
-        throw UsageError{"--fail-on " + args[i] + ": the severities are error, warning and info"};
-    } else if (arg == "--quiet" || arg == "-q") {
-      out.fQuiet = true;
-    } else {
-      throw UsageError{"unknown preflight argument " + arg};
-    }
-  }
-  if (out.fInputs.empty()) throw UsageError{"preflight needs at least one FILE or FOLDER"};
+// What the parser leaves for the run to check: the reports' extensions and
+// folders, the one severity name.
+void CheckArguments(Arguments& out, const std::string& failOn) {
+  if (!layoria::preflight::ProfileJson::SeverityFromName(failOn, &out.fFailOn))
+    throw UsageError{"--fail-on " + failOn + ": the severities are error, warning and info"};
   out.fJson = out.fFormat == "json";
   for (const std::string& report : out.fReports) {
     const std::string extension = LowerExtension(report);
@@ -115,7 +84,6 @@ Arguments Parse(const std::vector<std::string>& args) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) throw UsageError{"--report " + report + ": no folder " + folder.string()};
   }
-  return out;
 }
 
 bool IsCheckable(const fs::path& path) {
@@ -194,6 +162,9 @@ private:
 // ---- What was found, as text and as JSON --------------------------------
 
 struct Checked {
+  // The checked document stays open in the engine until its reports are
+  // written: they tell its facts (pages, fonts, links, inks).
+  std::unique_ptr<OpenedDocument> fOpened;
   std::string fFile;     // absolute
   std::string fName;
   bool fBook = false;
@@ -429,7 +400,8 @@ CheckedFile ToCheckedFile(const Checked& checked, int32 failOn) {
 
 // False (after saying why) when the check could not be run.
 bool CheckDocument(PreflightEngine& engine, doc::Document& model, const ProfileChoice& choice, Checked* out) {
-  OpenedDocument document(engine, model);
+  out->fOpened = std::make_unique<OpenedDocument>(engine, model);
+  const OpenedDocument& document = *out->fOpened;
   if (ErrorCode error = choice.ApplyTo(document.DB()); error != kSuccess) {
     std::cerr << "layoria: " << model.file.string() << ": the check could not be set up (error " << error << ")\n";
     return false;
@@ -545,8 +517,7 @@ bool Read(const std::string& file, Input* input) {
   return true;
 }
 
-int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  const Arguments arguments = Parse(args);
+int Run(const GlobalOptions& globals, const Arguments& arguments) {
 
   bool unreadable = false;
   std::vector<std::string> files;
@@ -618,39 +589,58 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   return withProblems ? kExitProblems : kExitSuccess;
 }
 
-const AppCommandRegistrar gPreflight(
-    {"preflight",
-     "preflight FILE|FOLDER... [--recursive] [--profile NAME|FILE] [--format text|json|junit|sarif] [--report FILE]... "
-     "[--fail-on error|warning|info] [--quiet]",
-     "check documents and books with the preflight engine and list their problems",
-     "Opens each document (.lydoc) or book (.lybook) in the host, checks it to the end\n"
-     "and prints its problems by category and rule, each with its page. A FOLDER\n"
-     "stands for its documents and books, in name order.\n"
-     "  --recursive, -r      a FOLDER's folders too, all the way down\n"
-     "  --profile NAME|FILE  check with the stored profile NAME (see `layoria profiles\n"
-     "                       list`; a built-in profile with or without its brackets)\n"
-     "                       or with the profile of an interchange file (.lyprofile),\n"
-     "                       which is not stored; default: the profile each document\n"
-     "                       is set to use\n"
-     "  --format FORMAT      text (the default); json, one JSON object per file\n"
-     "                       (docs/preflight.md; --json for short); junit, JUnit XML\n"
-     "                       with a test case per rule and file; sarif, SARIF 2.1.0\n"
-     "                       with a result per problem\n"
-     "  --report FILE        also write the engine's report, in the format of FILE's\n"
-     "                       extension (.html, .json, .txt); repeatable; with several\n"
-     "                       files, each report is FILE's name with \"-NAME\" of the\n"
-     "                       file added\n"
-     "  --fail-on SEVERITY   which problems fail the run (exit 1): error (the default),\n"
-     "                       warning (errors and warnings) or info (every problem);\n"
-     "                       each rule's severity is set in its profile\n"
-     "  --quiet, -q          no progress bar (shown on a terminal only) and, with\n"
-     "                       another format than text, no summary line\n"
-     "An input that cannot be read is reported and the others are still checked; with\n"
-     "several inputs a summary line ends the output.\n"
-     "Exit status: 0 no problems (none as severe as --fail-on), 1 problems found, 2 a\n"
-     "usage error, 3 an input that\n"
-     "could not be read or checked.\n",
-     Run});
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  auto failOn = std::make_shared<std::string>("error");
+  app.add_option("FILE", arguments->fInputs, "documents (.lydoc), books (.lybook) and folders of them")
+      ->required()
+      ->type_name("FILE|FOLDER");
+  app.add_flag("-r,--recursive", arguments->fRecursive, "a FOLDER's folders too, all the way down");
+  app.add_option("--profile", arguments->fProfile,
+                 "check with the stored profile NAME (see `layoria profiles list`; a built-in profile with or without "
+                 "its brackets) or with the profile of an interchange file (.lyprofile), which is not stored; default: "
+                 "the profile each document is set to use")
+      ->type_name("NAME|FILE");
+  app.add_option("--format", arguments->fFormat,
+                 "text (the default); json, one JSON object per file (docs/preflight.md); junit, JUnit XML with a test "
+                 "case per rule and file; sarif, SARIF 2.1.0 with a result per problem")
+      ->type_name("FORMAT")
+      ->check(CLI::IsMember({"text", "json", "junit", "sarif"}));
+  app.add_flag_callback("--json", [arguments] { arguments->fFormat = "json"; }, "--format json");
+  app.add_option("--report", arguments->fReports,
+                 "also write the engine's report, in the format of FILE's extension (.html, .json, .txt); repeatable; "
+                 "with several files, each report is FILE's name with \"-NAME\" of the file added")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+  app.add_option("--fail-on", *failOn,
+                 "which problems fail the run (exit 1): error (the default), warning (errors and warnings) or info "
+                 "(every problem); each rule's severity is set in its profile")
+      ->type_name("SEVERITY");
+  app.add_flag("-q,--quiet", arguments->fQuiet,
+               "no progress bar (shown on a terminal only) and, with another format than text, no summary line");
+  return [arguments, failOn](const GlobalOptions& globals) {
+    CheckArguments(*arguments, *failOn);
+    return Run(globals, *arguments);
+  };
+}
+
+AppCommand PreflightCommand() {
+  AppCommand command;
+  command.fName = "preflight";
+  command.fSummary = "check documents and books with the preflight engine and list their problems";
+  command.fHelp =
+      "Opens each document (.lydoc) or book (.lybook) in the host, checks it to the end\n"
+      "and prints its problems by category and rule, each with its page. A FOLDER\n"
+      "stands for its documents and books, in name order.\n"
+      "An input that cannot be read is reported and the others are still checked; with\n"
+      "several inputs a summary line ends the output.\n"
+      "Exit status: 0 no problems (none as severe as --fail-on), 1 problems found, 2 a\n"
+      "usage error, 3 an input that could not be read or checked.\n";
+  command.fDeclare = Declare;
+  return command;
+}
+
+const AppCommandRegistrar gPreflight(PreflightCommand());
 
 }  // namespace
 

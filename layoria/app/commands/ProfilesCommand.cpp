@@ -24,6 +24,7 @@
 #include "layoria/preflight/InterchangeFile.h"
 #include "layoria/preflight/PreflightEngine.h"
 #include "layoria/preflight/ProfileJson.h"
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 namespace layoria::app {
@@ -264,35 +265,25 @@ int Use(PreflightEngine& engine, const std::string& name) {
   return SavedStatus(engine);
 }
 
-int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  if (args.empty())
-    throw UsageError{"profiles needs list, show NAME, import FILE, export NAME FILE, delete NAME, use NAME, edit or dialog"};
-  const std::string& action = args[0];
-  if (action == "edit") return RunProfilesEdit(globals, std::vector<std::string>(args.begin() + 1, args.end()));
-  if (action == "dialog") return RunProfilesDialog(globals, std::vector<std::string>(args.begin() + 1, args.end()));
-  std::vector<std::string> operands;
-  bool json = false, replace = false, operandsOnly = false;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i].empty()) throw UsageError{"profiles " + action + ": an empty argument"};
-    const bool option = !operandsOnly && args[i].size() > 1 && args[i][0] == '-';
-    if (!option) operands.push_back(args[i]);
-    else if (args[i] == "--") operandsOnly = true;
-    else if (args[i] == "--json" && action == "show") json = true;
-    else if (args[i] == "--replace" && action == "import") replace = true;
-    else throw UsageError{"profiles " + action + ": unknown argument " + args[i]};
-  }
-  const std::size_t wanted = action == "list" ? 0
-                             : action == "import" || action == "use" || action == "show" || action == "delete" ? 1
-                             : action == "export" ? 2
-                             : action == "severity" ? 3
-                                                  : 99;
-  if (wanted == 99) throw UsageError{"unknown profiles action '" + action + "'"};
-  if (operands.size() != wanted)
-    throw UsageError{action == "list"     ? "profiles list takes no arguments"
-                     : action == "import" ? "profiles import takes one FILE"
-                     : action == "export" ? "profiles export takes a NAME and a FILE"
-                     : action == "severity" ? "profiles severity takes a NAME, a RULE_ID and error, warning or info"
-                                          : "profiles " + action + " takes one NAME"};
+struct Arguments {
+  std::string fAction;
+  std::vector<std::string> fOperands;  // in the action's order
+  bool fJson = false;
+  bool fReplace = false;
+  bool fExpandAll = false;
+  WindowArguments fWindow;  // edit and dialog
+};
+
+int Run(const GlobalOptions& globals, const Arguments& arguments) {
+  const std::string& action = arguments.fAction;
+  const std::vector<std::string>& operands = arguments.fOperands;
+  const bool json = arguments.fJson, replace = arguments.fReplace;
+  if (action.empty())
+    throw UsageError{"profiles needs list, show NAME, import FILE, export NAME FILE, delete NAME, severity, use NAME, edit or dialog"};
+  if (action == "edit") return RunProfilesEdit(globals, arguments.fWindow, arguments.fExpandAll);
+  if (action == "dialog") return RunProfilesDialog(globals, arguments.fWindow);
+  for (const std::string& operand : operands)
+    if (operand.empty()) throw UsageError{"profiles " + action + ": an empty argument"};
 
   auto application = HostRun::Start(globals);
   if (!application) return kExitFailure;
@@ -311,49 +302,77 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   return Export(operands[0], operands[1]);
 }
 
+// Each action is a subcommand of its own, its operands in order.
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  app.require_subcommand(0, 1);
+  struct Action {
+    const char* fName;
+    const char* fSummary;
+    std::vector<std::pair<const char*, const char*>> fOperands;  // name, what it is
+  };
+  const Action actions[] = {
+      {"list", "every stored profile, \"*\" before the working one, with how many of its rules are on", {}},
+      {"show", "the profile's description and each rule, on or off, with its ID", {{"NAME", "the profile"}}},
+      {"import", "adds the profile of an interchange file (.lyprofile)", {{"FILE", "the interchange file"}}},
+      {"export", "writes a stored profile to an interchange file",
+       {{"NAME", "the profile"}, {"FILE", "the interchange file; - for standard output"}}},
+      {"delete", "removes a stored profile (never the built-in one)", {{"NAME", "the profile"}}},
+      {"severity", "how much a rule's problems matter in a stored profile",
+       {{"NAME", "the profile"}, {"RULE_ID", "the rule"}, {"SEVERITY", "error, warning or info"}}},
+      {"use", "makes a stored profile the working profile", {{"NAME", "the profile"}}},
+      {"edit", "prints (and pictures) the rules tree of the profiles dialog for the working profile", {}},
+      {"dialog", "opens the profiles dialog, prints its profile list and closes it without changes", {}},
+  };
+  for (const Action& action : actions) {
+    CLI::App* sub = app.add_subcommand(action.fName, action.fSummary);
+    sub->footer("");
+    sub->callback([arguments, name = std::string(action.fName)] { arguments->fAction = name; });
+    // Operands are collected in order into one list, each its own positional.
+    auto slots = std::make_shared<std::vector<std::string>>(action.fOperands.size());
+    for (std::size_t n = 0; n < action.fOperands.size(); ++n)
+      sub->add_option(action.fOperands[n].first, (*slots)[n], action.fOperands[n].second)->required();
+    sub->parse_complete_callback([arguments, slots] { arguments->fOperands = *slots; });
+    const std::string name = action.fName;
+    if (name == "show") sub->add_flag("--json", arguments->fJson, "the profile as its interchange file has it");
+    if (name == "import")
+      sub->add_flag("--replace", arguments->fReplace, "overwrite the stored profile of the file's name instead");
+    if (name == "edit") {
+      sub->add_option_function<std::string>(
+             "--expand",
+             [arguments](const std::string& value) {
+               if (value != "all") throw CLI::ValidationError("--expand takes all, not " + value);
+               arguments->fExpandAll = true;
+             },
+             "all: every rule's parameters")
+          ->type_name("all");
+    }
+    if (name == "edit") arguments->fWindow.Declare(*sub, "the rules tree");
+    if (name == "dialog") arguments->fWindow.Declare(*sub, "the dialog");
+  }
+  return [arguments](const GlobalOptions& globals) { return Run(globals, *arguments); };
+}
+
 const AppCommandRegistrar gProfiles(
-    {"profiles",
-     "profiles list | show NAME [--json] | import FILE [--replace] | export NAME FILE | delete NAME | "
-     "severity NAME RULE_ID error|warning|info | use NAME | "
-     "edit [--doc FILE] [--expand all] [--png OUT] [--rtl] | dialog [--doc FILE] [--png OUT] [--rtl]",
+    {"profiles", "",
      "list, show, import, export, delete and choose the stored preflight profiles; show a profile's rules",
      "Works on the preflight profiles stored in the application state folder\n"
-     "(--session DIR).\n"
-     "  list               every stored profile, \"*\" before the working one, with\n"
-     "                     how many of its rules are on\n"
-     "  show NAME          the profile's description and each rule, on or off, with\n"
-     "                     its ID; --json the profile as its interchange file has it\n"
-     "  import FILE        adds the profile of an interchange file (.lyprofile); a\n"
-     "                     name that is taken gets a number (\"Print 1\"), and a profile\n"
-     "                     that is stored already, the same in every rule, is not\n"
-     "                     stored twice; --replace overwrites the stored profile of\n"
-     "                     that name instead\n"
-     "  delete NAME        removes a stored profile (never the built-in one)\n"
-     "  severity NAME RULE_ID error|warning|info\n"
-     "                     how much the rule's problems matter in the stored profile\n"
-     "                     NAME (reports show it; preflight --fail-on chooses which\n"
-     "                     fail a run)\n"
-     "  export NAME FILE   writes the stored profile NAME to an interchange file (FILE\n"
-     "                     - for standard output)\n"
-     "  use NAME           makes the stored profile NAME the working profile\n"
-     "  edit               opens the rules tree of the profiles dialog for the working\n"
-     "                     profile (the front document's profile in use with --doc) and\n"
-     "                     prints it as its user reads it: the General node, each\n"
-     "                     category and rule with its box ([x] on, [ ] off, [-] some),\n"
-     "                     and with --expand all every rule's parameters, \"(off)\" after\n"
-     "                     what cannot be used; --png writes a picture of it, --rtl\n"
-     "                     shows it right to left (Hebrew). `layoria run` scripts open\n"
-     "                     the same tree with \"open 5010\" and drive it\n"
-     "  dialog             opens the profiles dialog on the stored profiles (and, with\n"
-     "                     --doc, the document's embedded profile, underlined: \"_\"),\n"
-     "                     prints its profile list (\"> \" before the selected one),\n"
-     "                     the name and the embedded profile, writes a picture with\n"
-     "                     --png and closes it without changes. `layoria run` scripts\n"
-     "                     open it with \"dialog 5000\" and work in it\n"
+     "(--session DIR); `layoria profiles ACTION --help` tells about one action.\n"
+     "  import: a name that is taken gets a number (\"Print 1\"), and a profile that is\n"
+     "    stored already, the same in every rule, is not stored twice\n"
+     "  severity: reports show it; preflight --fail-on chooses which problems fail a run\n"
+     "  edit: prints the rules tree as its user reads it: the General node, each\n"
+     "    category and rule with its box ([x] on, [ ] off, [-] some), and with\n"
+     "    --expand all every rule's parameters, \"(off)\" after what cannot be used;\n"
+     "    the tree is of the front document's profile in use with --doc. `layoria run`\n"
+     "    scripts open the same tree with \"open 5010\" and drive it\n"
+     "  dialog: with --doc, the document's embedded profile too, underlined (\"_\");\n"
+     "    prints \"> \" before the selected profile, the name and the embedded profile.\n"
+     "    `layoria run` scripts open it with \"dialog 5000\" and work in it\n"
      "NAME is the name as stored or as shown, a built-in profile's with or without its\n"
      "brackets (\"Basic\"). A profile that is not there exits with status 2, a file\n"
      "that cannot be read or is not a valid profile with status 3.\n",
-     Run});
+     nullptr, Declare});
 
 }  // namespace
 

@@ -73,25 +73,10 @@ void Print(IDialog* dialog, std::ostream& out) {
 }
 }  // namespace
 
-int RunProfilesDialog(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  std::string document, png;
-  GlobalOptions options = globals;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size() || args[i + 1].empty())
-        throw UsageError{"profiles dialog: " + args[i] + " needs a value"};
-      return args[++i];
-    };
-    if (args[i] == "--doc") {
-      document = value();
-    } else if (args[i] == "--png") {
-      png = value();
-    } else if (args[i] == "--rtl") {
-      options.fLocale = "he_IL";
-    } else {
-      throw UsageError{"profiles dialog: unknown argument " + args[i]};
-    }
-  }
+int RunProfilesDialog(const GlobalOptions& globals, const WindowArguments& arguments) {
+  const std::string& document = arguments.fDocument;
+  const std::string& png = arguments.fPng;
+  const GlobalOptions options = arguments.Apply(globals);
 
   auto application = HostRun::Start(options);
   if (!application || (!document.empty() && !OpenDocumentWindow(document))) return kExitFailure;

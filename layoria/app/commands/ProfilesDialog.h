@@ -9,6 +9,6 @@
 #include "layoria/app/AppCommand.h"
 
 namespace layoria::app {
-// The arguments after "dialog".
-int RunProfilesDialog(const GlobalOptions& globals, const std::vector<std::string>& args);
+struct WindowArguments;
+int RunProfilesDialog(const GlobalOptions& globals, const WindowArguments& arguments);
 }  // namespace layoria::app

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string>
 
+#include <CLI/CLI.hpp>
+
 #include "host/core/CmdUtils.h"
 #include "host/core/ICommand.h"
 #include "host/core/LYFile.h"
@@ -131,28 +133,22 @@ bool OpenDocumentWindow(const std::string& file) {
 
 void PrintShownLines(IControlView* view, const ZmRect& area, std::ostream& out) { PrintRow(view, area, out); }
 
-int RunProfilesEdit(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  std::string document, png;
-  bool expandAll = false;
+void WindowArguments::Declare(CLI::App& app, const std::string& what) {
+  app.add_option("--doc", fDocument, "open the document FILE first, its window in front")->type_name("FILE");
+  app.add_option("--png", fPng, "write a picture of " + what)->type_name("OUT");
+  app.add_flag("--rtl", fRtl, "right to left (Hebrew)");
+}
+
+GlobalOptions WindowArguments::Apply(const GlobalOptions& globals) const {
   GlobalOptions options = globals;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{"profiles edit: " + args[i] + " needs a value"};
-      return args[++i];
-    };
-    if (args[i] == "--doc") {
-      document = value();
-    } else if (args[i] == "--png") {
-      png = value();
-    } else if (args[i] == "--expand") {
-      if (value() != "all") throw UsageError{"profiles edit: --expand takes all"};
-      expandAll = true;
-    } else if (args[i] == "--rtl") {
-      options.fLocale = "he_IL";
-    } else {
-      throw UsageError{"profiles edit: unknown argument " + args[i]};
-    }
-  }
+  if (fRtl) options.fLocale = "he_IL";
+  return options;
+}
+
+int RunProfilesEdit(const GlobalOptions& globals, const WindowArguments& arguments, bool expandAll) {
+  const std::string& document = arguments.fDocument;
+  const std::string& png = arguments.fPng;
+  const GlobalOptions options = arguments.Apply(globals);
 
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;

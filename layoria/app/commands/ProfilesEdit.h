@@ -13,8 +13,20 @@
 class IControlView;
 
 namespace layoria::app {
-// The arguments after "edit".
-int RunProfilesEdit(const GlobalOptions& globals, const std::vector<std::string>& args);
+// The options of the commands that open a view in a window: the document
+// in front, a picture, right to left.
+struct WindowArguments {
+  std::string fDocument;  // --doc FILE
+  std::string fPng;       // --png OUT
+  bool fRtl = false;      // --rtl
+  // Declares them on |app|; |what| is what the picture shows.
+  void Declare(CLI::App& app, const std::string& what);
+  // |globals| with the locale --rtl asks for.
+  GlobalOptions Apply(const GlobalOptions& globals) const;
+};
+
+// profiles edit, with --expand all when |expandAll|.
+int RunProfilesEdit(const GlobalOptions& globals, const WindowArguments& arguments, bool expandAll);
 // Opens the document |file| in its window (the front one); false, with the
 // reason on standard error, when it cannot be opened.
 bool OpenDocumentWindow(const std::string& file);

@@ -15,6 +15,7 @@
 #include "host/ui/IControlView.h"
 #include "layoria/app/HostRun.h"
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 namespace layoria::app {
@@ -216,14 +217,7 @@ bool PrintRule(const IPreflightRuleRegistry* registry, const PreflightRuleID& ru
   return true;
 }
 
-int Run(const GlobalOptions& options, const std::vector<std::string>& given) {
-  bool json = false;
-  std::vector<std::string> args;
-  for (const std::string& arg : given) {
-    if (arg == "--json") json = true;
-    else if (!arg.empty() && arg[0] == '-') throw UsageError{"unknown rules option " + arg};
-    else args.push_back(arg);
-  }
+int Run(const GlobalOptions& options, const std::vector<std::string>& args, bool json) {
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
   InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
@@ -263,8 +257,16 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& given) {
   return complete && application->GetPlugInErrors().empty() ? kExitSuccess : kExitFailure;
 }
 
+ParsedCommand Declare(CLI::App& app) {
+  auto rules = std::make_shared<std::vector<std::string>>();
+  auto json = std::make_shared<bool>(false);
+  app.add_option("RULE_ID", *rules, "only these rules");
+  app.add_flag("--json", *json, "one JSON object: stable keys, the texts in separate fields");
+  return [rules, json](const GlobalOptions& options) { return Run(options, *rules, *json); };
+}
+
 const AppCommandRegistrar gRules(
-    {"rules", "rules [RULE_ID]... [--json]", "list the native preflight rules and their parameters",
+    {"rules", "", "list the native preflight rules and their parameters",
      "Prints every native preflight rule (or only the rules named) by category, in the\n"
      "registry's order, with its parameter tree as the rule UI describes it: each\n"
      "parameter's label in the user-interface locale (--locale), its data key, unit,\n"
@@ -272,7 +274,7 @@ const AppCommandRegistrar gRules(
      "--json prints them as one JSON object instead: stable keys (rule ID, category\n"
      "key, data key, unit code), the texts in separate fields.\n"
      "Exits 3 when a rule carries no rule UI (the Prelumen plug-in did not load).\n",
-     Run});
+     nullptr, Declare});
 }  // namespace
 
 }  // namespace layoria::app

@@ -1,6 +1,9 @@
 // layoria run: runs a script of UI driver steps.
 #include <filesystem>
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "layoria/app/HostRun.h"
 #include "layoria/ui/UIScript.h"
@@ -9,31 +12,25 @@
 namespace layoria::app {
 
 namespace {
-int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  std::string scriptPath;
-  std::vector<std::string> resources;
+struct Arguments {
+  std::string fScript;
+  std::vector<std::string> fResources;
+  std::string fPlugin;
+};
+
+int Run(const GlobalOptions& options, const Arguments& arguments) {
+  const std::string& scriptPath = arguments.fScript;
+  const std::vector<std::string>& resources = arguments.fResources;
   PluginID plugin = 0;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--resources" || args[i] == "--plugin") {
-      if (i + 1 >= args.size()) throw UsageError{args[i] + " needs a value"};
-      if (args[i] == "--resources") {
-        resources.push_back(args[++i]);
-      } else {
-        try {
-          plugin = static_cast<PluginID>(std::stoul(args[++i], nullptr, 0));
-        } catch (...) {
-          throw UsageError{"--plugin takes an ID, not \"" + args[i] + "\""};
-        }
-      }
-    } else if (!args[i].empty() && args[i][0] == '-') {
-      throw UsageError{"unknown run argument " + args[i]};
-    } else if (scriptPath.empty()) {
-      scriptPath = args[i];
-    } else {
-      throw UsageError{"run takes one script"};
+  if (!arguments.fPlugin.empty()) {
+    try {
+      std::size_t used = 0;
+      plugin = static_cast<PluginID>(std::stoul(arguments.fPlugin, &used, 0));
+      if (used != arguments.fPlugin.size()) throw std::invalid_argument(arguments.fPlugin);
+    } catch (...) {
+      throw UsageError{"--plugin takes an ID, not \"" + arguments.fPlugin + "\""};
     }
   }
-  if (scriptPath.empty()) throw UsageError{"run needs a SCRIPT"};
 
   // The script is read and checked before the host starts.
   std::string error;
@@ -64,7 +61,18 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
   return kExitSuccess;
 }
 
-const AppCommandRegistrar gRun({"run", "run SCRIPT [--resources FILE]... [--plugin ID]",
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  app.add_option("SCRIPT", arguments->fScript, "the script")->required();
+  app.add_option("--resources", arguments->fResources, "a compiled resource file whose views \"open\" shows (repeatable)")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+  app.add_option("--plugin", arguments->fPlugin, "whose views \"open\" and \"dialog\" show by default (default: the file's, else Prelumen 0x9C01)")
+      ->type_name("ID");
+  return [arguments](const GlobalOptions& options) { return Run(options, *arguments); };
+}
+
+const AppCommandRegistrar gRun({"run", "",
                                 "run a script of UI steps (click, type, key, pick, expect, shot ...)",
                                 "Runs SCRIPT, one step per line (see docs/views.md, \"Scripts\"): it opens\n"
                                 "views in windows and drives them as a person would. The first step that\n"
@@ -72,11 +80,8 @@ const AppCommandRegistrar gRun({"run", "run SCRIPT [--resources FILE]... [--plug
                                 "a script that cannot be read or checked runs nothing (exit 3).\n"
                                 "\"dialog ID\" opens a view as a modal dialog that the following steps drive;\n"
                                 "\"book FILE\" shows a book in the book panel.\n"
-                                "  --resources FILE  a compiled resource file whose views \"open\" shows\n"
-                                "  --plugin ID       whose views \"open\" and \"dialog\" show by default (default:\n"
-                                "                    the file's, else Prelumen 0x9C01)\n"
                                 "Pictures (\"shot FILE\") are written relative to the script's folder.\n",
-                                Run});
+                                nullptr, Declare});
 }  // namespace
 
 }  // namespace layoria::app

@@ -1,6 +1,9 @@
 // layoria shot: a PNG picture of a view resource in a window.
 #include <cstdio>
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "host/core/LocaleSetting.h"
 #include "host/ui/IWindow.h"
@@ -22,28 +25,23 @@ uint32 ParseID(const std::string& option, const std::string& text) {
   throw UsageError{option + " takes an ID (a number or 0x...), not \"" + text + "\""};
 }
 
-int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
-  std::vector<std::string> resources;
-  std::string png;
-  std::string title;
-  RsrcID view = 0;
-  bool haveView = false, list = false;
-  PluginID plugin = 0;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError{args[i] + " needs a value"};
-      return args[++i];
-    };
-    if (args[i] == "--resources") resources.push_back(value());
-    else if (args[i] == "--view") {
-      view = ParseID("--view", value());
-      haveView = true;
-    } else if (args[i] == "--plugin") plugin = ParseID("--plugin", value());
-    else if (args[i] == "--png") png = value();
-    else if (args[i] == "--title") title = value();
-    else if (args[i] == "--list") list = true;
-    else throw UsageError{"unknown shot argument " + args[i]};
-  }
+struct Arguments {
+  std::vector<std::string> fResources;
+  std::string fPng;
+  std::string fTitle;
+  std::string fView;
+  std::string fPlugin;
+  bool fList = false;
+};
+
+int Run(const GlobalOptions& options, const Arguments& arguments) {
+  const std::vector<std::string>& resources = arguments.fResources;
+  const std::string& png = arguments.fPng;
+  const std::string& title = arguments.fTitle;
+  const bool list = arguments.fList;
+  const bool haveView = !arguments.fView.empty();
+  const RsrcID view = haveView ? ParseID("--view", arguments.fView) : 0;
+  PluginID plugin = arguments.fPlugin.empty() ? 0 : ParseID("--plugin", arguments.fPlugin);
   if (!list && !haveView) throw UsageError{"shot needs --view ID (or --list)"};
   if (!list && png.empty()) throw UsageError{"shot needs --png FILE"};
 
@@ -92,16 +90,25 @@ int Run(const GlobalOptions& options, const std::vector<std::string>& args) {
   return kExitSuccess;
 }
 
-const AppCommandRegistrar gShot({"shot", "shot --view ID --png FILE | --list [--resources FILE]... [--plugin ID] [--title TEXT]",
-                                 "write a PNG picture of a view resource in a window",
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  app.add_option("--view", arguments->fView, "the view resource (a number or 0x...)")->type_name("ID");
+  app.add_option("--png", arguments->fPng, "the picture to write")->type_name("FILE");
+  app.add_option("--resources", arguments->fResources,
+                 "a compiled resource file (lyrc's output) to load first; its views are the ones shown unless --plugin "
+                 "says else (repeatable)")
+      ->type_name("FILE")
+      ->allow_extra_args(false);
+  app.add_option("--plugin", arguments->fPlugin, "whose views (default: the file's, else Prelumen 0x9C01)")->type_name("ID");
+  app.add_option("--title", arguments->fTitle, "the window's title (a translation key or plain text)")->type_name("TEXT");
+  app.add_flag("--list", arguments->fList, "print the view IDs there are instead, one a line");
+  return [arguments](const GlobalOptions& options) { return Run(options, *arguments); };
+}
+
+const AppCommandRegistrar gShot({"shot", "", "write a PNG picture of a view resource in a window",
                                  "Makes the widgets of view resource ID and draws them in a window with a\n"
-                                 "title bar, as the user would see it, into FILE.\n"
-                                 "  --resources FILE  a compiled resource file (lyrc's output) to load first;\n"
-                                 "                    its views are the ones shown unless --plugin says else\n"
-                                 "  --plugin ID       whose views (default: the file's, else Prelumen 0x9C01)\n"
-                                 "  --title TEXT      the window's title (a translation key or plain text)\n"
-                                 "  --list            print the view IDs there are instead, one a line\n",
-                                 Run});
+                                 "title bar, as the user would see it, into FILE.\n",
+                                 nullptr, Declare});
 }  // namespace
 
 }  // namespace layoria::app
