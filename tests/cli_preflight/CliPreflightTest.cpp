@@ -243,6 +243,27 @@ TEST_F(CliPreflight, JUnitAndSarifDescribeTheWholeRun) {
   const Result counted = Layoria({"preflight", "--json", files[1]});
   EXPECT_EQ(errors, nlohmann::json::parse(counted.fOut)["errors"].get<std::size_t>());
   EXPECT_NE(sarif.fErr.find("2 files checked, 1 with problems"), std::string::npos) << "the summary beside it";
+
+  // The HTML report of one file on standard output, the same as its --report;
+  // for several files there is no one HTML page to write.
+  const Result html = Layoria({"preflight", "--format=html", files[1], "--report", (fFolder / "r.html").string()});
+  EXPECT_EQ(html.fStatus, 1) << html.fErr;
+  std::ifstream written(fFolder / "r.html");
+  const std::string report((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(html.fOut.rfind("<!DOCTYPE html>", 0), 0u) << html.fOut.substr(0, 80);
+  EXPECT_NE(html.fOut.find("LYPF_MissingFonts"), std::string::npos);
+  const auto rows = [](const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find("<tr"); at != std::string::npos; at = text.find("<tr", at + 1)) ++count;
+    return count;
+  };
+  EXPECT_EQ(rows(html.fOut), rows(report)) << "the same rows as the report beside the file (its paths are relative)";
+  EXPECT_GT(rows(report), 5u);
+  args[2] = "html";
+  const Result several = Layoria(args);
+  EXPECT_EQ(several.fStatus, 2) << several.fErr;
+  EXPECT_NE(several.fErr.find("--format html describes one document"), std::string::npos) << several.fErr;
+  EXPECT_TRUE(several.fOut.empty());
 }
 
 // Both formats follow their schemas, for a book and for problems of a rule

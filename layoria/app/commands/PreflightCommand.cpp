@@ -8,7 +8,9 @@
 // still checked. Exit status: 0 no problems, 1 problems found, 2 a usage
 // error, 3 an input could not be read or checked.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -487,6 +489,33 @@ bool CheckBook(PreflightEngine& engine, doc::Book& book, const ProfileChoice& ch
 
 // The report of |checked|: the --report file itself for one file, else that
 // name with "-NAME" of each checked file before the extension.
+// The HTML report of |checked| on standard output: written by the engine
+// into a private temporary folder, copied out, and the folder removed.
+bool PrintHtml(const Checked& checked) {
+  std::error_code ec;
+  std::string pattern = (fs::temp_directory_path(ec) / "layoria-html-XXXXXX").string();
+  if (ec || !mkdtemp(pattern.data())) {
+    std::cerr << "layoria: no temporary folder for the HTML report\n";
+    return false;
+  }
+  const fs::path folder = pattern;
+  const fs::path file = folder / "report.html";
+  InterfacePtr<IPreflightReportWriter> writer(checked.fResults);
+  const ErrorCode error =
+      writer ? writer->WriteReport(WideString(checked.fName), checked.fBook, ZmString(checked.fProfile, ZmString::kNoTranslate),
+                                   LYFile(file), true)
+             : kFailure;
+  bool printed = false;
+  if (error == kSuccess) {
+    std::ifstream in(file, std::ios::binary);
+    std::cout << in.rdbuf();
+    printed = in.good() || in.eof();
+  }
+  fs::remove_all(folder, ec);
+  if (!printed) std::cerr << "layoria: " << checked.fName << ": the HTML report could not be written (error " << error << ")\n";
+  return printed;
+}
+
 bool WriteReport(const Checked& checked, const std::string& report, bool several) {
   fs::path file = report;
   if (several)
@@ -524,6 +553,11 @@ int Run(const GlobalOptions& globals, const Arguments& arguments) {
   for (const std::string& input : arguments.fInputs)
     if (!Expand(input, arguments.fRecursive, &files)) unreadable = true;
 
+  if (arguments.fFormat == "html" && files.size() > 1) {
+    std::cerr << "layoria: preflight: --format html describes one document or book; for several, use --report "
+                 "FILE.html\n";
+    return kExitUsage;
+  }
   auto application = HostRun::Start(globals);
   if (!application) return kExitFailure;
   PreflightEngine* engine = PreflightEngine::Current();
@@ -564,6 +598,9 @@ int Run(const GlobalOptions& globals, const Arguments& arguments) {
     if (arguments.fJson)
       std::cout << CheckedJson(checked).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     else if (arguments.fFormat == "text") PrintText(checked, std::cout);
+    else if (arguments.fFormat == "html") {
+      if (!PrintHtml(checked)) ++notChecked;
+    }
     else whole.push_back(ToCheckedFile(checked, arguments.fFailOn));
     if (checked.Failing(arguments.fFailOn) > 0) {
       ++withProblems;
@@ -603,9 +640,10 @@ ParsedCommand Declare(CLI::App& app) {
       ->type_name("NAME|FILE");
   app.add_option("--format", arguments->fFormat,
                  "text (the default); json, one JSON object per file (docs/preflight.md); junit, JUnit XML with a test "
-                 "case per rule and file; sarif, SARIF 2.1.0 with a result per problem")
+                 "case per rule and file; sarif, SARIF 2.1.0 with a result per problem; html, the HTML report of one document or "
+                 "book")
       ->type_name("FORMAT")
-      ->check(CLI::IsMember({"text", "json", "junit", "sarif"}));
+      ->check(CLI::IsMember({"text", "json", "junit", "sarif", "html"}));
   app.add_flag_callback("--json", [arguments] { arguments->fFormat = "json"; }, "--format json");
   app.add_option("--report", arguments->fReports,
                  "also write the engine's report, in the format of FILE's extension (.html, .json, .txt); repeatable; "
