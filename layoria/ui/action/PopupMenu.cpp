@@ -23,6 +23,7 @@ namespace {
 constexpr ZmReal kItemHeight = 20.0;
 constexpr ZmReal kSeparatorHeight = 8.0;
 constexpr ZmReal kCheckColumn = 22.0;
+constexpr ZmReal kShadowOffset = 2.0;
 
 WideString Shown(ZmString text) {
   text.Translate();
@@ -31,7 +32,10 @@ WideString Shown(ZmString text) {
 
 class MenuOverlay final : public WindowOverlay {
 public:
-  ZmRect GetOverlayBounds() const override { return fBounds; }
+  // The menu and its shadow.
+  ZmRect GetOverlayBounds() const override {
+    return ZmRect(fBounds.Left(), fBounds.Top(), fBounds.Right() + kShadowOffset, fBounds.Bottom() + kShadowOffset);
+  }
   void DrawOverlay(IGraphicsPort* port) override;
   void OverlayDismissed() override;
   ZmRect fBounds;
@@ -58,7 +62,7 @@ void MenuOverlay::DrawOverlay(IGraphicsPort* port) {
   const RGBColor background = WidgetDrawing::Color(kInterfacePaletteBackground);
   // A soft shadow, the face and the frame.
   ZmRect shadow = fBounds;
-  shadow.MoveRel(2.0, 2.0);
+  shadow.MoveRel(kShadowOffset, kShadowOffset);
   WidgetDrawing::FillRect(port, shadow, WidgetDrawing::Mix(WidgetDrawing::Color(kInterfaceShadow), background, 0.5));
   WidgetDrawing::FillRect(port, fBounds, WidgetDrawing::Color(kInterfaceEditBackground));
   WidgetDrawing::FrameRect(port, fBounds, WidgetDrawing::Color(kInterfaceFrame));
