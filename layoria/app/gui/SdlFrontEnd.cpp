@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
@@ -65,7 +66,14 @@ std::string TitleOf(IWindow* window) {
   return title.GetUTF8String();
 }
 
-ZmPoint PointOf(int x, int y) { return ZmPoint(static_cast<ZmReal>(x), static_cast<ZmReal>(y)); }
+// Window units per point for a window on |native|'s display, where the
+// desktop counts in pixels and leaves the scaling to the application.
+ZmReal DisplayScaleOf(SDL_Window* native) {
+  float dpi = 0.0f;
+  const int display = SDL_GetWindowDisplayIndex(native);
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+  return NativeScale::ForDisplay(dpi, std::getenv("GDK_SCALE"));
+}
 }  // namespace
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Start(std::string* error) {
@@ -141,8 +149,6 @@ void SdlFrontEnd::Sync() {
     IWindow* window = it->get();
     if (!window || !window->IsOpen()) continue;
     const ZmRect content = window->GetContentBounds();
-    const int width = std::max(1, static_cast<int>(std::ceil(content.Width())));
-    const int height = std::max(1, static_cast<int>(std::ceil(content.Height())));
     auto found = fWindows.find(window);
     if (found == fWindows.end()) {
       NativeWindow native;
@@ -150,25 +156,40 @@ void SdlFrontEnd::Sync() {
       // New windows side by side from the left, the panel beside its document.
       SDL_Rect screen{0, 0, 1280, 1024};
       SDL_GetDisplayUsableBounds(0, &screen);
+      const int width = native.fScale.ToUnits(content.Width()), height = native.fScale.ToUnits(content.Height());
       if (fNextX + width > screen.x + screen.w) fNextX = screen.x + 24;
-      native.fWindow = SDL_CreateWindow(native.fTitle.c_str(), fNextX, screen.y + 48, width, height, SDL_WINDOW_RESIZABLE);
-      fNextX += width + 16;
+      native.fWindow = SDL_CreateWindow(native.fTitle.c_str(), fNextX, screen.y + 48, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (!native.fWindow) continue;
-      if (Window* host = Window::From(window)) {
-        const ZmPoint minimum = host->GetMinimumContentSize();
-        SDL_SetWindowMinimumSize(native.fWindow, std::max(1, static_cast<int>(std::ceil(minimum.X()))),
-                                 std::max(1, static_cast<int>(std::ceil(minimum.Y()))));
-      }
       native.fRenderer = SDL_CreateRenderer(native.fWindow, -1, 0);
       if (!native.fRenderer) native.fRenderer = SDL_CreateRenderer(native.fWindow, -1, SDL_RENDERER_SOFTWARE);
       native.fWidth = width;
       native.fHeight = height;
+      // A desktop that scales for us gives a drawable larger than the
+      // window; one that counts pixels leaves it to us, and the window
+      // grows by the display's scale.
+      int pixelWidth = width, pixelHeight = height;
+      if (native.fRenderer) SDL_GetRendererOutputSize(native.fRenderer, &pixelWidth, &pixelHeight);
+      if (pixelWidth <= width) {
+        native.fScale = NativeScale(DisplayScaleOf(native.fWindow), width, pixelWidth);
+        native.fWidth = native.fScale.ToUnits(content.Width());
+        native.fHeight = native.fScale.ToUnits(content.Height());
+        if (native.fWidth != width || native.fHeight != height)
+          SDL_SetWindowSize(native.fWindow, native.fWidth, native.fHeight);
+      }
+      fNextX += native.fWidth + 16;
+      if (Window* host = Window::From(window)) {
+        const ZmPoint minimum = host->GetMinimumContentSize();
+        SDL_SetWindowMinimumSize(native.fWindow, native.fScale.ToUnits(minimum.X()), native.fScale.ToUnits(minimum.Y()));
+      }
       window->AddRef();  // held while it is shown
-      fWindows.emplace(window, native);
+      auto [added, inserted] = fWindows.emplace(window, native);
+      Rescale(window, added->second);
       window->InvalidateAll();
       continue;
     }
     NativeWindow& native = found->second;
+    const int width = native.fScale.ToUnits(content.Width()), height = native.fScale.ToUnits(content.Height());
     if (native.fWidth != width || native.fHeight != height) {
       SDL_SetWindowSize(native.fWindow, width, height);
       native.fWidth = width;
@@ -193,6 +214,20 @@ void SdlFrontEnd::DropWindow(IWindow* window) {
   window->Release();
 }
 
+void SdlFrontEnd::Rescale(IWindow* window, NativeWindow& native) {
+  int width = native.fWidth, height = native.fHeight;
+  SDL_GetWindowSize(native.fWindow, &width, &height);
+  int pixelWidth = width, pixelHeight = height;
+  if (native.fRenderer) SDL_GetRendererOutputSize(native.fRenderer, &pixelWidth, &pixelHeight);
+  native.fScale = NativeScale(native.fScale.UnitsPerPoint(), width, pixelWidth);
+  if (Window* host = Window::From(window)) host->SetDeviceScale(native.fScale.PixelsPerPoint());
+}
+
+ZmPoint SdlFrontEnd::ContentPoint(IWindow* window, int x, int y) const {
+  auto found = fWindows.find(window);
+  return found != fWindows.end() ? found->second.fScale.ToContent(x, y) : NativeScale().ToContent(x, y);
+}
+
 void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
   Window* host = Window::From(window);
   if (!host || !native.fRenderer) return;
@@ -201,10 +236,13 @@ void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
   const CairoGraphicsPort& picture = host->UpdatedPicture();
   // The content without the host's own title bar and border: the native
   // window has its own.
-  const int left = static_cast<int>(Window::kBorderWidth);
-  const int top = static_cast<int>(Window::kBorderWidth + Window::kTitleBarHeight);
-  const int width = std::min(native.fWidth, picture.GetPixelWidth() - left);
-  const int height = std::min(native.fHeight, picture.GetPixelHeight() - top);
+  const ZmReal scale = host->GetDeviceScale();
+  const int left = ToInt32Rounded(Window::kBorderWidth * scale);
+  const int top = ToInt32Rounded((Window::kBorderWidth + Window::kTitleBarHeight) * scale);
+  int outputWidth = native.fWidth, outputHeight = native.fHeight;
+  SDL_GetRendererOutputSize(native.fRenderer, &outputWidth, &outputHeight);
+  const int width = std::min(outputWidth, picture.GetPixelWidth() - left);
+  const int height = std::min(outputHeight, picture.GetPixelHeight() - top);
   if (width <= 0 || height <= 0) return;
   int textureWidth = 0, textureHeight = 0;
   if (native.fTexture) SDL_QueryTexture(native.fTexture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -222,7 +260,7 @@ void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
   SDL_RenderPresent(native.fRenderer);
 }
 
-bool SdlFrontEnd::ResizePanel(IWindow* window, int width, int height) {
+bool SdlFrontEnd::ResizePanel(IWindow* window, ZmReal width, ZmReal height) {
   InterfacePtr<IPanelMgr> panels(HostRun::QueryOnApplication<IPanelMgr>(IID_IPANELMGR));
   if (!panels) return false;
   // A panel window holds its menu strip and the panel, whose view knows its
@@ -270,12 +308,12 @@ void SdlFrontEnd::PlaceTextInput() {
   IEventHandler* focus = window->GetKeyFocus();
   InterfacePtr<IControlView> view(focus, IID_ICONTROLVIEW);
   if (!view) return;
-  // Mouse points go to the host window unchanged, so the widget's place in
-  // the window's content is its place in the native window too.
+  // The widget's place in the window's content, in the native window's units.
+  const NativeScale& scale = fWindows[window].fScale;
   const ZmRect box = view->GetBBox();
-  const int rect[4] = {static_cast<int>(std::floor(box.Left())), static_cast<int>(std::floor(box.Top())),
-                       std::max(1, static_cast<int>(std::ceil(box.Width()))),
-                       std::max(1, static_cast<int>(std::ceil(box.Height())))};
+  const int rect[4] = {static_cast<int>(std::floor(box.Left() * scale.UnitsPerPoint())),
+                       static_cast<int>(std::floor(box.Top() * scale.UnitsPerPoint())), scale.ToUnits(box.Width()),
+                       scale.ToUnits(box.Height())};
   if (focused == fTextInputWindow && std::equal(rect, rect + 4, fTextInputRect)) return;
   fTextInputWindow = focused;
   std::copy(rect, rect + 4, fTextInputRect);
@@ -315,12 +353,20 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
           return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           // The host may keep a minimum size; the native window follows it.
-          if (!ResizePanel(window, event.window.data1, event.window.data2))
-            window->SetContentSize(event.window.data1, event.window.data2);
-          window->InvalidateAll();
           NativeWindow& native = fWindows[window];
+          const ZmReal width = native.fScale.ToPoints(event.window.data1);
+          const ZmReal height = native.fScale.ToPoints(event.window.data2);
+          if (!ResizePanel(window, width, height)) window->SetContentSize(width, height);
           native.fWidth = event.window.data1;
           native.fHeight = event.window.data2;
+          Rescale(window, native);
+          window->InvalidateAll();
+          return;
+        }
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+          // Another display may have another scale.
+          Rescale(window, fWindows[window]);
+          window->InvalidateAll();
           return;
         }
         case SDL_WINDOWEVENT_EXPOSED: {
@@ -338,7 +384,7 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       IWindow* window = HostWindowOf(event.motion.windowID);
       if (!window) return;
       const bool held = (event.motion.state & SDL_BUTTON_LMASK) != 0;
-      Send(window, IEvent(held ? IEvent::kMouseDrag : IEvent::kMouseMove, PointOf(event.motion.x, event.motion.y),
+      Send(window, IEvent(held ? IEvent::kMouseDrag : IEvent::kMouseMove, ContentPoint(window, event.motion.x, event.motion.y),
                           ModifiersOf(SDL_GetModState())));
       return;
     }
@@ -349,7 +395,7 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       if (!window) return;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (down) window->BringToFront();
-      const ZmPoint point = PointOf(event.button.x, event.button.y);
+      const ZmPoint point = ContentPoint(window, event.button.x, event.button.y);
       IEvent e(down ? (event.button.clicks >= 2 ? IEvent::kLButtonDblClk : IEvent::kLButtonDn) : IEvent::kLButtonUp,
                point, ModifiersOf(SDL_GetModState()));
       e.SetClickCount(std::max<int>(1, event.button.clicks));
@@ -361,7 +407,7 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       if (!window || event.wheel.y == 0) return;
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      Send(window, IEvent::Wheel(PointOf(x, y), event.wheel.y, ModifiersOf(SDL_GetModState())));
+      Send(window, IEvent::Wheel(ContentPoint(window, x, y), event.wheel.y, ModifiersOf(SDL_GetModState())));
       return;
     }
     case SDL_KEYDOWN:
