@@ -20,6 +20,7 @@
 #include "host/ui/panel/IPanelMgr.h"
 #include "host/ui/IdleTask.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/ui/TextComposition.h"
 #include "layoria/ui/Window.h"
 #include "layoria/ui/WindowList.h"
 #include "layoria/ui/graphics/CairoGraphicsPort.h"
@@ -78,9 +79,8 @@ ZmReal DisplayScaleOf(SDL_Window* native) {
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Start(std::string* error) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The host's edit boxes do not draw a composition of their own: the input
-  // method shows what is being composed in its pre-edit window, placed at
-  // the focused edit box.
+  // The focused edit box draws what the input method composes at its caret;
+  // the input method's own windows (its candidates) open beside the box.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("no display can be used: ") + SDL_GetError();
@@ -97,6 +97,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Start(std::string* error) {
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
+  TextComposition::End();
   InterfacePtr<IUIDriver> driver(QueryUIDriver());
   if (driver && driver->GetInputSource() == this) driver->SetInputSource(fPreviousSource);
   while (!fWindows.empty()) DropWindow(fWindows.begin()->first);
@@ -128,6 +129,7 @@ bool SdlFrontEnd::RunNextStep() {
     active = true;
     fLastFullDraw = now;
   }
+  KeepComposition();
   for (auto& [window, native] : fWindows) Draw(window, native, active);
   PlaceTextInput();
   if (fWindows.empty()) fQuit = true;
@@ -300,6 +302,23 @@ void SdlFrontEnd::Close(IWindow* window) {
   window->Close();
 }
 
+void SdlFrontEnd::EndComposition() {
+  fComposition.clear();
+  TextComposition::End();
+}
+
+void SdlFrontEnd::KeepComposition() {
+  if (fComposition.empty()) return;
+  IWindow* window = fWindows.count(fCompositionWindow) ? fCompositionWindow : nullptr;
+  InterfacePtr<IControlView> box(window ? window->GetKeyFocus() : nullptr, IID_ICONTROLVIEW);
+  if (!TextComposition::TextFor(box.get()).empty()) return;
+  // The focus went elsewhere (a click): the composition is given up, and the
+  // input method starts afresh rather than commit it to another box.
+  EndComposition();
+  SDL_StopTextInput();
+  SDL_StartTextInput();
+}
+
 void SdlFrontEnd::PlaceTextInput() {
   SDL_Window* focused = SDL_GetKeyboardFocus();
   if (!focused) return;
@@ -343,13 +362,13 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Close(window); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          fComposition.clear();
+          EndComposition();
           window->BringToFront();
           return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // A composition does not outlive the focus: the keys are given
           // back to the widgets.
-          fComposition.clear();
+          EndComposition();
           return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           // The host may keep a minimum size; the native window follows it.
@@ -427,13 +446,20 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       }
       return;
     }
-    case SDL_TEXTEDITING:
-      // Composition in progress: nothing reaches the host until the input
-      // method commits it. An empty composition means it was cancelled.
+    case SDL_TEXTEDITING: {
+      // Composition in progress: the focused box shows it, and nothing
+      // reaches the host's widgets until the input method commits it. An
+      // empty composition means it was cancelled.
       fComposition = event.edit.text;
+      IWindow* window = HostWindowOf(event.edit.windowID);
+      fCompositionWindow = window;
+      InterfacePtr<IControlView> box(window ? window->GetKeyFocus() : nullptr, IID_ICONTROLVIEW);
+      if (fComposition.empty() || !box) TextComposition::End();
+      else TextComposition::Set(box.get(), WideString(fComposition), event.edit.start);
       return;
+    }
     case SDL_TEXTINPUT: {
-      fComposition.clear();
+      EndComposition();
       IWindow* window = HostWindowOf(event.text.windowID);
       if (!window) return;
       const EventModifiers modifiers = ModifiersOf(SDL_GetModState()) & kShiftModifier;

@@ -74,6 +74,10 @@ private:
   // window with the keyboard focus is, so that its candidate and pre-edit
   // windows open beside it.
   void PlaceTextInput();
+  // The input method's composition is over (committed, cancelled or left).
+  void EndComposition();
+  // Gives the composition up when its box no longer has the focus.
+  void KeepComposition();
 
   std::map<IWindow*, NativeWindow> fWindows;
   bool fQuit = false;
@@ -81,9 +85,11 @@ private:
   int fNextX = 24;                  // where the next new window goes
   EventModifiers fModifiers = kNoModifiers;
   UIInputSource* fPreviousSource = nullptr;
-  // The text the input method is composing and has not committed yet; the
-  // committed text arrives once, as text input, and ends it.
+  // The text the input method is composing and has not committed yet (the
+  // focused edit box draws it); the committed text arrives once, as text
+  // input, and ends it.
   std::string fComposition;
+  IWindow* fCompositionWindow = nullptr;  // where it is composed (not counted)
   SDL_Window* fTextInputWindow = nullptr;  // where the input rectangle was last put
   int fTextInputRect[4] = {0, 0, 0, 0};
 };
