@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
@@ -23,6 +24,8 @@
 #include "layoria/ui/TextComposition.h"
 #include "layoria/ui/Window.h"
 #include "layoria/ui/WindowList.h"
+#include "layoria/ui/action/ApplicationMenus.h"
+#include "layoria/ui/action/PopupMenu.h"
 #include "layoria/ui/graphics/CairoGraphicsPort.h"
 
 namespace layoria::app {
@@ -302,6 +305,16 @@ void SdlFrontEnd::Close(IWindow* window) {
   window->Close();
 }
 
+void SdlFrontEnd::ToggleMenus(IWindow* window) {
+  // An open menu closes as Escape closes it: the focus goes back.
+  if (!PopupMenu::IsOpen()) {
+    ApplicationMenus::OpenFromKeyboard(window);
+    return;
+  }
+  Send(window, IEvent::Key(IEvent::kKeyDown, kVirtualEscapeKey, 0, kNoModifiers));
+  PopupMenu::Close();  // a menu of another window's
+}
+
 void SdlFrontEnd::EndComposition() {
   fComposition.clear();
   TextComposition::End();
@@ -409,6 +422,7 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      fAltAlone = false;
       if (event.button.button != SDL_BUTTON_LEFT) return;
       IWindow* window = HostWindowOf(event.button.windowID);
       if (!window) return;
@@ -438,6 +452,14 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       if (!fComposition.empty()) return;
       const EventModifiers modifiers = ModifiersOf(event.key.keysym.mod);
       const IEvent::EventType type = event.type == SDL_KEYDOWN ? IEvent::kKeyDown : IEvent::kKeyUp;
+      // F10, or Alt pressed and let go alone, opens the window's menus (and
+      // closes them again).
+      const bool alt = event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT;
+      if (event.type == SDL_KEYDOWN) fAltAlone = alt && !event.key.repeat;
+      if (event.key.keysym.sym == SDLK_F10 || (alt && event.type == SDL_KEYUP && std::exchange(fAltAlone, false))) {
+        if (event.type == SDL_KEYDOWN || alt) ToggleMenus(window);
+        return;
+      }
       if (const VirtualKey key = KeyOf(event.key.keysym.sym); key != kVirtualNullKey) {
         Send(window, IEvent::Key(type, key, 0, modifiers));
       } else if ((modifiers & kControlModifier) && event.key.keysym.sym >= 0x20 && event.key.keysym.sym < 0x7F) {

@@ -74,6 +74,8 @@ private:
   // window with the keyboard focus is, so that its candidate and pre-edit
   // windows open beside it.
   void PlaceTextInput();
+  // Opens |window|'s menus from the keyboard, or closes the open menu.
+  void ToggleMenus(IWindow* window);
   // The input method's composition is over (committed, cancelled or left).
   void EndComposition();
   // Gives the composition up when its box no longer has the focus.
@@ -84,6 +86,7 @@ private:
   unsigned int fLastFullDraw = 0;  // SDL ticks
   int fNextX = 24;                  // where the next new window goes
   EventModifiers fModifiers = kNoModifiers;
+  bool fAltAlone = false;  // Alt is down and nothing else happened since
   UIInputSource* fPreviousSource = nullptr;
   // The text the input method is composing and has not committed yet (the
   // focused edit box draws it); the committed text arrives once, as text

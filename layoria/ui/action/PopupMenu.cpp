@@ -47,6 +47,7 @@ struct OpenMenu {
   InterfacePtr<IWindow> fWindow;
   std::vector<IActionManager::ItemState> fItems;
   std::vector<ZmRect> fRects;  // in window content coordinates
+  int32 fHighlight = -1;
   MenuOverlay fOverlay;
 };
 std::unique_ptr<OpenMenu> gMenu;
@@ -74,7 +75,10 @@ void MenuOverlay::DrawOverlay(IGraphicsPort* port) {
       continue;
     }
     const bool enabled = (item.fState & kEnabledAction) != 0;
-    const RGBColor text = WidgetDrawing::Color(enabled ? kInterfaceText : kInterfaceDisabledText);
+    const bool current = static_cast<int32>(i) == gMenu->fHighlight;
+    if (current) WidgetDrawing::FillRect(port, r, WidgetDrawing::Color(kInterfaceSelectionBackground));
+    const RGBColor text =
+        WidgetDrawing::Color(current ? kInterfaceSelectionText : enabled ? kInterfaceText : kInterfaceDisabledText);
     if (item.fState & kSelectedAction) {
       // A check mark in the left column.
       port->newpath();
@@ -164,6 +168,42 @@ IWindow* PopupMenu::GetWindow() { return gMenu ? gMenu->fWindow.get() : nullptr;
 const std::vector<IActionManager::ItemState>& PopupMenu::GetItems() {
   static const std::vector<IActionManager::ItemState> kNone;
   return gMenu ? gMenu->fItems : kNone;
+}
+
+namespace {
+bool CanBeCurrent(int32 index) {
+  if (!gMenu || index < 0 || index >= static_cast<int32>(gMenu->fItems.size())) return false;
+  const auto& item = gMenu->fItems[index];
+  return !item.IsSeparator() && (item.fState & kEnabledAction) != 0;
+}
+}  // namespace
+
+int32 PopupMenu::GetHighlight() { return gMenu ? gMenu->fHighlight : -1; }
+
+void PopupMenu::SetHighlight(int32 index) {
+  if (!gMenu) return;
+  if (!CanBeCurrent(index)) index = -1;
+  if (index == gMenu->fHighlight) return;
+  gMenu->fHighlight = index;
+  if (gMenu->fWindow) gMenu->fWindow->Invalidate(gMenu->fOverlay.GetOverlayBounds());
+}
+
+void PopupMenu::MoveHighlight(int32 steps) {
+  if (!gMenu || steps == 0) return;
+  const auto count = static_cast<int32>(gMenu->fItems.size());
+  const int32 direction = steps > 0 ? 1 : -1;
+  int32 at = gMenu->fHighlight;
+  for (int32 moved = 0; moved < std::abs(steps); ++moved) {
+    // At most once round the menu: a menu without enabled items has no current one.
+    int32 next = at;
+    for (int32 tried = 0; tried < count; ++tried) {
+      next = next < 0 ? (direction > 0 ? 0 : count - 1) : (next + direction + count) % count;
+      if (CanBeCurrent(next)) break;
+    }
+    if (!CanBeCurrent(next)) return;
+    at = next;
+  }
+  SetHighlight(at);
 }
 
 ZmRect PopupMenu::ItemRect(int32 index) {
