@@ -375,12 +375,14 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Close(window); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+          fAltAlone = false;  // the Alt of Alt+Tab that brought us here
           EndComposition();
           window->BringToFront();
           return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // A composition does not outlive the focus: the keys are given
           // back to the widgets.
+          fAltAlone = false;
           EndComposition();
           return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
