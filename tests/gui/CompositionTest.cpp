@@ -1,5 +1,5 @@
 // What an input method composes, fed to the desktop front end as the native
-// events it gets (SDL's offscreen driver: no display is needed): the focused
+// events it gets (SDL's dummy driver: no display is needed): the focused
 // edit box draws the composition underlined at its caret and keeps its text
 // until the composition is committed, once; a cancelled or abandoned one
 // leaves nothing behind.
@@ -38,7 +38,8 @@ protected:
   void SetUp() override {
     ViewsTest::SetUp();
     // For this process only: the programs other tests start find the display.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");  // no graphics driver is loaded
     std::string error;
     fFrontEnd = layoria::app::SdlFrontEnd::Start(&error);
     if (!fFrontEnd) GTEST_SKIP() << "SDL cannot start here: " << error;
