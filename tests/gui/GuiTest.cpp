@@ -219,7 +219,7 @@ TEST_F(GuiTest, RealClicksReachThePanelAndTheDisplayShowsTheHostsPicture) {
   EXPECT_EQ(geometry.find("Geometry: 100x100"), std::string::npos) << geometry;
 }
 
-TEST_F(GuiTest, RealClicksOnTheWindowMenuOpenThePanel) {
+TEST_F(GuiTest, RealClicksAndKeysOnTheWindowMenuShowAndHideThePanel) {
   const std::string sample = PRELUMEN_SOURCE_DIR "/samples/all-rules/all-rules.lydoc";
   // The host's pictures: the document window as it opens, and the panel as
   // its item in the Window menu shows it once the check is done.
@@ -241,6 +241,16 @@ TEST_F(GuiTest, RealClicksOnTheWindowMenuOpenThePanel) {
   EXPECT_LE(WaitUntilShown(panel, checked), kTolerance) << "the panel the menu opened";
   // The menu went without a trace.
   EXPECT_LE(WaitUntilShown(window, document), kTolerance) << "the document window after its menu closed";
+
+  // From the keyboard: F10 opens File, Right goes to Window, Down to
+  // Preflight, and Return hides the panel it shows.
+  X("xdotool windowfocus --sync " + window + " key F10 Right Down Return");
+  std::string still = panel;
+  for (int i = 0; i < 50 && !still.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    still = X("xdotool search --onlyvisible --name '^Preflight$'");
+  }
+  EXPECT_TRUE(still.empty()) << "the keys did not hide the panel through the Window menu";
 }
 
 }  // namespace
