@@ -127,6 +127,7 @@ protected:
     if (pid == 0) {
       if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
       ::setenv("LAYORIA_ASSERTS", "quiet", 1);
+      ::unsetenv("GDK_SCALE");  // the pictures compared are at 100 %
       std::vector<char*> argv;
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
