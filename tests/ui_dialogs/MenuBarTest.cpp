@@ -1,8 +1,10 @@
 // The application's menus in a document window's strip: the titles of the
 // "Main:" menus, opened by a click (the next click chooses) and by the
 // keyboard (arrows, Return, Escape, with the focus given back), the File
-// menu's states and the Window menu, which shows and hides each panel.
+// menu's states, the Window menu, which shows and hides each panel, and both
+// mirrored in a right-to-left interface.
 #include "host/core/CmdUtils.h"
+#include "host/core/LocaleSetting.h"
 #include "host/core/ICommand.h"
 #include "host/core/LYFile.h"
 #include "host/core/Utils.h"
@@ -15,6 +17,7 @@
 #include "layoria/ui/action/ApplicationMenuIDs.h"
 #include "layoria/ui/action/ApplicationMenus.h"
 #include "layoria/ui/action/PopupMenu.h"
+#include "layoria/ui/graphics/CairoGraphicsPort.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
 
@@ -185,6 +188,33 @@ TEST_F(MenuBarTest, TheFileMenuFollowsTheFrontDocument) {
   ASSERT_TRUE(fDialogs->OpenApplicationMenu(WideString(ApplicationMenus::kFileMenu)));
   EXPECT_EQ(Items(), (std::vector<std::string>{"Open…:1", "Save:0", "Close:0", "-", "Quit:1"}));
   fDialogs->CloseMenu();
+}
+
+TEST_F(MenuBarTest, RightToLeftTheTitlesStartAtTheRightAndTheCheckMarksStandOnTheRight) {
+  InterfacePtr<IPanelMgr> panels(PanelUtils::QueryPanelMgr());
+  ASSERT_TRUE(panels->ShowPanelByWidgetID(kChecksPanelWID));
+  LocaleSetting::ScopedLocale hebrew(LocaleSetting::kHebrew);
+  const std::vector<ApplicationMenus::Title> titles = Titles();
+  ASSERT_EQ(titles.size(), 3u);
+  EXPECT_GT(titles[0].fRect.Left(), titles[1].fRect.Left()) << "the first menu is the rightmost";
+  EXPECT_NEAR(titles[0].fRect.Right(), fStrip->GetBBox().Right() - 4.0, 0.01);
+
+  ClickAt(TitlePoint(ApplicationMenus::kWindowMenu));
+  ASSERT_EQ(Items().size(), 2u);
+  ASSERT_EQ(Items()[1], "Checks:3");  // after the book panel, in Hebrew
+  // The checked item's mark: dark pixels in its right-hand column, none in the left-hand one.
+  const ZmRect checked = PopupMenu::ItemRect(1);
+  const layoria::CairoGraphicsPort& picture = layoria::Window::From(fWindow.get())->UpdatedPicture();
+  const ZmReal left = layoria::Window::kBorderWidth, top = layoria::Window::kBorderWidth + layoria::Window::kTitleBarHeight;
+  auto inks = [&](ZmReal from, ZmReal to) {
+    int dark = 0;
+    for (int32 y = int32(checked.Top() + top); y < int32(checked.Bottom() + top); ++y)
+      for (int32 x = int32(from + left); x < int32(to + left); ++x) dark += (picture.GetPixel(x, y) & 0xFF) < 128 ? 1 : 0;
+    return dark;
+  };
+  EXPECT_GT(inks(checked.Right() - 22, checked.Right()), 5);
+  EXPECT_EQ(inks(checked.Left(), checked.Left() + 22), 0);
+  PopupMenu::Close();
 }
 
 }  // namespace

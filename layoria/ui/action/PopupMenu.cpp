@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/core/CoreIDs.h"
+#include "host/core/LocaleSetting.h"
 #include "host/ui/DrawStringUtils.h"
 #include "host/ui/EventUtils.h"
 #include "host/ui/IGraphicsContext.h"
@@ -79,20 +80,23 @@ void MenuOverlay::DrawOverlay(IGraphicsPort* port) {
     if (current) WidgetDrawing::FillRect(port, r, WidgetDrawing::Color(kInterfaceSelectionBackground));
     const RGBColor text =
         WidgetDrawing::Color(current ? kInterfaceSelectionText : enabled ? kInterfaceText : kInterfaceDisabledText);
+    // The check column comes first in reading order: on the right in a
+    // right-to-left interface, with the labels ending at it.
+    const bool rightToLeft = LocaleSetting::IsRightToLeft();
     if (item.fState & kSelectedAction) {
-      // A check mark in the left column.
+      const ZmReal start = rightToLeft ? r.Right() - kCheckColumn : r.Left();
       port->newpath();
-      port->moveto(r.Left() + 7, r.CenterY());
-      port->lineto(r.Left() + 10, r.CenterY() + 3.5);
-      port->lineto(r.Left() + 16, r.CenterY() - 4);
+      port->moveto(start + 7, r.CenterY());
+      port->lineto(start + 10, r.CenterY() + 3.5);
+      port->lineto(start + 16, r.CenterY() - 4);
       WidgetDrawing::SetColor(port, text);
       port->setlinewidth(1.6);
       port->stroke();
     }
-    ZmRect label = r;
-    label.Inset(0.0, 0.0);
-    label = ZmRect(r.Left() + kCheckColumn, r.Top(), r.Right() - 8, r.Bottom());
-    WidgetDrawing::DrawText(port, Shown(item.fLabel), label, MenuFont(), text, kJustifyLeft);
+    const ZmRect label = rightToLeft ? ZmRect(r.Left() + 8, r.Top(), r.Right() - kCheckColumn, r.Bottom())
+                                     : ZmRect(r.Left() + kCheckColumn, r.Top(), r.Right() - 8, r.Bottom());
+    WidgetDrawing::DrawText(port, Shown(item.fLabel), label, MenuFont(), text,
+                            rightToLeft ? kJustifyRight : kJustifyLeft);
   }
 }
 
