@@ -8,11 +8,45 @@
 #include "host/ui/IGraphicsPort.h"
 #include "host/ui/ITextControlData.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/TextComposition.h"
 #include "layoria/ui/WidgetDrawing.h"
 
 using namespace layoria;
 
 LAYORIA_REGISTER_PERSIST_IMPL(LMEditBoxView, kEditBoxViewImpl);
+
+namespace {
+// A box's text with what an input method composes for it.
+struct Composed {
+  WideString fText;
+  int32 fFrom = 0, fTo = 0;  // the selection, which the composition stands in for
+  WideString fComposing;
+  int32 fCursor = 0;  // the input method's cursor, in the composition
+};
+
+// The composition stands where the selection is (it replaces it once
+// committed), underlined, with the input method's cursor in it; the text
+// scrolls to keep that cursor in view without moving the box's own scroll.
+void DrawComposition(IGraphicsPort* port, const Composed& c, const InterfaceFontInfo& font, const RGBColor& ink,
+                     ZmReal scroll, ZmReal visible, ZmReal baseline, const StringMetrics& metrics) {
+  auto width = [&font](const WideString& part) {
+    return DrawStringUtils::GetStringWidth(part, font, TextDirection::kLeftToRight);
+  };
+  const WideString before = c.fText.Substring(0, c.fFrom);
+  const ZmReal start = width(before), end = width(before + c.fComposing);
+  const ZmReal cursor = width(before + c.fComposing.Substring(0, c.fCursor));
+  if (cursor - scroll > visible) scroll = cursor - visible;
+  if (cursor < scroll) scroll = cursor;
+  const ZmReal x0 = LMEditBoxView::kTextInset - scroll;
+  DrawStringUtils::DrawString(port, before + c.fComposing + c.fText.Substring(c.fTo), x0, baseline, font, ink,
+                              TextDirection::kLeftToRight);
+  const ZmReal underline = std::floor(baseline + std::max<ZmReal>(1.0, metrics.fDescent / 2.0)) + 0.5;
+  WidgetDrawing::Line(port, x0 + start, underline, x0 + end, underline, ink);
+  const ZmReal x = std::floor(x0 + cursor) + 0.5;
+  WidgetDrawing::Line(port, x, baseline - metrics.fAscent, x, baseline + metrics.fDescent,
+                      WidgetDrawing::Color(kInterfaceText));
+}
+}  // namespace
 
 LMEditBoxView::LMEditBoxView(IZmUnknown* boss) : LMControlView(boss) {}
 LMEditBoxView::~LMEditBoxView() = default;
@@ -84,12 +118,20 @@ void LMEditBoxView::Draw(IGraphicsContext* context) {
     ring.Inset(1.0, 1.0);
     WidgetDrawing::FrameRect(port, ring, WidgetDrawing::Color(kInterfaceFocusRing));
   }
-  const WideString text = GetEditText();
   const InterfaceFontInfo font = GetInterfaceFont();
   const StringMetrics metrics = DrawStringUtils::MeasureString(WideString("Xg"), font);
   const ZmReal baseline = std::round(r.CenterY() + (metrics.fAscent - metrics.fDescent) / 2.0);
   port->gsave();
   port->rectclip(ZmRect(2.0, 2.0, r.Right() - 2.0, r.Bottom() - 2.0));
+  if (const WideString& composing = TextComposition::TextFor(this); !composing.empty()) {
+    const ZmReal visible = std::max(1.0, GetFrame().Width() - 2.0 * kTextInset);
+    DrawComposition(port, Composed{GetEditText(), std::min(fAnchor, fCaret), std::max(fAnchor, fCaret), composing,
+                                   TextComposition::CursorFor(this)},
+                    font, GetTextColor(), fScroll, visible, baseline, metrics);
+    port->grestore();
+    return;
+  }
+  const WideString text = GetEditText();
   const ZmReal x0 = kTextInset - fScroll;
   if (HasSelection()) {
     const ZmReal a = x0 + CaretX(std::min(fAnchor, fCaret));
@@ -105,3 +147,4 @@ void LMEditBoxView::Draw(IGraphicsContext* context) {
   }
   port->grestore();
 }
+

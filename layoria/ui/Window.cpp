@@ -1,6 +1,7 @@
 #include "layoria/ui/Window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/core/ISubject.h"
 #include "host/ui/DrawStringUtils.h"
@@ -125,7 +126,13 @@ bool Window::SetKeyFocus(IEventHandler* handler) {
 
 void Window::Invalidate(const ZmRect& contentRect) {
   ZmRect r = ZmRect::Intersection(contentRect, GetContentBounds());
-  if (!r.IsEmpty()) fDirty.Union(r);
+  if (r.IsEmpty()) return;
+  // Whole pixels: a clip that ends inside a pixel would blend what is drawn
+  // again with what was there, and leave a faint edge of it behind.
+  const ZmReal scale = fDeviceScale;
+  r = ZmRect(std::floor(r.Left() * scale) / scale, std::floor(r.Top() * scale) / scale,
+             std::ceil(r.Right() * scale) / scale, std::ceil(r.Bottom() * scale) / scale);
+  fDirty.Union(ZmRect::Intersection(r, GetContentBounds()));
 }
 
 void Window::InvalidateAll() { fDirtyAll = true; }
@@ -172,10 +179,11 @@ void Window::DrawWindow(IGraphicsPort* port) {
 
 void Window::Update() {
   const ZmRect content = GetContentBounds();
-  const auto width = static_cast<int32>(std::ceil(content.Width() + 2 * kBorderWidth));
-  const auto height = static_cast<int32>(std::ceil(content.Height() + 2 * kBorderWidth + kTitleBarHeight));
-  if (!fPicture || fPicture->GetPixelWidth() != width || fPicture->GetPixelHeight() != height) {
-    fPicture = std::make_unique<CairoGraphicsPort>(std::max(width, 1), std::max(height, 1));
+  const auto width = std::max(1, static_cast<int32>(std::ceil(content.Width() + 2 * kBorderWidth)));
+  const auto height = std::max(1, static_cast<int32>(std::ceil(content.Height() + 2 * kBorderWidth + kTitleBarHeight)));
+  if (!fPicture || fPicture->GetPixelWidth() != ToInt32Rounded(width * fDeviceScale) ||
+      fPicture->GetPixelHeight() != ToInt32Rounded(height * fDeviceScale)) {
+    fPicture = std::make_unique<CairoGraphicsPort>(width, height, fDeviceScale);
     fDirtyAll = true;
   }
   if (fDirtyAll) {
@@ -189,6 +197,13 @@ void Window::Update() {
   }
   fDirtyAll = false;
   fDirty = ZmRect();
+}
+
+void Window::SetDeviceScale(ZmReal scale) {
+  if (!(scale > 0.0) || scale == fDeviceScale) return;
+  fDeviceScale = scale;
+  fPicture.reset();
+  fDirtyAll = true;
 }
 
 ZmPoint Window::GetMinimumContentSize() const {

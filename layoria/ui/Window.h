@@ -56,6 +56,10 @@ public:
   // lies at kBorderWidth, kBorderWidth + kTitleBarHeight), for a front end
   // that shows it in a native window.
   const CairoGraphicsPort& UpdatedPicture();
+  // Pixels per point of the window's picture (the display's scale: 2 on a
+  // screen at 200 %); the picture is drawn again at the new scale.
+  void SetDeviceScale(ZmReal scale);
+  ZmReal GetDeviceScale() const { return fDeviceScale; }
   // The smallest content the root view allows.
   ZmPoint GetMinimumContentSize() const;
   // The widget under the mouse when it last moved (for tips and cursors).
@@ -93,6 +97,7 @@ private:
   ZmRect fDirty;
   bool fDirtyAll = true;
   ZmPoint fMouse;
+  ZmReal fDeviceScale = 1.0;
 };
 
 }  // namespace layoria

@@ -127,6 +127,7 @@ protected:
     if (pid == 0) {
       if (!display.empty()) ::setenv("DISPLAY", display.c_str(), 1);
       ::setenv("LAYORIA_ASSERTS", "quiet", 1);
+      ::unsetenv("GDK_SCALE");  // the pictures compared are at 100 %
       std::vector<char*> argv;
       for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
       argv.push_back(nullptr);
@@ -143,6 +144,21 @@ protected:
   }
   std::string X(const std::string& command) const {
     return testsupport::RunProgram("DISPLAY=" + fDisplay + " " + command).fText;
+  }
+  // Plays a UI script of |steps| (its pictures go to the test's folder).
+  ::testing::AssertionResult TakeHostPictures(const std::string& steps) const {
+    const fs::path script = fFolder.Path() / "states.script";
+    std::ofstream(script) << steps;
+    std::string line;
+    for (const std::string& arg : Layoria({"run", script.string()})) line += "'" + arg + "' ";
+    const testsupport::ProgramOutput pictures = testsupport::RunProgram("LAYORIA_ASSERTS=quiet " + line);
+    if (pictures.fStatus != 0) return ::testing::AssertionFailure() << pictures.fText;
+    return ::testing::AssertionSuccess();
+  }
+  // The first window named |title| (a regular expression), once it is there.
+  std::string FindWindow(const std::string& title) const {
+    const std::string found = X("timeout 20 xdotool search --sync --name '" + title + "'");
+    return found.substr(0, found.find('\n'));
   }
   // What the X server shows of |window|.
   Picture Screenshot(const std::string& window) const {
@@ -174,14 +190,8 @@ TEST_F(GuiTest, RealClicksReachThePanelAndTheDisplayShowsTheHostsPicture) {
   // The host's own pictures of three states: checked, with the Links
   // category opened (its expander at (19, 135)), then switched off (the On
   // check box at (15, 36)).
-  const fs::path script = fFolder.Path() / "states.script";
-  std::ofstream(script) << "document " << sample << "\nidle\npanel 0x20B65\nidle\nshot checked.png\n"
-                        << "click @19,135\nidle\nshot opened.png\nclick @15,36\nidle\nshot off.png\n";
-  std::vector<std::string> run = Layoria({"run", script.string()});
-  std::string line;
-  for (const std::string& arg : run) line += "'" + arg + "' ";
-  const testsupport::ProgramOutput pictures = testsupport::RunProgram("LAYORIA_ASSERTS=quiet " + line);
-  ASSERT_EQ(pictures.fStatus, 0) << pictures.fText;
+  ASSERT_TRUE(TakeHostPictures("document " + sample + "\nidle\npanel 0x20B65\nidle\nshot checked.png\n" +
+                               "click @19,135\nidle\nshot opened.png\nclick @15,36\nidle\nshot off.png\n"));
   const Picture checked = ReadHostPicture((fFolder.Path() / "checked.png").string());
   const Picture opened = ReadHostPicture((fFolder.Path() / "opened.png").string());
   const Picture off = ReadHostPicture((fFolder.Path() / "off.png").string());
@@ -190,8 +200,7 @@ TEST_F(GuiTest, RealClicksReachThePanelAndTheDisplayShowsTheHostsPicture) {
   ASSERT_GT(Difference(opened, off), 10 * kTolerance) << "the states look different";
 
   fGui = Spawn(Layoria({"gui", sample}), fDisplay);
-  std::string window = X("timeout 20 xdotool search --sync --name '^Preflight$'");
-  window = window.substr(0, window.find('\n'));
+  const std::string window = FindWindow("^Preflight$");
   ASSERT_FALSE(window.empty()) << "the Preflight panel's window did not appear";
   EXPECT_LE(WaitUntilShown(window, checked), kTolerance) << "the panel as the host draws it, once the check is done";
 
@@ -209,6 +218,40 @@ TEST_F(GuiTest, RealClicksReachThePanelAndTheDisplayShowsTheHostsPicture) {
     if (geometry.find("Geometry: 100x100") == std::string::npos) break;
   }
   EXPECT_EQ(geometry.find("Geometry: 100x100"), std::string::npos) << geometry;
+}
+
+TEST_F(GuiTest, RealClicksAndKeysOnTheWindowMenuShowAndHideThePanel) {
+  const std::string sample = PRELUMEN_SOURCE_DIR "/samples/all-rules/all-rules.lydoc";
+  // The host's pictures: the document window as it opens, and the panel as
+  // its item in the Window menu shows it once the check is done.
+  ASSERT_TRUE(TakeHostPictures("document " + sample + "\nidle\nshot document.png\npanel 0x20B65\nidle\nshot checked.png\n"));
+  const Picture document = ReadHostPicture((fFolder.Path() / "document.png").string());
+  const Picture checked = ReadHostPicture((fFolder.Path() / "checked.png").string());
+  ASSERT_GT(document.fWidth, 0);
+
+  fGui = Spawn(Layoria({"gui", sample, "--no-panel"}), fDisplay);
+  const std::string window = FindWindow("^all-rules.lydoc$");
+  ASSERT_FALSE(window.empty()) << "the document's window did not appear";
+  EXPECT_LE(WaitUntilShown(window, document), kTolerance) << "the document window with its menus";
+  // The strip's second title (Window), then the menu's second item
+  // (Preflight: the panels in the order of their IDs, Book first).
+  X("xdotool mousemove --window " + window + " 68 11 click 1");
+  X("xdotool mousemove --window " + window + " 80 54 click 1");
+  const std::string panel = FindWindow("^Preflight$");
+  ASSERT_FALSE(panel.empty()) << "the Window menu did not open the Preflight panel";
+  EXPECT_LE(WaitUntilShown(panel, checked), kTolerance) << "the panel the menu opened";
+  // The menu went without a trace.
+  EXPECT_LE(WaitUntilShown(window, document), kTolerance) << "the document window after its menu closed";
+
+  // From the keyboard: F10 opens File, Right goes to Window, Down to
+  // Preflight, and Return hides the panel it shows.
+  X("xdotool windowfocus --sync " + window + " key F10 Right Down Return");
+  std::string still = panel;
+  for (int i = 0; i < 50 && !still.empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    still = X("xdotool search --onlyvisible --name '^Preflight$'");
+  }
+  EXPECT_TRUE(still.empty()) << "the keys did not hide the panel through the Window menu";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // title, proposed name and options (the file type's extension added, the
 // question before a file is replaced, cancelling), the open dialog's check
 // that the file exists, and the dialog used by hand: folders gone into and
-// out of with the mouse and the keyboard, a file chosen by double-click.
+// out of with the mouse and the keyboard, a file chosen by double-click, and
+// the scroll bar of a list longer than its box.
 #include <cmath>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "host/ui/dialog/FileDialogSpec.h"
 #include "host/ui/dialog/IOpenFileDialog.h"
 #include "host/ui/dialog/ISaveFileDialog.h"
+#include "layoria/ui/dialog/SelectionListView.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
 
 namespace fs = std::filesystem;
@@ -239,6 +241,59 @@ TEST_F(FileDialogTest, ALongListScrollsToItsSelectionAndWithTheWheel) {
   ASSERT_TRUE(dialog->DoDialog(&start, files, false, nullptr, nullptr));
   EXPECT_EQ(named, (std::vector<std::string>{"file10.txt", "file39.txt", "file36.txt"}));
   EXPECT_EQ(files, SysFileList{File("long/file10.txt")});
+}
+
+TEST_F(FileDialogTest, ALongListHasAScrollBarWhoseArrowsTrackAndThumbScrollIt) {
+  for (int i = 10; i < 40; ++i) fFolder.Write("long/file" + std::to_string(i) + ".txt", "x");
+  InterfacePtr<IOpenFileDialog> dialog(CreateObject2<IOpenFileDialog>(kOpenFileDialogBoss));
+  ASSERT_TRUE(dialog);
+  int32 shown = 0;
+  std::vector<std::string> firstRow;
+  bool shortListHasNoBar = false;
+  std::string pickedAtTheBarsPlace;
+  fDialogs->OnDialog(kFileDialogViewRsrcID, [&](IDialog*) {
+    const auto* list = dynamic_cast<const layoria::SelectionListView*>(fDriver->FindWidget(kFileDialogListWidgetID));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->GetScrollBar());
+    shown = list->VisibleRows();
+    const ZmPoint origin(list->GetBBox().Left(), list->GetBBox().Top());
+    // A point of the bar (in view coordinates) in the window.
+    auto at = [&](const ZmRect& part) { return ZmPoint(origin.X() + part.CenterX(), origin.Y() + part.CenterY()); };
+    auto read = [&] {
+      fDriver->ClickAt(Row(0));
+      firstRow.push_back(Shown(kFileDialogNameWidgetID));
+    };
+    read();
+    fDriver->ClickAt(at(list->GetScrollBar()->MoreArrow()));  // a row down
+    read();
+    EXPECT_TRUE(fDriver->TakePicture(OutputFolder() + "/file-dialog-scroll-bar.png"));
+    const ZmRect thumb = list->GetScrollBar()->Thumb(), track = list->GetScrollBar()->Track();
+    fDriver->ClickAt(at(ZmRect(track.Left(), thumb.Bottom() + 2, track.Right(), thumb.Bottom() + 4)));  // a page down
+    read();
+    fDriver->ClickAt(at(list->GetScrollBar()->LessArrow()));  // a row up
+    read();
+    fDriver->DoubleClickAt(at(list->GetScrollBar()->LessArrow()));  // two rows up, and opens nothing
+    read();
+    fDriver->Drag(at(list->GetScrollBar()->Thumb()), at(list->GetScrollBar()->MoreArrow()));  // to the end
+    read();
+    fDriver->Drag(at(list->GetScrollBar()->Thumb()), ZmPoint(origin.X() + thumb.CenterX(), origin.Y() - 50));  // back to the top
+    read();
+    // A list that fits has no bar: its rows go to the box's edge.
+    fDriver->Click(kFileDialogUpWidgetID);
+    shortListHasNoBar = !list->GetScrollBar();
+    fDriver->ClickAt(ZmPoint(list->GetBBox().Right() - 5, Row(2).Y()));  // below long/ and reports/
+    pickedAtTheBarsPlace = Shown(kFileDialogNameWidgetID);
+    fDriver->PressKey(kVirtualEscapeKey);
+  });
+  const LYFile start(fFolder / "long");
+  SysFileList files;
+  EXPECT_FALSE(dialog->DoDialog(&start, files, false, nullptr, nullptr));
+  ASSERT_GT(shown, 2);
+  auto file = [](int32 n) { return "file" + std::to_string(n) + ".txt"; };
+  EXPECT_EQ(firstRow, (std::vector<std::string>{file(10), file(11), file(11 + shown - 1), file(11 + shown - 2),
+                                                file(11 + shown - 4), file(40 - shown), file(10)}));
+  EXPECT_TRUE(shortListHasNoBar);
+  EXPECT_EQ(pickedAtTheBarsPlace, "notes.txt");
 }
 
 TEST_F(FileDialogTest, DoubleClickingAnExistingFileInTheSaveDialogAsksFirst) {

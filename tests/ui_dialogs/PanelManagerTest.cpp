@@ -1,13 +1,17 @@
 // The panel manager: panels registered from their resources, shown in a
 // window sized by the panel view's ConstrainDimensions, hidden and made
 // active again with their state, observers attached while shown, and the
-// panel's menu.
+// panel's menu, which leaves nothing behind when it closes.
 #include "host/ui/IControlView.h"
 #include "host/ui/ITriStateControlData.h"
 #include "host/ui/WindowUtils.h"
 #include "host/ui/action/IActionManager.h"
 #include "host/ui/panel/IPanelMgr.h"
+#include "layoria/ui/Window.h"
 #include "tests/ui_dialogs/DialogsFixture.h"
+
+#include <fstream>
+#include <string>
 
 namespace ui_dialogs_test {
 namespace {
@@ -89,6 +93,30 @@ TEST_F(PanelManagerTest, ThePanelMenuShowsItsItemsWithTheirStates) {
   EXPECT_EQ(items[1].fLabel, WideString("Rows: 25"));
   ASSERT_TRUE(fDialogs->ChooseMenuItem(WideString("Toggle Panel"))) << fDialogs->GetLastFailure();
   EXPECT_FALSE(panels->IsPanelWithWidgetIDShown(kChecksPanelWID));
+}
+
+TEST_F(PanelManagerTest, AClosedPanelMenuLeavesTheWindowAsItWas) {
+  InterfacePtr<IActionManager> actions(ActionUtils::QueryActionManager());
+  const WideString menu = ActionUtils::PanelMenuName(kChecksPanelWID);
+  // Labels of widths that put the menu's edges between pixels once it is
+  // kept inside the window.
+  actions->AddMenuItem(menu, kTogglePanelAction, 0x7D0A, ZmString("Show or hide the checks of every page", ZmString::kNoTranslate));
+  InterfacePtr<IPanelMgr> panels(PanelUtils::QueryPanelMgr());
+  ASSERT_TRUE(panels->ShowPanelByWidgetID(kChecksPanelWID));
+  layoria::Window* window = layoria::Window::From(panels->GetPanelWindow(kChecksPanelWID));
+  ASSERT_TRUE(window);
+  const std::string before = window->EncodePNG();
+
+  ASSERT_TRUE(fDialogs->OpenPanelMenu(kChecksPanelWID)) << fDialogs->GetLastFailure();
+  const std::string open = window->EncodePNG();
+  EXPECT_NE(open, before);
+  fDialogs->CloseMenu();
+  const std::string after = window->EncodePNG();
+  if (after != before) {
+    std::ofstream(OutputFolder() + "/panel-menu-closed.png", std::ios::binary) << after;
+    std::ofstream(OutputFolder() + "/panel-menu-never-opened.png", std::ios::binary) << before;
+  }
+  EXPECT_EQ(after == before, true) << "the closed menu left a trace: see " << OutputFolder() << "/panel-menu-closed.png";
 }
 
 }  // namespace

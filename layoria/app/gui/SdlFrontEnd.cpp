@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
@@ -19,8 +21,11 @@
 #include "host/ui/panel/IPanelMgr.h"
 #include "host/ui/IdleTask.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/ui/TextComposition.h"
 #include "layoria/ui/Window.h"
 #include "layoria/ui/WindowList.h"
+#include "layoria/ui/action/ApplicationMenus.h"
+#include "layoria/ui/action/PopupMenu.h"
 #include "layoria/ui/dialog/DialogMgr.h"
 #include "layoria/ui/graphics/CairoGraphicsPort.h"
 
@@ -66,14 +71,20 @@ std::string TitleOf(IWindow* window) {
   return title.GetUTF8String();
 }
 
-ZmPoint PointOf(int x, int y) { return ZmPoint(static_cast<ZmReal>(x), static_cast<ZmReal>(y)); }
+// Window units per point for a window on |native|'s display, where the
+// desktop counts in pixels and leaves the scaling to the application.
+ZmReal DisplayScaleOf(SDL_Window* native) {
+  float dpi = 0.0f;
+  const int display = SDL_GetWindowDisplayIndex(native);
+  if (display < 0 || SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+  return NativeScale::ForDisplay(dpi, std::getenv("GDK_SCALE"));
+}
 }  // namespace
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Start(std::string* error) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The host's edit boxes do not draw a composition of their own: the input
-  // method shows what is being composed in its pre-edit window, placed at
-  // the focused edit box.
+  // The focused edit box draws what the input method composes at its caret;
+  // the input method's own windows (its candidates) open beside the box.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     if (error) *error = std::string("no display can be used: ") + SDL_GetError();
@@ -90,6 +101,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Start(std::string* error) {
 }
 
 SdlFrontEnd::~SdlFrontEnd() {
+  TextComposition::End();
   InterfacePtr<IUIDriver> driver(QueryUIDriver());
   if (driver && driver->GetInputSource() == this) driver->SetInputSource(fPreviousSource);
   while (!fWindows.empty()) DropWindow(fWindows.begin()->first);
@@ -121,6 +133,7 @@ bool SdlFrontEnd::RunNextStep() {
     active = true;
     fLastFullDraw = now;
   }
+  KeepComposition();
   for (auto& [window, native] : fWindows) Draw(window, native, active);
   PlaceTextInput();
   if (fWindows.empty()) fQuit = true;
@@ -142,8 +155,6 @@ void SdlFrontEnd::Sync() {
     IWindow* window = it->get();
     if (!window || !window->IsOpen()) continue;
     const ZmRect content = window->GetContentBounds();
-    const int width = std::max(1, static_cast<int>(std::ceil(content.Width())));
-    const int height = std::max(1, static_cast<int>(std::ceil(content.Height())));
     auto found = fWindows.find(window);
     if (found == fWindows.end()) {
       NativeWindow native;
@@ -151,25 +162,40 @@ void SdlFrontEnd::Sync() {
       // New windows side by side from the left, the panel beside its document.
       SDL_Rect screen{0, 0, 1280, 1024};
       SDL_GetDisplayUsableBounds(0, &screen);
+      const int width = native.fScale.ToUnits(content.Width()), height = native.fScale.ToUnits(content.Height());
       if (fNextX + width > screen.x + screen.w) fNextX = screen.x + 24;
-      native.fWindow = SDL_CreateWindow(native.fTitle.c_str(), fNextX, screen.y + 48, width, height, SDL_WINDOW_RESIZABLE);
-      fNextX += width + 16;
+      native.fWindow = SDL_CreateWindow(native.fTitle.c_str(), fNextX, screen.y + 48, width, height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
       if (!native.fWindow) continue;
-      if (Window* host = Window::From(window)) {
-        const ZmPoint minimum = host->GetMinimumContentSize();
-        SDL_SetWindowMinimumSize(native.fWindow, std::max(1, static_cast<int>(std::ceil(minimum.X()))),
-                                 std::max(1, static_cast<int>(std::ceil(minimum.Y()))));
-      }
       native.fRenderer = SDL_CreateRenderer(native.fWindow, -1, 0);
       if (!native.fRenderer) native.fRenderer = SDL_CreateRenderer(native.fWindow, -1, SDL_RENDERER_SOFTWARE);
       native.fWidth = width;
       native.fHeight = height;
+      // A desktop that scales for us gives a drawable larger than the
+      // window; one that counts pixels leaves it to us, and the window
+      // grows by the display's scale.
+      int pixelWidth = width, pixelHeight = height;
+      if (native.fRenderer) SDL_GetRendererOutputSize(native.fRenderer, &pixelWidth, &pixelHeight);
+      if (pixelWidth <= width) {
+        native.fScale = NativeScale(DisplayScaleOf(native.fWindow), width, pixelWidth);
+        native.fWidth = native.fScale.ToUnits(content.Width());
+        native.fHeight = native.fScale.ToUnits(content.Height());
+        if (native.fWidth != width || native.fHeight != height)
+          SDL_SetWindowSize(native.fWindow, native.fWidth, native.fHeight);
+      }
+      fNextX += native.fWidth + 16;
+      if (Window* host = Window::From(window)) {
+        const ZmPoint minimum = host->GetMinimumContentSize();
+        SDL_SetWindowMinimumSize(native.fWindow, native.fScale.ToUnits(minimum.X()), native.fScale.ToUnits(minimum.Y()));
+      }
       window->AddRef();  // held while it is shown
-      fWindows.emplace(window, native);
+      auto [added, inserted] = fWindows.emplace(window, native);
+      Rescale(window, added->second);
       window->InvalidateAll();
       continue;
     }
     NativeWindow& native = found->second;
+    const int width = native.fScale.ToUnits(content.Width()), height = native.fScale.ToUnits(content.Height());
     if (native.fWidth != width || native.fHeight != height) {
       SDL_SetWindowSize(native.fWindow, width, height);
       native.fWidth = width;
@@ -194,6 +220,20 @@ void SdlFrontEnd::DropWindow(IWindow* window) {
   window->Release();
 }
 
+void SdlFrontEnd::Rescale(IWindow* window, NativeWindow& native) {
+  int width = native.fWidth, height = native.fHeight;
+  SDL_GetWindowSize(native.fWindow, &width, &height);
+  int pixelWidth = width, pixelHeight = height;
+  if (native.fRenderer) SDL_GetRendererOutputSize(native.fRenderer, &pixelWidth, &pixelHeight);
+  native.fScale = NativeScale(native.fScale.UnitsPerPoint(), width, pixelWidth);
+  if (Window* host = Window::From(window)) host->SetDeviceScale(native.fScale.PixelsPerPoint());
+}
+
+ZmPoint SdlFrontEnd::ContentPoint(IWindow* window, int x, int y) const {
+  auto found = fWindows.find(window);
+  return found != fWindows.end() ? found->second.fScale.ToContent(x, y) : NativeScale().ToContent(x, y);
+}
+
 void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
   Window* host = Window::From(window);
   if (!host || !native.fRenderer) return;
@@ -202,10 +242,13 @@ void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
   const CairoGraphicsPort& picture = host->UpdatedPicture();
   // The content without the host's own title bar and border: the native
   // window has its own.
-  const int left = static_cast<int>(Window::kBorderWidth);
-  const int top = static_cast<int>(Window::kBorderWidth + Window::kTitleBarHeight);
-  const int width = std::min(native.fWidth, picture.GetPixelWidth() - left);
-  const int height = std::min(native.fHeight, picture.GetPixelHeight() - top);
+  const ZmReal scale = host->GetDeviceScale();
+  const int left = ToInt32Rounded(Window::kBorderWidth * scale);
+  const int top = ToInt32Rounded((Window::kBorderWidth + Window::kTitleBarHeight) * scale);
+  int outputWidth = native.fWidth, outputHeight = native.fHeight;
+  SDL_GetRendererOutputSize(native.fRenderer, &outputWidth, &outputHeight);
+  const int width = std::min(outputWidth, picture.GetPixelWidth() - left);
+  const int height = std::min(outputHeight, picture.GetPixelHeight() - top);
   if (width <= 0 || height <= 0) return;
   int textureWidth = 0, textureHeight = 0;
   if (native.fTexture) SDL_QueryTexture(native.fTexture, nullptr, nullptr, &textureWidth, &textureHeight);
@@ -223,7 +266,7 @@ void SdlFrontEnd::Draw(IWindow* window, NativeWindow& native, bool always) {
   SDL_RenderPresent(native.fRenderer);
 }
 
-bool SdlFrontEnd::ResizePanel(IWindow* window, int width, int height) {
+bool SdlFrontEnd::ResizePanel(IWindow* window, ZmReal width, ZmReal height) {
   InterfacePtr<IPanelMgr> panels(HostRun::QueryOnApplication<IPanelMgr>(IID_IPANELMGR));
   if (!panels) return false;
   // A panel window holds its menu strip and the panel, whose view knows its
@@ -265,6 +308,33 @@ void SdlFrontEnd::Close(IWindow* window) {
   window->Close();
 }
 
+void SdlFrontEnd::ToggleMenus(IWindow* window) {
+  // An open menu closes as Escape closes it: the focus goes back.
+  if (!PopupMenu::IsOpen()) {
+    ApplicationMenus::OpenFromKeyboard(window);
+    return;
+  }
+  Send(window, IEvent::Key(IEvent::kKeyDown, kVirtualEscapeKey, 0, kNoModifiers));
+  PopupMenu::Close();  // a menu of another window's
+}
+
+void SdlFrontEnd::EndComposition() {
+  fComposition.clear();
+  TextComposition::End();
+}
+
+void SdlFrontEnd::KeepComposition() {
+  if (fComposition.empty()) return;
+  IWindow* window = fWindows.count(fCompositionWindow) ? fCompositionWindow : nullptr;
+  InterfacePtr<IControlView> box(window ? window->GetKeyFocus() : nullptr, IID_ICONTROLVIEW);
+  if (!TextComposition::TextFor(box.get()).empty()) return;
+  // The focus went elsewhere (a click): the composition is given up, and the
+  // input method starts afresh rather than commit it to another box.
+  EndComposition();
+  SDL_StopTextInput();
+  SDL_StartTextInput();
+}
+
 void SdlFrontEnd::PlaceTextInput() {
   SDL_Window* focused = SDL_GetKeyboardFocus();
   if (!focused) return;
@@ -273,12 +343,12 @@ void SdlFrontEnd::PlaceTextInput() {
   IEventHandler* focus = window->GetKeyFocus();
   InterfacePtr<IControlView> view(focus, IID_ICONTROLVIEW);
   if (!view) return;
-  // Mouse points go to the host window unchanged, so the widget's place in
-  // the window's content is its place in the native window too.
+  // The widget's place in the window's content, in the native window's units.
+  const NativeScale& scale = fWindows[window].fScale;
   const ZmRect box = view->GetBBox();
-  const int rect[4] = {static_cast<int>(std::floor(box.Left())), static_cast<int>(std::floor(box.Top())),
-                       std::max(1, static_cast<int>(std::ceil(box.Width()))),
-                       std::max(1, static_cast<int>(std::ceil(box.Height())))};
+  const int rect[4] = {static_cast<int>(std::floor(box.Left() * scale.UnitsPerPoint())),
+                       static_cast<int>(std::floor(box.Top() * scale.UnitsPerPoint())), scale.ToUnits(box.Width()),
+                       scale.ToUnits(box.Height())};
   if (focused == fTextInputWindow && std::equal(rect, rect + 4, fTextInputRect)) return;
   fTextInputWindow = focused;
   std::copy(rect, rect + 4, fTextInputRect);
@@ -308,22 +378,32 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: Close(window); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          fComposition.clear();
+          fAltAlone = false;  // the Alt of Alt+Tab that brought us here
+          EndComposition();
           window->BringToFront();
           return;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // A composition does not outlive the focus: the keys are given
           // back to the widgets.
-          fComposition.clear();
+          fAltAlone = false;
+          EndComposition();
           return;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           // The host may keep a minimum size; the native window follows it.
-          if (!ResizePanel(window, event.window.data1, event.window.data2))
-            window->SetContentSize(event.window.data1, event.window.data2);
-          window->InvalidateAll();
           NativeWindow& native = fWindows[window];
+          const ZmReal width = native.fScale.ToPoints(event.window.data1);
+          const ZmReal height = native.fScale.ToPoints(event.window.data2);
+          if (!ResizePanel(window, width, height)) window->SetContentSize(width, height);
           native.fWidth = event.window.data1;
           native.fHeight = event.window.data2;
+          Rescale(window, native);
+          window->InvalidateAll();
+          return;
+        }
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: {
+          // Another display may have another scale.
+          Rescale(window, fWindows[window]);
+          window->InvalidateAll();
           return;
         }
         case SDL_WINDOWEVENT_EXPOSED: {
@@ -341,18 +421,19 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       IWindow* window = HostWindowOf(event.motion.windowID);
       if (!window) return;
       const bool held = (event.motion.state & SDL_BUTTON_LMASK) != 0;
-      Send(window, IEvent(held ? IEvent::kMouseDrag : IEvent::kMouseMove, PointOf(event.motion.x, event.motion.y),
+      Send(window, IEvent(held ? IEvent::kMouseDrag : IEvent::kMouseMove, ContentPoint(window, event.motion.x, event.motion.y),
                           ModifiersOf(SDL_GetModState())));
       return;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+      fAltAlone = false;
       if (event.button.button != SDL_BUTTON_LEFT) return;
       IWindow* window = HostWindowOf(event.button.windowID);
       if (!window) return;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       if (down) window->BringToFront();
-      const ZmPoint point = PointOf(event.button.x, event.button.y);
+      const ZmPoint point = ContentPoint(window, event.button.x, event.button.y);
       IEvent e(down ? (event.button.clicks >= 2 ? IEvent::kLButtonDblClk : IEvent::kLButtonDn) : IEvent::kLButtonUp,
                point, ModifiersOf(SDL_GetModState()));
       e.SetClickCount(std::max<int>(1, event.button.clicks));
@@ -364,7 +445,7 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       if (!window || event.wheel.y == 0) return;
       int x = 0, y = 0;
       SDL_GetMouseState(&x, &y);
-      Send(window, IEvent::Wheel(PointOf(x, y), event.wheel.y, ModifiersOf(SDL_GetModState())));
+      Send(window, IEvent::Wheel(ContentPoint(window, x, y), event.wheel.y, ModifiersOf(SDL_GetModState())));
       return;
     }
     case SDL_KEYDOWN:
@@ -376,6 +457,14 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       if (!fComposition.empty()) return;
       const EventModifiers modifiers = ModifiersOf(event.key.keysym.mod);
       const IEvent::EventType type = event.type == SDL_KEYDOWN ? IEvent::kKeyDown : IEvent::kKeyUp;
+      // F10, or Alt pressed and let go alone, opens the window's menus (and
+      // closes them again).
+      const bool alt = event.key.keysym.sym == SDLK_LALT || event.key.keysym.sym == SDLK_RALT;
+      if (event.type == SDL_KEYDOWN) fAltAlone = alt && !event.key.repeat;
+      if (event.key.keysym.sym == SDLK_F10 || (alt && event.type == SDL_KEYUP && std::exchange(fAltAlone, false))) {
+        if (event.type == SDL_KEYDOWN || alt) ToggleMenus(window);
+        return;
+      }
       if (const VirtualKey key = KeyOf(event.key.keysym.sym); key != kVirtualNullKey) {
         Send(window, IEvent::Key(type, key, 0, modifiers));
       } else if ((modifiers & kControlModifier) && event.key.keysym.sym >= 0x20 && event.key.keysym.sym < 0x7F) {
@@ -384,13 +473,20 @@ void SdlFrontEnd::Handle(const SDL_Event& event) {
       }
       return;
     }
-    case SDL_TEXTEDITING:
-      // Composition in progress: nothing reaches the host until the input
-      // method commits it. An empty composition means it was cancelled.
+    case SDL_TEXTEDITING: {
+      // Composition in progress: the focused box shows it, and nothing
+      // reaches the host's widgets until the input method commits it. An
+      // empty composition means it was cancelled.
       fComposition = event.edit.text;
+      IWindow* window = HostWindowOf(event.edit.windowID);
+      fCompositionWindow = window;
+      InterfacePtr<IControlView> box(window ? window->GetKeyFocus() : nullptr, IID_ICONTROLVIEW);
+      if (fComposition.empty() || !box) TextComposition::End();
+      else TextComposition::Set(box.get(), WideString(fComposition), event.edit.start);
       return;
+    }
     case SDL_TEXTINPUT: {
-      fComposition.clear();
+      EndComposition();
       IWindow* window = HostWindowOf(event.text.windowID);
       if (!window) return;
       const EventModifiers modifiers = ModifiersOf(SDL_GetModState()) & kShiftModifier;

@@ -16,6 +16,8 @@
 #include "host/ui/action/IActionManager.h"
 #include "host/ui/dialog/IDialogDriver.h"
 #include "layoria/core/HostImplementations.h"
+#include "layoria/ui/action/ApplicationMenuIDs.h"
+#include "layoria/ui/action/ApplicationMenus.h"
 #include "layoria/ui/action/MenuRegistry.h"
 
 using namespace layoria;
@@ -44,6 +46,12 @@ public:
     for (const auto& definition : Definitions())
       if (definition.fMenu == menu) items.insert(items.end(), definition.fItems.begin(), definition.fItems.end());
     if (auto it = fAdded.find(menu); it != fAdded.end()) items.insert(items.end(), it->second.begin(), it->second.end());
+    // The Window menu lists the panels there are now.
+    if (menu == WideString(ApplicationMenus::kWindowMenu)) {
+      const std::vector<MenuItem> panels = ApplicationMenus::WindowMenuItems();
+      if (!items.empty() && !panels.empty()) items.push_back(MenuItem{kSeparatorActionID, kInvalidClass, ZmString()});
+      items.insert(items.end(), panels.begin(), panels.end());
+    }
     return items;
   }
   bool HasMenu(const WideString& menu) const override { return !GetMenuItems(menu).empty(); }
@@ -139,6 +147,7 @@ private:
     for (const auto& [name, items] : fAdded)
       for (const MenuItem& item : items)
         if (item.fAction == action && item.fComponent != kInvalidClass) return item.fComponent;
+    if (ApplicationMenus::PanelOfAction(action) != kInvalidWidgetID) return kApplicationMenuComponentBoss;
     return kInvalidClass;
   }
   ZmString LabelOf(ActionID action) const {

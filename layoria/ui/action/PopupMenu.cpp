@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "host/core/CoreIDs.h"
+#include "host/core/LocaleSetting.h"
 #include "host/ui/DrawStringUtils.h"
 #include "host/ui/EventUtils.h"
 #include "host/ui/IGraphicsContext.h"
@@ -23,6 +24,7 @@ namespace {
 constexpr ZmReal kItemHeight = 20.0;
 constexpr ZmReal kSeparatorHeight = 8.0;
 constexpr ZmReal kCheckColumn = 22.0;
+constexpr ZmReal kShadowOffset = 2.0;
 
 WideString Shown(ZmString text) {
   text.Translate();
@@ -31,7 +33,10 @@ WideString Shown(ZmString text) {
 
 class MenuOverlay final : public WindowOverlay {
 public:
-  ZmRect GetOverlayBounds() const override { return fBounds; }
+  // The menu and its shadow.
+  ZmRect GetOverlayBounds() const override {
+    return ZmRect(fBounds.Left(), fBounds.Top(), fBounds.Right() + kShadowOffset, fBounds.Bottom() + kShadowOffset);
+  }
   void DrawOverlay(IGraphicsPort* port) override;
   void OverlayDismissed() override;
   ZmRect fBounds;
@@ -43,6 +48,7 @@ struct OpenMenu {
   InterfacePtr<IWindow> fWindow;
   std::vector<IActionManager::ItemState> fItems;
   std::vector<ZmRect> fRects;  // in window content coordinates
+  int32 fHighlight = -1;
   MenuOverlay fOverlay;
 };
 std::unique_ptr<OpenMenu> gMenu;
@@ -58,7 +64,7 @@ void MenuOverlay::DrawOverlay(IGraphicsPort* port) {
   const RGBColor background = WidgetDrawing::Color(kInterfacePaletteBackground);
   // A soft shadow, the face and the frame.
   ZmRect shadow = fBounds;
-  shadow.MoveRel(2.0, 2.0);
+  shadow.MoveRel(kShadowOffset, kShadowOffset);
   WidgetDrawing::FillRect(port, shadow, WidgetDrawing::Mix(WidgetDrawing::Color(kInterfaceShadow), background, 0.5));
   WidgetDrawing::FillRect(port, fBounds, WidgetDrawing::Color(kInterfaceEditBackground));
   WidgetDrawing::FrameRect(port, fBounds, WidgetDrawing::Color(kInterfaceFrame));
@@ -70,21 +76,27 @@ void MenuOverlay::DrawOverlay(IGraphicsPort* port) {
       continue;
     }
     const bool enabled = (item.fState & kEnabledAction) != 0;
-    const RGBColor text = WidgetDrawing::Color(enabled ? kInterfaceText : kInterfaceDisabledText);
+    const bool current = static_cast<int32>(i) == gMenu->fHighlight;
+    if (current) WidgetDrawing::FillRect(port, r, WidgetDrawing::Color(kInterfaceSelectionBackground));
+    const RGBColor text =
+        WidgetDrawing::Color(current ? kInterfaceSelectionText : enabled ? kInterfaceText : kInterfaceDisabledText);
+    // The check column comes first in reading order: on the right in a
+    // right-to-left interface, with the labels ending at it.
+    const bool rightToLeft = LocaleSetting::IsRightToLeft();
     if (item.fState & kSelectedAction) {
-      // A check mark in the left column.
+      const ZmReal start = rightToLeft ? r.Right() - kCheckColumn : r.Left();
       port->newpath();
-      port->moveto(r.Left() + 7, r.CenterY());
-      port->lineto(r.Left() + 10, r.CenterY() + 3.5);
-      port->lineto(r.Left() + 16, r.CenterY() - 4);
+      port->moveto(start + 7, r.CenterY());
+      port->lineto(start + 10, r.CenterY() + 3.5);
+      port->lineto(start + 16, r.CenterY() - 4);
       WidgetDrawing::SetColor(port, text);
       port->setlinewidth(1.6);
       port->stroke();
     }
-    ZmRect label = r;
-    label.Inset(0.0, 0.0);
-    label = ZmRect(r.Left() + kCheckColumn, r.Top(), r.Right() - 8, r.Bottom());
-    WidgetDrawing::DrawText(port, Shown(item.fLabel), label, MenuFont(), text, kJustifyLeft);
+    const ZmRect label = rightToLeft ? ZmRect(r.Left() + 8, r.Top(), r.Right() - kCheckColumn, r.Bottom())
+                                     : ZmRect(r.Left() + kCheckColumn, r.Top(), r.Right() - 8, r.Bottom());
+    WidgetDrawing::DrawText(port, Shown(item.fLabel), label, MenuFont(), text,
+                            rightToLeft ? kJustifyRight : kJustifyLeft);
   }
 }
 
@@ -160,6 +172,42 @@ IWindow* PopupMenu::GetWindow() { return gMenu ? gMenu->fWindow.get() : nullptr;
 const std::vector<IActionManager::ItemState>& PopupMenu::GetItems() {
   static const std::vector<IActionManager::ItemState> kNone;
   return gMenu ? gMenu->fItems : kNone;
+}
+
+namespace {
+bool CanBeCurrent(int32 index) {
+  if (!gMenu || index < 0 || index >= static_cast<int32>(gMenu->fItems.size())) return false;
+  const auto& item = gMenu->fItems[index];
+  return !item.IsSeparator() && (item.fState & kEnabledAction) != 0;
+}
+}  // namespace
+
+int32 PopupMenu::GetHighlight() { return gMenu ? gMenu->fHighlight : -1; }
+
+void PopupMenu::SetHighlight(int32 index) {
+  if (!gMenu) return;
+  if (!CanBeCurrent(index)) index = -1;
+  if (index == gMenu->fHighlight) return;
+  gMenu->fHighlight = index;
+  if (gMenu->fWindow) gMenu->fWindow->Invalidate(gMenu->fOverlay.GetOverlayBounds());
+}
+
+void PopupMenu::MoveHighlight(int32 steps) {
+  if (!gMenu || steps == 0) return;
+  const auto count = static_cast<int32>(gMenu->fItems.size());
+  const int32 direction = steps > 0 ? 1 : -1;
+  int32 at = gMenu->fHighlight;
+  for (int32 moved = 0; moved < std::abs(steps); ++moved) {
+    // At most once round the menu: a menu without enabled items has no current one.
+    int32 next = at;
+    for (int32 tried = 0; tried < count; ++tried) {
+      next = next < 0 ? (direction > 0 ? 0 : count - 1) : (next + direction + count) % count;
+      if (CanBeCurrent(next)) break;
+    }
+    if (!CanBeCurrent(next)) return;
+    at = next;
+  }
+  SetHighlight(at);
 }
 
 ZmRect PopupMenu::ItemRect(int32 index) {

@@ -22,7 +22,19 @@ LAYORIA_REGISTER_PERSIST_IMPL(SelectionListView, kSelectionListViewImpl);
 ZmRect SelectionListView::RowRect(int32 row) const {
   const ZmRect local = GetLocalFrame();
   const ZmReal top = 1.0 + row * kRowHeight;
-  return ZmRect(1.0, top, local.Right() - 1.0, top + kRowHeight);
+  const std::optional<ScrollBarGeometry> bar = GetScrollBar();
+  return ZmRect(1.0, top, bar ? bar->Bounds().Left() : local.Right() - 1.0, top + kRowHeight);
+}
+
+std::optional<ScrollBarGeometry> SelectionListView::GetScrollBar() const {
+  InterfacePtr<IStringListControlData> items(this, IID_ISTRINGLISTCONTROLDATA);
+  const int32 count = items ? items->Length() : 0;
+  const int32 shown = VisibleRows();
+  if (count <= shown) return std::nullopt;
+  const ZmRect local = GetLocalFrame();
+  const ZmRect bounds(local.Right() - 1.0 - ScrollBarUtils::kDefaultScrollBarSize, 1.0, local.Right() - 1.0,
+                      local.Bottom() - 1.0);
+  return ScrollBarGeometry(bounds, 0, count, shown, FirstShownRow(this));
 }
 
 int32 SelectionListView::VisibleRows() const {
@@ -52,9 +64,11 @@ int32 SelectionListView::FirstShownRow(const IControlView* list) {
   return view->fTop;
 }
 
-void SelectionListView::ScrollBy(int32 rows) {
+void SelectionListView::ScrollBy(int32 rows) { ScrollTo(FirstShownRow(this) + rows); }
+
+void SelectionListView::ScrollTo(int32 row) {
   FirstShownRow(this);
-  const int32 top = Clamped(fTop + rows);
+  const int32 top = Clamped(row);
   if (top == fTop) return;
   fTop = top;
   Invalidate();
@@ -63,6 +77,8 @@ void SelectionListView::ScrollBy(int32 rows) {
 int32 SelectionListView::RowAt(const IControlView* list, const ZmPoint& p) {
   InterfacePtr<IStringListControlData> items(list, IID_ISTRINGLISTCONTROLDATA);
   if (!items || !list->GetLocalFrame().Contains(p)) return -1;
+  if (const auto* view = dynamic_cast<const SelectionListView*>(list))
+    if (const std::optional<ScrollBarGeometry> bar = view->GetScrollBar(); bar && bar->Bounds().Contains(p)) return -1;
   const auto row = static_cast<int32>(std::floor((p.Y() - 1.0) / kRowHeight)) + FirstShownRow(list);
   return row >= 0 && row < items->Length() ? row : -1;
 }
@@ -93,6 +109,7 @@ void SelectionListView::Draw(IGraphicsContext* context) {
                                         : WidgetDrawing::Color(kInterfaceText);
     WidgetDrawing::DrawText(port, text, r, font, color, GetJustification());
   }
+  if (const std::optional<ScrollBarGeometry> bar = GetScrollBar()) bar->Draw(port, IsEnabled(), fDraggingThumb);
 }
 
 namespace {
@@ -104,6 +121,7 @@ public:
     IControlView* view = GetView();
     if (!view || !IsViewActive()) return LMControlEventHandler::LButtonDn(e);
     if (!EventUtils::HasKeyFocus(this)) EventUtils::SetKeyFocus(this);  // a click gives the list the keys
+    if (ScrollBarClick(e)) return true;
     const int32 row = SelectionListView::RowAt(view, ViewPoint(e));
     InterfacePtr<IDropDownListController> selection(this, IID_IDROPDOWNLISTCONTROLLER);
     if (row >= 0 && selection && selection->IsItemEnabled(row)) selection->UserPicked(row);
@@ -111,11 +129,24 @@ public:
   }
   bool LButtonDblClk(IEvent* e) override {
     LButtonDn(e);
+    if (fDragging || OnScrollBar(e)) return true;
     IControlView* view = GetView();
     if (view && IsViewActive() && SelectionListView::RowAt(view, ViewPoint(e)) >= 0) Opened();
     return true;
   }
-  bool LButtonUp(IEvent*) override { return true; }
+  bool LButtonUp(IEvent* e) override {
+    if (fDragging) {
+      Follow(e);
+      fDragging = false;
+      if (auto* view = dynamic_cast<SelectionListView*>(GetView())) view->SetDraggingThumb(false);
+    }
+    return true;
+  }
+  bool MouseDrag(IEvent* e) override {
+    if (!fDragging) return LMControlEventHandler::MouseDrag(e);
+    Follow(e);
+    return true;
+  }
 
   bool KeyDown(IEvent* e) override {
     IControlView* view = GetView();
@@ -154,6 +185,44 @@ public:
   void GiveUpKeyFocus() override { Redraw(); }
 
 private:
+  bool OnScrollBar(IEvent* e) const {
+    const auto* view = dynamic_cast<const SelectionListView*>(GetView());
+    const std::optional<ScrollBarGeometry> bar = view ? view->GetScrollBar() : std::nullopt;
+    return bar && bar->Bounds().Contains(ViewPoint(e));
+  }
+  // A click on the scroll bar: its arrows go a row, its track a page, its
+  // thumb starts a drag. False when the click is not on the bar.
+  bool ScrollBarClick(IEvent* e) {
+    auto* view = dynamic_cast<SelectionListView*>(GetView());
+    const std::optional<ScrollBarGeometry> bar = view ? view->GetScrollBar() : std::nullopt;
+    const ZmPoint p = ViewPoint(e);
+    if (!bar || !bar->Bounds().Contains(p)) return false;
+    const int32 page = std::max<int32>(1, view->VisibleRows() - 1);
+    if (bar->LessArrow().Contains(p)) {
+      view->ScrollBy(-1);
+    } else if (bar->MoreArrow().Contains(p)) {
+      view->ScrollBy(1);
+    } else if (bar->Thumb().Contains(p)) {
+      fDragging = true;
+      fDragStart = p.Y();
+      fDragTop = SelectionListView::FirstShownRow(view);
+      view->SetDraggingThumb(true);
+    } else if (bar->Track().Contains(p)) {
+      view->ScrollBy(p.Y() < bar->Thumb().Top() ? -page : page);
+    }
+    return true;
+  }
+  // The thumb follows the mouse: the rows it stands for are shown.
+  void Follow(IEvent* e) {
+    auto* view = dynamic_cast<SelectionListView*>(GetView());
+    const std::optional<ScrollBarGeometry> bar = view ? view->GetScrollBar() : std::nullopt;
+    if (bar) view->ScrollTo(fDragTop + bar->ValueForDistance(ViewPoint(e).Y() - fDragStart));
+  }
+
+  bool fDragging = false;
+  ZmReal fDragStart = 0.0;
+  int32 fDragTop = 0;
+
   // Announces that the selected row was opened; true when an observer acted.
   bool Opened() {
     bool taken = false;

@@ -4,7 +4,9 @@
 // IStringListControlData, its selection the IDropDownListController; a click
 // on a row picks it and gives the list the keyboard focus, the arrow, Home
 // and End keys move the selection while it has the focus, and the wheel
-// scrolls it (kSelectionListEventHandlerImpl).
+// scrolls it (kSelectionListEventHandlerImpl). A list longer than its box has
+// a scroll bar at its side: its arrows go a row, a click in its track a
+// page, and its thumb drags.
 //
 // A double-click on a row, or Return on the selected row, also announces
 // kSelectionListOpenedMessage on IID_ISTRINGLISTCONTROLDATA with a bool* as
@@ -12,14 +14,18 @@
 // sets the bool; Return nobody took goes on to the dialog's default button.
 #pragma once
 
+#include <optional>
+
 #include "host/ui/LMControlView.h"
 #include "host/ui/UIIDs.h"
+#include "layoria/core/LayoriaAPI.h"
+#include "layoria/ui/tree/ScrollBarGeometry.h"
 
 namespace layoria {
 
 constexpr ChangeID kSelectionListOpenedMessage = 1999;
 
-class SelectionListView final : public LMControlView {
+class LAYORIA_API SelectionListView final : public LMControlView {
 public:
   explicit SelectionListView(IZmUnknown* boss) : LMControlView(boss) {}
   void Draw(IGraphicsContext* context) override;
@@ -33,17 +39,28 @@ public:
   static int32 FirstShownRow(const IControlView* list);
   // Scrolls by |rows| (positive: down), within the items.
   void ScrollBy(int32 rows);
+  // Scrolls so that row |top| is the first shown, within the items.
+  void ScrollTo(int32 top);
+  // The scroll bar, when the items do not all fit.
+  std::optional<ScrollBarGeometry> GetScrollBar() const;
+  int32 VisibleRows() const;
+
+  // The thumb is drawn pressed while it is dragged.
+  void SetDraggingThumb(bool dragging) {
+    fDraggingThumb = dragging;
+    Invalidate();
+  }
 
   static constexpr ZmReal kRowHeight = 20.0;
 
 private:
-  int32 VisibleRows() const;
   int32 Clamped(int32 top) const;
 
   // Scroll state, not stored: the first row shown, and the selection it was
   // last made to show.
   mutable int32 fTop = 0;
   mutable int32 fShownSelection = -1;
+  bool fDraggingThumb = false;
 };
 
 }  // namespace layoria

@@ -22,7 +22,7 @@ void PanelResources::AddResources(PluginID owner, const ResourceFile& file, cons
     if (cls == kInvalidClass || !model->IsClassDerivedFrom(cls, kPalettePanelWidgetBoss)) continue;
     const ResourceReader panel(view.fWidget, origin + ": view " + std::to_string(view.fID));
     const WidgetID id = panel.ID("widgetID", kInvalidWidgetID);
-    if (id != kInvalidWidgetID) fPanels[id] = Panel{owner, view.fID, view.fLocale};
+    if (id != kInvalidWidgetID) fPanels[id] = Panel{owner, view.fID, view.fLocale, panel.String("text")};
   }
 }
 

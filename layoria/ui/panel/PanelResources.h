@@ -18,6 +18,7 @@ public:
     PluginID fOwner = 0;
     RsrcID fRsrcID = 0;
     std::string fLocale;  // empty: every locale
+    std::string fTitle;   // the panel's text (a translation key)
   };
 
   // The running context's panels, or null.

@@ -106,45 +106,28 @@ public:
     IGraphicsPort* port = context->GetPort();
     InterfacePtr<IScrollBarData> data(this, IID_ISCROLLBARDATA);
     if (!port || !IsVisible() || !data) return;
-    const ScrollBarGeometry g(GetLocalFrame(), data.get());
-    WidgetDrawing::FillRect(port, GetLocalFrame(), WidgetDrawing::Color(kInterfaceWindowBackground));
-    const bool active = IsEnabled() && g.CanScroll();
-    const RGBColor arrow = WidgetDrawing::Color(active ? kInterfaceText : kInterfaceShadow);
-    DrawArrow(port, g.LessArrow(), g.IsVertical(), true, arrow);
-    DrawArrow(port, g.MoreArrow(), g.IsVertical(), false, arrow);
-    if (active) {
-      ZmRect thumb = g.Thumb();
-      thumb.Inset(g.IsVertical() ? 3.0 : 1.0, g.IsVertical() ? 1.0 : 3.0);
-      WidgetDrawing::SetColor(port, WidgetDrawing::Color(IsHilited() ? kInterfaceFrame : kInterfaceShadow));
-      WidgetDrawing::RoundedRectPath(port, thumb, std::min(thumb.Width(), thumb.Height()) / 2.0);
-      port->fill();
-    }
-    const ZmRect r = GetLocalFrame();
-    const RGBColor edge = WidgetDrawing::Color(kInterfaceButtonFace);
-    if (g.IsVertical()) WidgetDrawing::Line(port, r.Left() + 0.5, r.Top(), r.Left() + 0.5, r.Bottom(), edge);
-    else WidgetDrawing::Line(port, r.Left(), r.Top() + 0.5, r.Right(), r.Top() + 0.5, edge);
-  }
-
-private:
-  static void DrawArrow(IGraphicsPort* port, const ZmRect& box, bool vertical, bool less, const RGBColor& color) {
-    const ZmReal cx = box.CenterX(), cy = box.CenterY(), h = 3.5;
-    WidgetDrawing::SetColor(port, color);
-    port->newpath();
-    if (vertical) {
-      const ZmReal tip = less ? cy - h / 1.5 : cy + h / 1.5, base = less ? cy + h / 1.5 : cy - h / 1.5;
-      port->moveto(cx - h, base);
-      port->lineto(cx + h, base);
-      port->lineto(cx, tip);
-    } else {
-      const ZmReal tip = less ? cx - h / 1.5 : cx + h / 1.5, base = less ? cx + h / 1.5 : cx - h / 1.5;
-      port->moveto(base, cy - h);
-      port->lineto(base, cy + h);
-      port->lineto(tip, cy);
-    }
-    port->closepath();
-    port->fill();
+    ScrollBarGeometry(GetLocalFrame(), data.get()).Draw(port, IsEnabled(), IsHilited());
   }
 };
+
+void DrawArrow(IGraphicsPort* port, const ZmRect& box, bool vertical, bool less, const RGBColor& color) {
+  const ZmReal cx = box.CenterX(), cy = box.CenterY(), h = 3.5;
+  WidgetDrawing::SetColor(port, color);
+  port->newpath();
+  if (vertical) {
+    const ZmReal tip = less ? cy - h / 1.5 : cy + h / 1.5, base = less ? cy + h / 1.5 : cy - h / 1.5;
+    port->moveto(cx - h, base);
+    port->lineto(cx + h, base);
+    port->lineto(cx, tip);
+  } else {
+    const ZmReal tip = less ? cx - h / 1.5 : cx + h / 1.5, base = less ? cx + h / 1.5 : cx - h / 1.5;
+    port->moveto(base, cy - h);
+    port->lineto(base, cy + h);
+    port->lineto(tip, cy);
+  }
+  port->closepath();
+  port->fill();
+}
 
 // Arrows step, the track pages, the thumb drags.
 class ScrollBarEventHandler final : public LMControlEventHandler {
@@ -212,6 +195,25 @@ private:
   int32 fDragValue = 0;
 };
 }  // namespace
+
+void ScrollBarGeometry::Draw(IGraphicsPort* port, bool enabled, bool thumbHilited) const {
+  WidgetDrawing::FillRect(port, fBounds, WidgetDrawing::Color(kInterfaceWindowBackground));
+  const bool active = enabled && CanScroll();
+  const RGBColor arrow = WidgetDrawing::Color(active ? kInterfaceText : kInterfaceShadow);
+  DrawArrow(port, LessArrow(), fVertical, true, arrow);
+  DrawArrow(port, MoreArrow(), fVertical, false, arrow);
+  if (active) {
+    ZmRect thumb = Thumb();
+    thumb.Inset(fVertical ? 3.0 : 1.0, fVertical ? 1.0 : 3.0);
+    WidgetDrawing::SetColor(port, WidgetDrawing::Color(thumbHilited ? kInterfaceFrame : kInterfaceShadow));
+    WidgetDrawing::RoundedRectPath(port, thumb, std::min(thumb.Width(), thumb.Height()) / 2.0);
+    port->fill();
+  }
+  const ZmRect& r = fBounds;
+  const RGBColor edge = WidgetDrawing::Color(kInterfaceButtonFace);
+  if (fVertical) WidgetDrawing::Line(port, r.Left() + 0.5, r.Top(), r.Left() + 0.5, r.Bottom(), edge);
+  else WidgetDrawing::Line(port, r.Left(), r.Top() + 0.5, r.Right(), r.Top() + 0.5, edge);
+}
 
 LAYORIA_REGISTER_PERSIST_IMPL(ScrollBarData, kScrollBarDataImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(LMScrollBarView, kScrollBarViewImpl);

@@ -8,6 +8,8 @@
 #include "host/core/ZmRect.h"
 #include "host/ui/tree/IScrollBarData.h"
 
+class IGraphicsPort;
+
 namespace layoria {
 
 class ScrollBarGeometry {
@@ -15,14 +17,21 @@ public:
   static constexpr ZmReal kMinThumb = 12.0;
 
   ScrollBarGeometry(const ZmRect& bounds, const IScrollBarData* data)
+      : ScrollBarGeometry(bounds, data->GetMinimum(), data->GetMaximum(), data->GetThumbSize(), data->GetValue()) {}
+  // A bar drawn by a widget of its own: the values as IScrollBarData has them.
+  ScrollBarGeometry(const ZmRect& bounds, int32 minimum, int32 maximum, int32 thumb, int32 value)
       : fBounds(bounds), fVertical(bounds.Height() >= bounds.Width()) {
-    fMinimum = data->GetMinimum();
-    fSpan = std::max(0, data->GetMaximum() - data->GetMinimum() - data->GetThumbSize());
-    fRange = std::max(0, data->GetMaximum() - data->GetMinimum());
-    fThumb = data->GetThumbSize();
-    fValue = data->GetValue();
+    fMinimum = minimum;
+    fSpan = std::max(0, maximum - minimum - thumb);
+    fRange = std::max(0, maximum - minimum);
+    fThumb = thumb;
+    fValue = value;
   }
 
+  // Draws the bar: its background, arrows and (when it can scroll) thumb.
+  void Draw(IGraphicsPort* port, bool enabled, bool thumbHilited) const;
+
+  const ZmRect& Bounds() const { return fBounds; }
   bool IsVertical() const { return fVertical; }
   bool CanScroll() const { return fSpan > 0; }
   ZmReal Thickness() const { return fVertical ? fBounds.Width() : fBounds.Height(); }
