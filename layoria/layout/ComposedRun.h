@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "layoria/doc/FontManager.h"
@@ -47,6 +48,7 @@ struct ComposedRun {
   std::size_t sourceRun = 0;
   std::size_t textStart = 0;
   std::size_t textLength = 0;
+  std::string text;  // the UTF-8 text set, trailing spaces of a line included
 };
 
 }  // namespace layoria::layout

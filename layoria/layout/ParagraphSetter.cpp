@@ -357,6 +357,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
     run.textStart = fByteOf[s.piece.start];
     run.textLength = (s.piece.end < Length() && fRunOf[s.piece.end] == s.piece.run ? fByteOf[s.piece.end] : r.text.size()) -
                      run.textStart;
+    run.text = r.text.substr(run.textStart, run.textLength);
     if (f) {
       run.fontStatus = f->status;
       run.fontFile = f->file;

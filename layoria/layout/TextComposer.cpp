@@ -25,15 +25,26 @@ struct StoryInput {
   std::vector<FrameInput> frames;
   bool threadLoop = false;
   std::map<doc::FontRef, RunFace> fonts;
-  bool operator==(const StoryInput& o) const {
-    if (frames != o.frames || threadLoop != o.threadLoop || fonts.size() != o.fonts.size()) return false;
-    for (auto a = fonts.begin(), b = o.fonts.begin(); a != fonts.end(); ++a, ++b)
-      if (a->first != b->first || a->second.status != b->second.status || a->second.file != b->second.file ||
-          a->second.faceIndex != b->second.faceIndex)
-        return false;
-    return true;
-  }
 };
+
+bool SameFace(const RunFace& a, const RunFace& b) {
+  return a.status == b.status && a.file == b.file && a.faceIndex == b.faceIndex;
+}
+
+// Whether a story composed from |input| would come out the same for the
+// frames of |thread| now: nothing is copied to find out.
+template <class FaceOf>
+bool Unchanged(const StoryInput& input, const std::vector<const doc::Frame*>& thread, bool loop, FaceOf&& faceOf) {
+  if (input.threadLoop != loop || input.frames.size() != thread.size()) return false;
+  for (std::size_t i = 0; i < thread.size(); ++i) {
+    const doc::Frame& f = *thread[i];
+    const StoryInput::FrameInput& was = input.frames[i];
+    if (was.id != f.id || !(was.bounds == f.bounds) || !(was.text == *f.text)) return false;
+  }
+  for (const auto& [font, face] : input.fonts)
+    if (!SameFace(face, faceOf(font))) return false;
+  return true;
+}
 
 struct CachedStory {
   StoryInput input;
@@ -279,27 +290,28 @@ void TextComposer::Compose(const doc::Document& document) {
   });
 
   std::map<doc::FontRef, RunFace> resolved;
+  auto faceOf = [&](const doc::FontRef& font) -> const RunFace& {
+    auto it = resolved.find(font);
+    if (it == resolved.end()) it = resolved.emplace(font, impl.FaceFor(impl.resolver(document, font))).first;
+    return it->second;
+  };
   std::unordered_map<std::uint32_t, CachedStory> kept;
   std::vector<std::uint32_t> order;
   for (auto& [thread, loop] : threads) {
+    const std::uint32_t head = thread.front()->id;
+    order.push_back(head);
+    auto old = impl.stories.find(head);
+    if (old != impl.stories.end() && Unchanged(old->second.input, thread, loop, faceOf)) {
+      kept.emplace(head, std::move(old->second));
+      continue;
+    }
     StoryInput input;
     input.threadLoop = loop;
     for (const doc::Frame* f : thread) {
       input.frames.push_back({f->id, f->bounds, *f->text});
       for (const doc::Paragraph& p : f->text->paragraphs)
-        for (const doc::TextRun& r : p.runs) {
-          if (input.fonts.count(r.font)) continue;
-          auto it = resolved.find(r.font);
-          if (it == resolved.end()) it = resolved.emplace(r.font, impl.FaceFor(impl.resolver(document, r.font))).first;
-          input.fonts.emplace(r.font, it->second);
-        }
-    }
-    const std::uint32_t head = thread.front()->id;
-    order.push_back(head);
-    auto old = impl.stories.find(head);
-    if (old != impl.stories.end() && old->second.input == input) {
-      kept.emplace(head, std::move(old->second));
-      continue;
+        for (const doc::TextRun& r : p.runs)
+          if (!input.fonts.count(r.font)) input.fonts.emplace(r.font, faceOf(r.font));
     }
     CachedStory cached{std::move(input), std::make_unique<ComposedStory>()};
     impl.ComposeStory(cached.input, thread, *cached.story);

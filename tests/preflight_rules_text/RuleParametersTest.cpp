@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "RuleTestSupport.h"
+#include "tests/support/DocumentBuilder.h"
 
 namespace preflight_rules_text_test {
 namespace {
@@ -166,9 +167,14 @@ TEST_F(RuleTest, SpellingAcceptsInflectionsPossessivesAndCase) {
 
 TEST_F(RuleTest, OversetAndHiddenTextIsNotJudgedAsPrinted) {
   doc::Document document = CleanDocument();
-  doc::TextRun& overset = AddRunTo(document, 1, " \u4E2D");
-  overset.size = 2;
-  overset.overset = true;
+  // A paragraph whose first line is too tall for the frame: all of it is overset.
+  doc::Paragraph& left = document.FindFrame(1)->text->paragraphs.emplace_back();
+  left.runs.push_back(FirstRunOf(document, 1));
+  left.runs.back().text = " ";
+  left.runs.back().size = testsupport::kLargestTextSize;
+  left.runs.push_back(left.runs.back());
+  left.runs.back().text = " \u4E2D";
+  left.runs.back().size = 2;
   EXPECT_TRUE(RunRule("LYPF_SmallText", document).empty());
   EXPECT_TRUE(RunRule("LYPF_MissingGlyph", document).empty());
   // Conditional text of a hidden condition shows no indicator.
