@@ -50,7 +50,12 @@ std::vector<ParameterCase> Cases() {
   auto otherLanguage = [](doc::Document& d) { FirstRunOf(d, 1).overrides.language = true; };
   auto recoloured = [](doc::Document& d) { FirstRunOf(d, 2).overrides.color = true; };
   auto outdated = [](doc::Document& d) {
-    d.FindFrame(2)->text->paragraphs[0].runs[1].crossReference->state = doc::CrossReferenceState::OutOfDate;
+    // The destination's text changed after the reference was made.
+    d.FindFrame(3)->text->paragraphs[0].runs[0].text = "Colours";
+  };
+  auto destinationGone = [](doc::Document& d) { d.FindFrame(3)->name = "Colours"; };
+  auto storedStateOnly = [](doc::Document& d) {
+    d.FindFrame(2)->text->paragraphs[0].runs[1].crossReference->state = doc::CrossReferenceState::Unresolved;
   };
   auto acronym = [](doc::Document& d) { AddRunTo(d, 1, " Ask NASSA about b2b4 paper."); };
   auto misspelt = [](doc::Document& d) { AddRunTo(d, 1, " We recieve mail."); };
@@ -93,6 +98,10 @@ std::vector<ParameterCase> Cases() {
 
       {"an out-of-date reference", "LYPF_CrossReferences", outdated, {}, 1, "outOfDate"},
       {"out-of-date references allowed", "LYPF_CrossReferences", outdated, {{"xrefs_out_of_date", ScriptData(false)}}, 0},
+      {"a reference whose destination is gone", "LYPF_CrossReferences", destinationGone, {}, 1, "unresolved"},
+      {"unresolved references allowed", "LYPF_CrossReferences", destinationGone, {{"xrefs_unresolved", ScriptData(false)}},
+       0},
+      {"the state a file stores is not trusted", "LYPF_CrossReferences", storedStateOnly, {}, 0},
 
       {"all caps and digits ignored", "LYPF_SpellCheck", acronym, {}, 0},
       {"all caps checked", "LYPF_SpellCheck", acronym, {{"ignore_all_caps", ScriptData(false)}}, 1},
