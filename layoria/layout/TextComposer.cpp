@@ -179,10 +179,7 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
       if (first) {
         baseline = column.box.top + line.ascent;
       } else {
-        double maxSize = 0;
-        for (const ComposedRun& r : line.runs) maxSize = std::max(maxSize, r.size);
-        if (line.runs.empty()) maxSize = line.ascent / 0.8;
-        const double leading = para.leading ? *para.leading : maxSize * 1.2;
+        const double leading = para.leading ? *para.leading : line.largestSize * 1.2;
         baseline = lastBaseline + leading + (firstLine ? pendingSpaceAfter + para.spaceBefore : 0);
       }
       if (baseline + line.descent > column.box.bottom + kSlack) break;
