@@ -7,8 +7,19 @@
 namespace preflight_rules_text_test {
 namespace {
 
+constexpr doc::Rect kTiny{72, 72, 140, 90};  // one short line
+
+// Frame 1 made tiny, its story threaded on into an empty frame 4 at |bounds|.
+void ThreadOn(doc::Document& d, const doc::Rect& bounds) {
+  d.FindFrame(1)->bounds = kTiny;
+  d.FindFrame(1)->text->threadNext = 4;
+  doc::Frame more = TextFrame(4, "");
+  more.bounds = bounds;
+  more.text->paragraphs.clear();
+  d.pages[0].frames.push_back(more);
+}
+
 TEST_F(RuleTest, OversetIsWhatTheFramesOfTheStoryCannotHold) {
-  const doc::Rect kTiny{72, 72, 140, 90};  // one short line
   const struct {
     const char* fName;
     std::function<void(doc::Document&)> fChange;
@@ -16,27 +27,11 @@ TEST_F(RuleTest, OversetIsWhatTheFramesOfTheStoryCannotHold) {
   } cases[] = {
       {"the clean document", [](doc::Document&) {}, {}},
       {"a file's overset flag alone", [](doc::Document& d) { FirstRunOf(d, 1).overset = true; }, {}},
-      {"a frame too small for its text", [&](doc::Document& d) { d.FindFrame(1)->bounds = kTiny; }, {"frame:1"}},
-      {"a story that threads on into a frame with room",
-       [&](doc::Document& d) {
-         d.FindFrame(1)->bounds = kTiny;
-         d.FindFrame(1)->text->threadNext = 4;
-         doc::Frame more = TextFrame(4, "");
-         more.bounds = {72, 400, 540, 700};
-         more.text->paragraphs.clear();
-         d.pages[0].frames.push_back(more);
-       },
+      {"a frame too small for its text", [](doc::Document& d) { d.FindFrame(1)->bounds = kTiny; }, {"frame:1"}},
+      {"a story that threads on into a frame with room", [](doc::Document& d) { ThreadOn(d, {72, 400, 540, 700}); },
        {}},
       {"a story too long for both its frames, reported on the last",
-       [&](doc::Document& d) {
-         d.FindFrame(1)->bounds = kTiny;
-         d.FindFrame(1)->text->threadNext = 4;
-         doc::Frame more = TextFrame(4, "");
-         more.bounds = {72, 400, 140, 418};
-         more.text->paragraphs.clear();
-         d.pages[0].frames.push_back(more);
-       },
-       {"frame:4"}},
+       [](doc::Document& d) { ThreadOn(d, {72, 400, 140, 418}); }, {"frame:4"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fName);
