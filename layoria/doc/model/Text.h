@@ -1,6 +1,7 @@
 // Text in frames: paragraphs of runs, each run one set of character
-// attributes. Text that does not fit its frame stays in the story as overset
-// runs of the last frame of the thread.
+// attributes. A story is the paragraphs of the frames of its thread, one
+// frame after the other; what fits where is worked out by the text composer
+// (layoria/layout), not stored.
 #pragma once
 
 #include <compare>
@@ -39,6 +40,7 @@ enum class CrossReferenceState { UpToDate, OutOfDate, Unresolved };
 // The run is the source text of a cross reference.
 struct CrossReference {
   std::string target;  // the destination as the reference names it
+  // As the file stored it; the cross references rule works the state out.
   CrossReferenceState state = CrossReferenceState::UpToDate;
   bool operator==(const CrossReference&) const = default;
 };
@@ -74,7 +76,9 @@ struct TextRun {
   TextOverrides overrides;
   std::vector<std::string> conditions;
   TrackedChange change = TrackedChange::None;
-  bool overset = false;           // does not fit: not shown on the page
+  // Stored by files that marked text that did not fit; kept as read and
+  // written back, but the composer decides what fits.
+  bool overset = false;
   std::optional<CrossReference> crossReference;
   std::optional<CaptionVariable> captionVariable;
   std::optional<MathPlaceholder> mathPlaceholder;
@@ -92,21 +96,47 @@ struct SpanColumns {
   bool operator==(const SpanColumns&) const = default;
 };
 
+enum class ParagraphAlignment { Left, Center, Right, Justify };
+
+enum class ParagraphDirection { LeftToRight, RightToLeft };
+
 struct Paragraph {
   std::string style = "Basic Paragraph";
   SpanColumns spanColumns;
   std::vector<TextRun> runs;
+  // Baseline to baseline, points; absent: auto (120% of the largest size on
+  // the line).
+  std::optional<double> leading;
+  double firstLineIndent = 0;  // points, added to the start indent of the first line
+  double leftIndent = 0;       // points
+  double rightIndent = 0;      // points
+  double spaceBefore = 0;      // points, left out at the top of a column
+  double spaceAfter = 0;       // points
+  ParagraphAlignment alignment = ParagraphAlignment::Left;
+  ParagraphDirection direction = ParagraphDirection::LeftToRight;
   bool operator==(const Paragraph&) const = default;
+};
+
+// Space between a text frame's edges and its text, points.
+struct TextInsets {
+  double top = 0;
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  bool operator==(const TextInsets&) const = default;
+  bool Any() const { return top != 0 || left != 0 || bottom != 0 || right != 0; }
 };
 
 struct LAYORIA_API TextContent {
   int columns = 1;
   double gutter = 12;  // points between columns
+  TextInsets insets;
   std::vector<Paragraph> paragraphs;
   // The frame the story continues in; its text follows this frame's.
   std::optional<std::uint32_t> threadNext;
   bool operator==(const TextContent&) const = default;
 
+  // Whether the file marked some of its runs overset (see TextRun::overset).
   bool IsOverset() const;
   // Plain text of every run, paragraphs separated by "\n".
   std::string PlainText() const;
