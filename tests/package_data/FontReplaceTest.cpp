@@ -58,7 +58,7 @@ TEST_F(FontReplaceTest, ReplacesEverywhereAsOneUndoStep) {
   EXPECT_EQ(fonts->ReplaceFont(document, {WideString("Nowhere Sans"), {}}, {WideString(), {}}), -1);
 }
 
-// Runs of "Nowhere Sans": two on page 1 and one overset there, one on
+// Runs of "Nowhere Sans": two on page 1 and an overset paragraph there, one on
 // page 2, one on the master (stored before the pages).
 class FontRunsTest : public PackageDataTest {
  protected:
@@ -85,7 +85,7 @@ TEST_F(FontRunsTest, FindsRunsInPageOrderThenOnMastersAndStartsAgain) {
     const char* text;
     uint32 frame;
     int32 paragraph, run, page;
-  } expected[] = {{"Seen", 1, 0, 0, 0},  {" again", 1, 0, 1, 0},  {"left over", 1, 0, 2, 0},
+  } expected[] = {{"Seen", 1, 0, 0, 0},  {" again", 1, 0, 1, 0},  {"left over", 1, 1, 0, 0},
                   {"Later", 4, 0, 0, 1}, {"Master", 3, 0, 0, -1}, {"Seen", 1, 0, 0, 0}};
   IFontReplaceUtils::Occurrence at;
   const IFontReplaceUtils::Occurrence* after = nullptr;
