@@ -25,6 +25,10 @@ namespace layoria::preflight {
 class LAYORIA_API CheckCache {
 public:
   CheckCache(const doc::Document& document, const CheckScope& scope) : fDocument(document), fScope(scope) {}
+  // A cache whose frames are |frames| (those in scope already worked out, or
+  // the few a re-check looks at again).
+  CheckCache(const doc::Document& document, const CheckScope& scope, std::vector<ScopedFrame> frames)
+      : fDocument(document), fScope(scope), fFramesReady(true), fFrames(std::move(frames)) {}
   CheckCache(const CheckCache&) = delete;
   CheckCache& operator=(const CheckCache&) = delete;
 

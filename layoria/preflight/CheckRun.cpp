@@ -1,7 +1,8 @@
 #include "layoria/preflight/CheckRun.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
+#include <unordered_set>
 
 #include "host/core/InterfacePtr.h"
 #include "host/preflight/IPreflightProfile.h"
@@ -9,11 +10,22 @@
 #include "host/preflight/IPreflightRuleInfo.h"
 #include "host/preflight/IPreflightRuleList.h"
 #include "layoria/preflight/CheckCache.h"
+#include "layoria/preflight/Results.h"
 
 namespace layoria::preflight {
 
 CheckRun::CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey)
-    : fRules(std::move(rules)), fFindings(fRules.size()), fScope(std::move(scope)), fDocumentKey(documentKey) {}
+    : fRules(std::move(rules)), fScope(std::move(scope)), fDocumentKey(documentKey) {}
+
+CheckRun::CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey,
+                   std::unique_ptr<KeptFindings> kept, std::vector<uint32> touched)
+    : fRules(std::move(rules)), fKept(std::move(kept)), fTouched(std::move(touched)), fRecheck(fKept != nullptr),
+      fScope(std::move(scope)), fDocumentKey(documentKey) {
+  if (fKept && fKept->fRules.size() != fRules.size()) {
+    fKept.reset();
+    fRecheck = false;
+  }
+}
 
 CheckRun::~CheckRun() = default;
 
@@ -62,34 +74,228 @@ CheckScope CheckRun::ScopeOf(int32 scope, const WideString& pageRange, int32 lay
   return result;
 }
 
+void CheckRun::Begin(const doc::Document& document) {
+  fPageNames = PageRange::PageNames(document);
+  fMasterNames.clear();
+  for (const doc::MasterPage& master : document.masters) fMasterNames.push_back(master.name);
+  const auto masters = static_cast<int32>(document.masters.size());
+  const auto pages = static_cast<int32>(document.pages.size());
+  if (fRecheck && (fKept->fMasterCount != masters || fKept->fPageCount != pages)) {
+    fKept.reset();
+    fRecheck = false;
+  }
+  if (fRecheck) return;
+  fCache = std::make_unique<CheckCache>(document, fScope);
+  fCacheDocument = &document;
+  fKept = std::make_unique<KeptFindings>(masters, pages);
+  fKept->fRules.resize(fRules.size());
+  const std::vector<ScopedFrame>& frames = fCache->Frames();
+  fOrderOf.reserve(frames.size());
+  fKept->fContainerOf.reserve(frames.size());
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const int32 container = fKept->ContainerOf(frames[i].fPlace);
+    fKept->fFrames[static_cast<std::size_t>(container)].push_back({frames[i].fPlace.frameIndex, frames[i].fFrame->id});
+    fKept->fContainerOf[frames[i].fFrame->id] = container;
+    fOrderOf[frames[i].fFrame->id] = i;
+  }
+}
+
 void CheckRun::RunNext(const doc::Document& document) {
   if (IsDone()) return;
-  const RuleInput& rule = fRules[fNext];
+  if (fNext == 0 && fCacheDocument != &document) Begin(document);
+  if (fRecheck) {
+    Recheck(document);
+    fNext = fRules.size();
+    return;
+  }
   if (!fCache || fCacheDocument != &document) {
     fCache = std::make_unique<CheckCache>(document, fScope);
     fCacheDocument = &document;
   }
+  const RuleInput& rule = fRules[fNext];
   RuleFindings findings;
   if (rule.fDefinition->fCheck)
     rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, fCache.get()), findings);
-  fFindings[fNext] = findings.Get();
+  Keep(fNext, findings.Get(), &fOrderOf);
   ++fNext;
+  if (IsDone()) fOrderOf.clear();
 }
 
-void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, const doc::Document& document) const {
-  const std::vector<std::string> pageNames = PageRange::PageNames(document);
-  auto pageText = [&](const doc::FramePlace& place) -> WideString {
-    if (place.pageIndex >= 0 && place.pageIndex < static_cast<int>(pageNames.size()))
-      return WideString(pageNames[static_cast<std::size_t>(place.pageIndex)]);
-    if (place.masterIndex >= 0 && place.masterIndex < static_cast<int>(document.masters.size()))
-      return WideString(document.masters[static_cast<std::size_t>(place.masterIndex)].name);
-    return WideString();
+KeptInstance CheckRun::MakeInstance(std::size_t r, const RuleFinding& finding) {
+  KeptRule& kept = fKept->fRules[r];
+  const RuleInput& rule = fRules[r];
+  WideString key(rule.fDefinition->fRuleID);
+  if (!finding.fCriteriaKey.empty()) key += WideString("/") + WideString(finding.fCriteriaKey);
+  auto instance = std::make_shared<PreflightResultRecord>(kPreflightErrorInstanceRecord, finding.fName,
+                                                          finding.fDescription,
+                                                          key + WideString("/") + WideString(finding.fItemKey));
+  for (const PreflightDetail& detail : finding.fDetails) instance->AddDetail(detail.fLabel, detail.fValue);
+  const doc::FramePlace& place = finding.fPlace;
+  if (place.pageIndex >= 0 && place.pageIndex < static_cast<int>(fPageNames.size()))
+    instance->SetPageText(WideString(fPageNames[static_cast<std::size_t>(place.pageIndex)]));
+  else if (place.masterIndex >= 0 && place.masterIndex < static_cast<int>(fMasterNames.size()))
+    instance->SetPageText(WideString(fMasterNames[static_cast<std::size_t>(place.masterIndex)]));
+  instance->SetIndent(true);
+  instance->SetSeverity(rule.fSeverity);
+  PreflightActionTarget target{fDocumentKey, place.pageIndex, place.masterIndex, finding.fFrameID};
+  if (finding.fFrameID != 0)
+    instance->SetAction(kPreflightSelectItemAction, target);
+  else if (place.pageIndex >= 0)
+    instance->SetAction(kPreflightShowPageAction, target);
+  return KeptInstance{finding.fFrameID, kept.CriteriaOf(finding.fCriteriaKey, finding.fCriteriaName),
+                      std::move(instance)};
+}
+
+void CheckRun::Keep(std::size_t r, const std::vector<RuleFinding>& findings,
+                    const std::unordered_map<uint32, std::size_t>* orderOf) {
+  KeptRule& kept = fKept->fRules[r];
+  kept.fAll.clear();
+  kept.fByContainer.clear();
+  // Kept by frame when every finding is of a frame in scope, in their order.
+  kept.fByFrame = orderOf && fRules[r].fDefinition->fDepends == RuleDepends::kEachFrame;
+  std::size_t last = 0;
+  for (const RuleFinding& finding : findings) {
+    if (!kept.fByFrame) break;
+    auto found = orderOf->find(finding.fFrameID);
+    if (finding.fFrameID == 0 || found == orderOf->end() || found->second < last) kept.fByFrame = false;
+    else last = found->second;
+  }
+  if (kept.fByFrame) {
+    kept.fByContainer.resize(fKept->ContainerCount());
+    for (const RuleFinding& finding : findings)
+      kept.fByContainer[static_cast<std::size_t>(fKept->fContainerOf[finding.fFrameID])].push_back(
+          MakeInstance(r, finding));
+    return;
+  }
+  kept.fAll.reserve(findings.size());
+  for (const RuleFinding& finding : findings) kept.fAll.push_back(MakeInstance(r, finding));
+}
+
+void CheckRun::Recheck(const doc::Document& document) {
+  KeptFindings& kept = *fKept;
+  // The pages and masters the touched frames were on, and are on now.
+  std::unordered_set<uint32> touched(fTouched.begin(), fTouched.end());
+  std::set<int32> containers;
+  for (uint32 id : touched) {
+    auto was = kept.fContainerOf.find(id);
+    if (was != kept.fContainerOf.end()) containers.insert(was->second);
+  }
+  if (touched.size() <= 16) {
+    for (uint32 id : touched) {
+      doc::FramePlace place;
+      if (document.FindFrame(id, &place)) containers.insert(kept.ContainerOf(place));
+    }
+  } else {
+    document.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+      if (touched.count(frame.id)) containers.insert(kept.ContainerOf(place));
+    });
+  }
+  // Their frames in scope, worked out again.
+  for (int32 c : containers)
+    for (const KeptFrame& frame : kept.fFrames[static_cast<std::size_t>(c)]) {
+      auto it = kept.fContainerOf.find(frame.fID);
+      if (it != kept.fContainerOf.end() && it->second == c) kept.fContainerOf.erase(it);
+    }
+  std::vector<ScopedFrame> again;  // the touched frames in scope, in order
+  for (int32 c : containers) {
+    std::vector<KeptFrame>& frames = kept.fFrames[static_cast<std::size_t>(c)];
+    frames.clear();
+    const doc::FramePlace container = kept.PlaceOf(c, 0);
+    const std::vector<doc::Frame>& items = KeptFindings::FramesOf(document, container);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const doc::FramePlace place = kept.PlaceOf(c, static_cast<int32>(i));
+      if (!fScope.IsFrameInScope(document, items[i], place)) continue;
+      frames.push_back({static_cast<int32>(i), items[i].id});
+      kept.fContainerOf[items[i].id] = c;
+      if (touched.count(items[i].id)) again.push_back({&items[i], place});
+    }
+  }
+  std::unordered_map<uint32, std::size_t> againOrder;
+  for (std::size_t i = 0; i < again.size(); ++i) againOrder[again[i].fFrame->id] = i;
+
+  CheckCache touchedCache(document, fScope, again);
+  std::unique_ptr<CheckCache> wholeCache;  // made when a rule needs every frame
+  auto whole = [&]() -> CheckCache& {
+    if (!wholeCache) {
+      std::vector<ScopedFrame> frames;
+      for (std::size_t c = 0; c < kept.ContainerCount(); ++c) {
+        const doc::FramePlace container = kept.PlaceOf(static_cast<int32>(c), 0);
+        const std::vector<doc::Frame>& items = KeptFindings::FramesOf(document, container);
+        for (const KeptFrame& frame : kept.fFrames[c])
+          frames.push_back({&items[static_cast<std::size_t>(frame.fIndex)],
+                            kept.PlaceOf(static_cast<int32>(c), frame.fIndex)});
+      }
+      wholeCache = std::make_unique<CheckCache>(document, fScope, std::move(frames));
+    }
+    return *wholeCache;
   };
+
+  for (std::size_t r = 0; r < fRules.size(); ++r) {
+    const RuleInput& rule = fRules[r];
+    KeptRule& keptRule = kept.fRules[r];
+    if (!rule.fDefinition->fCheck) continue;
+    const RuleDepends depends = rule.fDefinition->fDepends;
+    if (depends == RuleDepends::kDocumentOnly) continue;  // nothing it looks at changed
+    if (depends == RuleDepends::kEachFrame && keptRule.fByFrame) {
+      RuleFindings findings;
+      rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &touchedCache), findings);
+      // The findings of each touched frame, in order (or the rule is run
+      // over every frame after all).
+      std::unordered_map<uint32, std::pair<std::size_t, std::size_t>> byFrame;
+      bool inOrder = true;
+      std::size_t last = 0;
+      for (std::size_t f = 0; f < findings.Get().size() && inOrder; ++f) {
+        const RuleFinding& finding = findings.Get()[f];
+        auto found = againOrder.find(finding.fFrameID);
+        if (finding.fFrameID == 0 || found == againOrder.end() || found->second < last) {
+          inOrder = false;
+          break;
+        }
+        last = found->second;
+        auto [it, added] = byFrame.try_emplace(finding.fFrameID, f, f + 1);
+        if (!added) it->second.second = f + 1;
+      }
+      if (inOrder) {
+        for (int32 c : containers) {
+          std::vector<KeptInstance>& old = keptRule.fByContainer[static_cast<std::size_t>(c)];
+          std::unordered_map<uint32, std::pair<std::size_t, std::size_t>> oldByFrame;
+          for (std::size_t i = 0; i < old.size(); ++i) {
+            auto [it, added] = oldByFrame.try_emplace(old[i].fFrameID, i, i + 1);
+            if (!added) it->second.second = i + 1;
+          }
+          std::vector<KeptInstance> merged;
+          for (const KeptFrame& frame : kept.fFrames[static_cast<std::size_t>(c)]) {
+            if (touched.count(frame.fID)) {
+              auto it = byFrame.find(frame.fID);
+              if (it != byFrame.end())
+                for (std::size_t f = it->second.first; f < it->second.second; ++f)
+                  merged.push_back(MakeInstance(r, findings.Get()[f]));
+              continue;
+            }
+            auto it = oldByFrame.find(frame.fID);
+            if (it != oldByFrame.end())
+              for (std::size_t i = it->second.first; i < it->second.second; ++i) merged.push_back(std::move(old[i]));
+          }
+          old = std::move(merged);
+        }
+        continue;
+      }
+    }
+    RuleFindings findings;
+    rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &whole()), findings);
+    Keep(r, findings.Get(), nullptr);
+  }
+}
+
+void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, const doc::Document&) const {
+  if (!fKept) return;
+  Results* shared = dynamic_cast<Results*>(results);
   for (const std::string& category : NativeRuleCatalog::Categories()) {
     PreflightRecordID categoryID = 0;
     for (std::size_t r = 0; r < fRules.size(); ++r) {
       const NativeRuleDefinition& definition = *fRules[r].fDefinition;
-      if (category != definition.fCategory || fFindings[r].empty()) continue;
+      const KeptRule& kept = fKept->fRules[r];
+      if (category != definition.fCategory || kept.IsEmpty()) continue;
       if (categoryID == 0)
         categoryID = results->AddChild(
             parent, PreflightResultRecord(kPreflightCategoryRecord, ZmString(category), ZmString(), WideString(category)));
@@ -99,35 +305,31 @@ void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, 
                                  ZmString(definition.fDescription), ruleKey);
       rule.SetSeverity(severity);
       const PreflightRecordID ruleRecord = results->AddChild(categoryID, rule);
-      std::map<std::string, PreflightRecordID> criteria;
-      for (const RuleFinding& finding : fFindings[r]) {
+      // Criteria records in the order their first instance comes, one per key.
+      std::vector<PreflightRecordID> criteria(kept.fCriteria.size(), 0);
+      kept.ForEachInstance([&](const KeptInstance& instance) {
         PreflightRecordID under = ruleRecord;
-        WideString key = ruleKey;
-        if (!finding.fCriteriaKey.empty()) {
-          key += WideString("/") + WideString(finding.fCriteriaKey);
-          auto [it, added] = criteria.emplace(finding.fCriteriaKey, 0);
-          if (added) {
-            PreflightResultRecord record(kPreflightCriteriaRecord, finding.fCriteriaName, ZmString(), key);
-            record.SetIndent(true);
-            record.SetSeverity(severity);
-            it->second = results->AddChild(ruleRecord, record);
+        if (instance.fCriteria != 0) {
+          PreflightRecordID& record = criteria[instance.fCriteria - 1];
+          if (record == 0) {
+            const auto& [key, name] = kept.fCriteria[instance.fCriteria - 1];
+            for (std::size_t c = 0; c < kept.fCriteria.size() && record == 0; ++c)
+              if (criteria[c] != 0 && kept.fCriteria[c].first == key) record = criteria[c];
+            if (record == 0) {
+              PreflightResultRecord made(kPreflightCriteriaRecord, name, ZmString(),
+                                         ruleKey + WideString("/") + WideString(key));
+              made.SetIndent(true);
+              made.SetSeverity(severity);
+              record = results->AddChild(ruleRecord, made);
+            }
           }
-          under = it->second;
+          under = record;
         }
-        PreflightResultRecord instance(kPreflightErrorInstanceRecord, finding.fName, finding.fDescription,
-                                       key + WideString("/") + WideString(finding.fItemKey));
-        for (const PreflightDetail& detail : finding.fDetails) instance.AddDetail(detail.fLabel, detail.fValue);
-        instance.SetPageText(pageText(finding.fPlace));
-        instance.SetIndent(true);
-        instance.SetSeverity(severity);
-        PreflightActionTarget target{fDocumentKey, finding.fPlace.pageIndex, finding.fPlace.masterIndex,
-                                     finding.fFrameID};
-        if (finding.fFrameID != 0)
-          instance.SetAction(kPreflightSelectItemAction, target);
-        else if (finding.fPlace.pageIndex >= 0)
-          instance.SetAction(kPreflightShowPageAction, target);
-        results->AddChild(under, instance);
-      }
+        if (shared)
+          shared->AddChild(under, instance.fRecord);
+        else
+          results->AddChild(under, *instance.fRecord);
+      });
     }
   }
 }

@@ -38,6 +38,17 @@ class CheckCache;
 class RuleCheckContext;
 class RuleFindings;
 
+// What a rule's findings depend on, so that a re-check after an edit of a few
+// frames re-runs only what the edit can change.
+enum class RuleDepends {
+  kEverything,    // anything in the document: re-run after every edit
+  kEachFrame,     // each finding is of one frame seen by ForEachFrame (its
+                  // fFrameID) and depends only on that frame and on what the
+                  // document holds outside its frames; findings in frame order
+  kDocumentOnly,  // only what the document holds outside its frames (pages,
+                  // settings, swatches, inks)
+};
+
 struct NativeRuleDefinition {
   ClassID fClass = 0;
   const char* fRuleID = "";
@@ -47,6 +58,7 @@ struct NativeRuleDefinition {
   bool fOnInDefaultProfile = false;
   RuleValues fDefaultData;
   void (*fCheck)(const RuleCheckContext& context, RuleFindings& findings) = nullptr;
+  RuleDepends fDepends = RuleDepends::kEverything;
 };
 
 // One problem a rule found. Instances of one criteria (a sub-check of the

@@ -64,6 +64,8 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   std::map<doc::FontRef, Use> uses;
   std::vector<doc::FontRef> order;
   std::vector<const doc::FontRef*> seen;  // the fonts of one frame
+  const doc::FontRef* lastFont = nullptr;
+  Use* lastUse = nullptr;
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
     seen.clear();
@@ -73,13 +75,19 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
             seen.end())
           continue;
         seen.push_back(&run.font);
-        auto [it, added] = uses.try_emplace(run.font);
-        if (added) {
-          it->second.fFrame = &frame;
-          it->second.fPlace = place;
-          order.push_back(run.font);
+        // Frames in a row mostly set the same font: look it up again only
+        // when it changes.
+        if (!lastFont || !(*lastFont == run.font)) {
+          auto [it, added] = uses.try_emplace(run.font);
+          if (added) order.push_back(run.font);
+          lastFont = &it->first;
+          lastUse = &it->second;
         }
-        ++it->second.fFrames;
+        if (!lastUse->fFrame) {
+          lastUse->fFrame = &frame;
+          lastUse->fPlace = place;
+        }
+        ++lastUse->fFrames;
       }
   });
   for (const doc::FontRef& font : order) {

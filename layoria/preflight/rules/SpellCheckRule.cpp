@@ -212,6 +212,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kSpellCheckRuleBoss, "LYPF_SpellCheck", "kSpellChe
                               PreflightCategory::kText, false,
                               {{WideString("ignore_all_caps"), ScriptData(true)},
                                {WideString("ignore_with_digits"), ScriptData(true)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight
