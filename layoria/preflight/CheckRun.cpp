@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <unordered_set>
 
 #include "host/core/InterfacePtr.h"
@@ -94,10 +95,13 @@ void CheckRun::Begin(const doc::Document& document) {
   fKept->fContainerOf.reserve(frames.size());
   for (std::size_t i = 0; i < frames.size(); ++i) {
     const int32 container = fKept->ContainerOf(frames[i].fPlace);
-    fKept->fFrames[static_cast<std::size_t>(container)].push_back({frames[i].fPlace.frameIndex, frames[i].fFrame->id});
-    fKept->fContainerOf[frames[i].fFrame->id] = container;
+    fKept->fFrames[static_cast<std::size_t>(container)].push_back({frames[i].fPlace.frameIndex, frames[i].fFrame->id, {}});
     fOrderOf[frames[i].fFrame->id] = i;
   }
+  // Every frame, in scope or not: removing one shifts the others of its page.
+  document.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+    fKept->fContainerOf[frame.id] = fKept->ContainerOf(place);
+  });
 }
 
 void CheckRun::RunNext(const doc::Document& document) {
@@ -118,7 +122,68 @@ void CheckRun::RunNext(const doc::Document& document) {
     rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, fCache.get()), findings);
   Keep(fNext, findings.Get(), &fOrderOf);
   ++fNext;
-  if (IsDone()) fOrderOf.clear();
+  if (IsDone()) {
+    fOrderOf.clear();
+    KeepFonts();
+  }
+}
+
+void CheckRun::KeepFonts() {
+  if (!fCache || !fCache->WalkedFontUses()) return;
+  std::vector<std::vector<doc::FontRef>> fonts = fCache->TakeFramesFonts();
+  KeptFindings& kept = *fKept;
+  std::size_t i = 0;  // kept.fFrames holds Frames() in the same order
+  for (std::size_t c = 0; c < kept.ContainerCount(); ++c)
+    for (KeptFrame& frame : kept.fFrames[c]) {
+      if (i >= fonts.size()) return;
+      frame.fFonts = std::move(fonts[i++]);
+      for (const doc::FontRef& font : frame.fFonts) {
+        std::vector<int32>& counts = kept.fFontFrames[font];
+        counts.resize(kept.ContainerCount());
+        ++counts[c];
+      }
+    }
+  kept.fFontsKnown = true;
+}
+
+std::vector<CheckCache::FontUse> CheckRun::KeptFontUses(const doc::Document& document) {
+  KeptFindings& kept = *fKept;
+  struct Found {
+    int32 fContainer;
+    std::size_t fFrame;  // among the container's kept frames
+    std::size_t fPlace;  // among the frame's fonts
+    CheckCache::FontUse fUse;
+  };
+  std::vector<Found> found;
+  for (auto it = kept.fFontFrames.begin(); it != kept.fFontFrames.end();) {
+    const std::vector<int32>& counts = it->second;
+    int32 first = -1, total = 0;
+    for (std::size_t c = 0; c < counts.size(); ++c) {
+      if (counts[c] > 0 && first < 0) first = static_cast<int32>(c);
+      total += counts[c];
+    }
+    if (total == 0) {
+      it = kept.fFontFrames.erase(it);
+      continue;
+    }
+    const std::vector<KeptFrame>& frames = kept.fFrames[static_cast<std::size_t>(first)];
+    for (std::size_t f = 0; f < frames.size(); ++f) {
+      auto place = std::find(frames[f].fFonts.begin(), frames[f].fFonts.end(), it->first);
+      if (place == frames[f].fFonts.end()) continue;
+      const doc::FramePlace where = kept.PlaceOf(first, frames[f].fIndex);
+      const doc::Frame& frame = KeptFindings::FramesOf(document, where)[static_cast<std::size_t>(frames[f].fIndex)];
+      found.push_back({first, f, static_cast<std::size_t>(place - frames[f].fFonts.begin()),
+                       CheckCache::FontUse{it->first, ScopedFrame{&frame, where}, total}});
+      break;
+    }
+    ++it;
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::tie(a.fContainer, a.fFrame, a.fPlace) < std::tie(b.fContainer, b.fFrame, b.fPlace);
+  });
+  std::vector<CheckCache::FontUse> uses;
+  for (Found& f : found) uses.push_back(std::move(f.fUse));
+  return uses;
 }
 
 KeptInstance CheckRun::MakeInstance(std::size_t r, const RuleFinding& finding) {
@@ -190,12 +255,15 @@ void CheckRun::Recheck(const doc::Document& document) {
       if (touched.count(frame.id)) containers.insert(kept.ContainerOf(place));
     });
   }
-  // Their frames in scope, worked out again.
+  // Their frames in scope, worked out again (the fonts of those not touched
+  // kept).
+  std::unordered_map<uint32, std::vector<doc::FontRef>> keptFonts;
   for (int32 c : containers)
-    for (const KeptFrame& frame : kept.fFrames[static_cast<std::size_t>(c)]) {
-      auto it = kept.fContainerOf.find(frame.fID);
-      if (it != kept.fContainerOf.end() && it->second == c) kept.fContainerOf.erase(it);
-    }
+    for (KeptFrame& frame : kept.fFrames[static_cast<std::size_t>(c)])
+      if (kept.fFontsKnown && !touched.count(frame.fID)) keptFonts[frame.fID] = std::move(frame.fFonts);
+  if (kept.fFontsKnown)
+    for (auto& [font, counts] : kept.fFontFrames)
+      for (int32 c : containers) counts[static_cast<std::size_t>(c)] = 0;
   std::vector<ScopedFrame> again;  // the touched frames in scope, in order
   for (int32 c : containers) {
     std::vector<KeptFrame>& frames = kept.fFrames[static_cast<std::size_t>(c)];
@@ -204,9 +272,19 @@ void CheckRun::Recheck(const doc::Document& document) {
     const std::vector<doc::Frame>& items = KeptFindings::FramesOf(document, container);
     for (std::size_t i = 0; i < items.size(); ++i) {
       const doc::FramePlace place = kept.PlaceOf(c, static_cast<int32>(i));
-      if (!fScope.IsFrameInScope(document, items[i], place)) continue;
-      frames.push_back({static_cast<int32>(i), items[i].id});
       kept.fContainerOf[items[i].id] = c;
+      if (!fScope.IsFrameInScope(document, items[i], place)) continue;
+      KeptFrame frame{static_cast<int32>(i), items[i].id, {}};
+      if (kept.fFontsKnown) {
+        auto known = keptFonts.find(frame.fID);
+        frame.fFonts = known != keptFonts.end() ? std::move(known->second) : CheckCache::FontsOf(items[i]);
+        for (const doc::FontRef& font : frame.fFonts) {
+          std::vector<int32>& counts = kept.fFontFrames[font];
+          counts.resize(kept.ContainerCount());
+          ++counts[static_cast<std::size_t>(c)];
+        }
+      }
+      frames.push_back(std::move(frame));
       if (touched.count(items[i].id)) again.push_back({&items[i], place});
     }
   }
@@ -214,21 +292,20 @@ void CheckRun::Recheck(const doc::Document& document) {
   for (std::size_t i = 0; i < again.size(); ++i) againOrder[again[i].fFrame->id] = i;
 
   CheckCache touchedCache(document, fScope, again);
-  std::unique_ptr<CheckCache> wholeCache;  // made when a rule needs every frame
-  auto whole = [&]() -> CheckCache& {
-    if (!wholeCache) {
-      std::vector<ScopedFrame> frames;
-      for (std::size_t c = 0; c < kept.ContainerCount(); ++c) {
-        const doc::FramePlace container = kept.PlaceOf(static_cast<int32>(c), 0);
-        const std::vector<doc::Frame>& items = KeptFindings::FramesOf(document, container);
-        for (const KeptFrame& frame : kept.fFrames[c])
-          frames.push_back({&items[static_cast<std::size_t>(frame.fIndex)],
-                            kept.PlaceOf(static_cast<int32>(c), frame.fIndex)});
-      }
-      wholeCache = std::make_unique<CheckCache>(document, fScope, std::move(frames));
+  // For the rules that look at every frame: the frames in scope made from
+  // the kept ones when a rule asks, and the fonts they use.
+  CheckCache wholeCache(document, fScope);
+  wholeCache.SetFramesSource([&] {
+    std::vector<ScopedFrame> frames;
+    for (std::size_t c = 0; c < kept.ContainerCount(); ++c) {
+      const doc::FramePlace container = kept.PlaceOf(static_cast<int32>(c), 0);
+      const std::vector<doc::Frame>& items = KeptFindings::FramesOf(document, container);
+      for (const KeptFrame& frame : kept.fFrames[c])
+        frames.push_back({&items[static_cast<std::size_t>(frame.fIndex)], kept.PlaceOf(static_cast<int32>(c), frame.fIndex)});
     }
-    return *wholeCache;
-  };
+    return frames;
+  });
+  if (kept.fFontsKnown) wholeCache.SetFontUses(KeptFontUses(document));
 
   for (std::size_t r = 0; r < fRules.size(); ++r) {
     const RuleInput& rule = fRules[r];
@@ -282,7 +359,7 @@ void CheckRun::Recheck(const doc::Document& document) {
       }
     }
     RuleFindings findings;
-    rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &whole()), findings);
+    rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &wholeCache), findings);
     Keep(r, findings.Get(), nullptr);
   }
 }

@@ -11,6 +11,7 @@
 
 #include "host/preflight/IPreflightResults.h"
 #include "layoria/core/LayoriaAPI.h"
+#include "layoria/preflight/CheckCache.h"
 #include "layoria/preflight/KeptFindings.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/Options.h"
@@ -19,8 +20,6 @@
 class IPreflightProfile;
 
 namespace layoria::preflight {
-
-class CheckCache;
 
 class LAYORIA_API CheckRun {
 public:
@@ -72,6 +71,10 @@ private:
   void Keep(std::size_t r, const std::vector<RuleFinding>& findings,
             const std::unordered_map<uint32, std::size_t>* orderOf);
   KeptInstance MakeInstance(std::size_t r, const RuleFinding& finding);
+  // The fonts the frames in scope use, as a whole check has found them,
+  // kept for the re-checks; and worked out from what is kept.
+  void KeepFonts();
+  std::vector<CheckCache::FontUse> KeptFontUses(const doc::Document& document);
 
   std::vector<RuleInput> fRules;
   std::size_t fNext = 0;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -64,6 +65,7 @@ struct KeptRule {
 struct KeptFrame {
   int32 fIndex = 0;
   uint32 fID = 0;
+  std::vector<doc::FontRef> fFonts;  // when fFontsKnown: the distinct fonts of its text
 };
 
 struct KeptFindings {
@@ -71,7 +73,13 @@ struct KeptFindings {
   int32 fPageCount = 0;
   std::vector<KeptRule> fRules;                    // as the run's rules
   std::vector<std::vector<KeptFrame>> fFrames;     // by container, in frame order
-  std::unordered_map<uint32, int32> fContainerOf;  // the frames of fFrames: ID to container
+  // Every frame, in scope or not, to its container (a removed frame may
+  // linger: it only makes a re-check look at its page again).
+  std::unordered_map<uint32, int32> fContainerOf;
+  // The fonts of the frames, when the check asked which fonts they use: per
+  // font, how many frames set text in it, by container.
+  bool fFontsKnown = false;
+  std::map<doc::FontRef, std::vector<int32>> fFontFrames;
 
   KeptFindings(int32 masters, int32 pages)
       : fMasterCount(masters), fPageCount(pages), fFrames(static_cast<std::size_t>(masters + pages)) {}

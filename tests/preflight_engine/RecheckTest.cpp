@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "host/preflight/PreflightCmdUtils.h"
+#include "layoria/doc/FontManager.h"
 #include "layoria/preflight/CheckRun.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/ProfileJson.h"
@@ -51,12 +52,25 @@ protected:
   layoria::preflight::ProfileData fProfile;
 };
 
-// Every record below the root of a tree, depth first, with its depth: what
-// two trees must share to be the same.
-std::vector<std::pair<int, PreflightResultRecord>> Flattened(const IPreflightResults* results) {
-  std::vector<std::pair<int, PreflightResultRecord>> records;
+// Every record below the root of a tree, depth first, as text with its
+// depth: what two trees must share to be the same (and a readable
+// difference when they do not).
+std::vector<std::string> Flattened(const IPreflightResults* results) {
+  std::vector<std::string> records;
+  auto text = [](const WideString& s) { return s.GetUTF8String(); };
   auto walk = [&](auto&& self, PreflightRecordID id, int depth) -> void {
-    if (depth > 0) records.emplace_back(depth, *results->GetRecord(id));
+    if (depth > 0) {
+      const PreflightResultRecord& r = *results->GetRecord(id);
+      std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + text(r.GetKey()) + " | " +
+                         std::to_string(r.GetKind()) + " " + text(r.GetName()) + " | " + text(r.GetDescription()) +
+                         " | page " + text(r.GetPageText()) + " | action " + std::to_string(r.GetActionKind()) + " " +
+                         std::to_string(r.GetActionTarget().fPageIndex) + "/" +
+                         std::to_string(r.GetActionTarget().fMasterIndex) + "/" +
+                         std::to_string(r.GetActionTarget().fFrameID) + " | " + std::to_string(r.GetSeverity()) +
+                         (r.TakesIndent() ? " indent" : "");
+      for (const PreflightDetail& detail : r.GetDetails()) line += " | " + text(detail.fLabel) + "=" + text(detail.fValue);
+      records.push_back(std::move(line));
+    }
     for (PreflightRecordID child = results->GetFirstChild(id); child != 0; child = results->GetNextSibling(child))
       self(self, child, depth + 1);
   };
@@ -101,7 +115,7 @@ public:
     frame.bounds = {x, y, x + 40.0 + Pick(3) * 40, y + 60};
   }
   void SetText(doc::Frame& frame) {
-    static const char* const kFamilies[] = {"DejaVu Sans", "MissingSans", "DejaVu Serif"};
+    static const char* const kFamilies[] = {"DejaVu Sans", "MissingSans", "DejaVu Serif", "Fixed"};
     static const char* const kTexts[] = {"The harbor wakes.", "Teh harbour wakez", "Prices, bread; fish."};
     doc::TextContent text;
     for (int p = 0, paragraphs = 1 + Pick(2); p < paragraphs; ++p) {
@@ -109,7 +123,7 @@ public:
       for (int r = 0, runs = 1 + Pick(2); r < runs; ++r) {
         doc::TextRun run;
         run.text = kTexts[Pick(3)];
-        run.font = {kFamilies[Pick(3)], "Book"};
+        run.font = {kFamilies[Pick(4)], "Book"};
         run.size = Chance(20) ? 4 : 10;
         run.overset = Chance(15);
         if (Chance(15))
@@ -165,7 +179,7 @@ private:
 };
 
 TEST_F(RecheckTest, AfterAnySequenceOfEditsThePublishedTreeIsTheOneAWholeCheckGives) {
-  for (unsigned seed = 1; seed <= 6; ++seed) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     Editor editor(seed);
     doc::Document model = doc::Document::NewDefault("edits-" + std::to_string(seed) + ".lydoc");
@@ -183,12 +197,23 @@ TEST_F(RecheckTest, AfterAnySequenceOfEditsThePublishedTreeIsTheOneAWholeCheckGi
       model.pages.push_back(std::move(page));
     }
     for (int f = 0; f < 3; ++f) model.masters[0].frames.push_back(editor.MakeFrame());
+    // Fonts the font-usage rule reports: one with a restricted licence, one
+    // bitmap font, so that which frame sets one first and how many do shows.
+    Engine().SetFontDetailsSource([](const doc::FontRef& font, const doc::Document&) {
+      doc::ResolvedFont resolved;
+      resolved.font = font;
+      if (font.family.starts_with("Missing")) return resolved;
+      resolved.status = doc::FontStatus::Installed;
+      resolved.embeddingPermitted = font.family != "DejaVu Serif";
+      resolved.technology = font.family == "Fixed" ? doc::FontTechnology::Bitmap : doc::FontTechnology::OpenTypeCFF;
+      return resolved;
+    });
     OpenDocument& document = Open(std::move(model));
     CheckWithEveryRule(document);
     Engine().RunUntilSettled();
     doc::Document& edited = *document.fModel;
 
-    for (int step = 0; step < 60; ++step) {
+    for (int step = 0; step < 80; ++step) {
       SCOPED_TRACE("step " + std::to_string(step));
       InterfacePtr<IPreflightResults> before(ResultsOf(document));
       ASSERT_TRUE(before);
@@ -264,7 +289,13 @@ TEST_F(RecheckTest, AfterAnySequenceOfEditsThePublishedTreeIsTheOneAWholeCheckGi
       EXPECT_NE(ProcessOf(document)->GetStamp(), stampBefore);
       EXPECT_EQ(Flattened(before.get()), publishedBefore) << "the tree published before is as it was";
       InterfacePtr<IPreflightResults> whole(WholeCheck(document));
-      ASSERT_EQ(Flattened(after.get()), Flattened(whole.get()));
+      const auto published = Flattened(after.get()), expected = Flattened(whole.get());
+      std::size_t same = 0;
+      while (same < published.size() && same < expected.size() && published[same] == expected[same]) ++same;
+      ASSERT_TRUE(same == published.size() && same == expected.size())
+          << "record " << same << " of " << expected.size() << ":\n published "
+          << (same < published.size() ? published[same] : "(none)") << "\n expected  "
+          << (same < expected.size() ? expected[same] : "(none)");
     }
     Close(document);
   }
