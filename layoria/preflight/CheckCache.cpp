@@ -20,6 +20,19 @@ const std::vector<ScopedFrame>& CheckCache::Frames() {
   return fFrames;
 }
 
+const std::vector<ScopedFrame>& CheckCache::DocumentFrames() {
+  if (!fDocumentFramesReady) {
+    fDocumentFramesReady = true;
+    for (std::size_t m = 0; m < fDocument.masters.size(); ++m)
+      for (std::size_t f = 0; f < fDocument.masters[m].frames.size(); ++f)
+        fDocumentFrames.push_back({&fDocument.masters[m].frames[f], {-1, static_cast<int>(m), static_cast<int>(f)}});
+    for (std::size_t p = 0; p < fDocument.pages.size(); ++p)
+      for (std::size_t f = 0; f < fDocument.pages[p].frames.size(); ++f)
+        fDocumentFrames.push_back({&fDocument.pages[p].frames[f], {static_cast<int>(p), -1, static_cast<int>(f)}});
+  }
+  return fDocumentFrames;
+}
+
 std::vector<doc::FontRef> CheckCache::FontsOf(const doc::Frame& frame) {
   std::vector<doc::FontRef> fonts;
   if (!frame.text) return fonts;

@@ -26,10 +26,12 @@ namespace layoria::preflight {
 class LAYORIA_API CheckCache {
 public:
   CheckCache(const doc::Document& document, const CheckScope& scope) : fDocument(document), fScope(scope) {}
-  // A cache whose frames are |frames| (those in scope already worked out, or
-  // the few a re-check looks at again).
-  CheckCache(const doc::Document& document, const CheckScope& scope, std::vector<ScopedFrame> frames)
-      : fDocument(document), fScope(scope), fFramesReady(true), fFrames(std::move(frames)) {}
+  // A cache whose frames are |frames| and |documentFrames| (the few a
+  // re-check looks at again, in scope and all of them).
+  CheckCache(const doc::Document& document, const CheckScope& scope, std::vector<ScopedFrame> frames,
+             std::vector<ScopedFrame> documentFrames)
+      : fDocument(document), fScope(scope), fFramesReady(true), fFrames(std::move(frames)),
+        fDocumentFramesReady(true), fDocumentFrames(std::move(documentFrames)) {}
   CheckCache(const CheckCache&) = delete;
   CheckCache& operator=(const CheckCache&) = delete;
 
@@ -39,6 +41,8 @@ public:
   // Frames() made by |make| when first asked, instead of a walk over the
   // document.
   void SetFramesSource(std::function<std::vector<ScopedFrame>()> make) { fMakeFrames = std::move(make); }
+  // Every frame of the document, in scope or not, in the same order.
+  const std::vector<ScopedFrame>& DocumentFrames();
 
   // A font the frames in scope set text in: the first frame that does (in
   // Frames() order) and how many do.
@@ -89,6 +93,8 @@ private:
   bool fFramesReady = false;
   std::vector<ScopedFrame> fFrames;
   std::function<std::vector<ScopedFrame>()> fMakeFrames;
+  bool fDocumentFramesReady = false;
+  std::vector<ScopedFrame> fDocumentFrames;
   bool fFontUsesReady = false;
   std::vector<FontUse> fFontUses;
   std::vector<std::vector<doc::FontRef>> fFramesFonts;

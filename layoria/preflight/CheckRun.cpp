@@ -91,17 +91,17 @@ void CheckRun::Begin(const doc::Document& document) {
   fKept = std::make_unique<KeptFindings>(masters, pages);
   fKept->fRules.resize(fRules.size());
   const std::vector<ScopedFrame>& frames = fCache->Frames();
-  fOrderOf.reserve(frames.size());
   fKept->fContainerOf.reserve(frames.size());
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    const int32 container = fKept->ContainerOf(frames[i].fPlace);
-    fKept->fFrames[static_cast<std::size_t>(container)].push_back({frames[i].fPlace.frameIndex, frames[i].fFrame->id, {}});
-    fOrderOf[frames[i].fFrame->id] = i;
-  }
+  for (const ScopedFrame& frame : frames)
+    fKept->fFrames[static_cast<std::size_t>(fKept->ContainerOf(frame.fPlace))].push_back(
+        {frame.fPlace.frameIndex, frame.fFrame->id, {}});
   // Every frame, in scope or not: removing one shifts the others of its page.
-  document.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    fKept->fContainerOf[frame.id] = fKept->ContainerOf(place);
-  });
+  const std::vector<ScopedFrame>& all = fCache->DocumentFrames();
+  fOrderOf.reserve(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    fKept->fContainerOf[all[i].fFrame->id] = fKept->ContainerOf(all[i].fPlace);
+    fOrderOf[all[i].fFrame->id] = i;
+  }
 }
 
 void CheckRun::RunNext(const doc::Document& document) {
@@ -264,7 +264,7 @@ void CheckRun::Recheck(const doc::Document& document) {
   if (kept.fFontsKnown)
     for (auto& [font, counts] : kept.fFontFrames)
       for (int32 c : containers) counts[static_cast<std::size_t>(c)] = 0;
-  std::vector<ScopedFrame> again;  // the touched frames in scope, in order
+  std::vector<ScopedFrame> again, againAll;  // the touched frames in scope, and all of them, in order
   for (int32 c : containers) {
     std::vector<KeptFrame>& frames = kept.fFrames[static_cast<std::size_t>(c)];
     frames.clear();
@@ -273,6 +273,8 @@ void CheckRun::Recheck(const doc::Document& document) {
     for (std::size_t i = 0; i < items.size(); ++i) {
       const doc::FramePlace place = kept.PlaceOf(c, static_cast<int32>(i));
       kept.fContainerOf[items[i].id] = c;
+      const bool isTouched = touched.count(items[i].id) > 0;
+      if (isTouched) againAll.push_back({&items[i], place});
       if (!fScope.IsFrameInScope(document, items[i], place)) continue;
       KeptFrame frame{static_cast<int32>(i), items[i].id, {}};
       if (kept.fFontsKnown) {
@@ -285,13 +287,13 @@ void CheckRun::Recheck(const doc::Document& document) {
         }
       }
       frames.push_back(std::move(frame));
-      if (touched.count(items[i].id)) again.push_back({&items[i], place});
+      if (isTouched) again.push_back({&items[i], place});
     }
   }
   std::unordered_map<uint32, std::size_t> againOrder;
-  for (std::size_t i = 0; i < again.size(); ++i) againOrder[again[i].fFrame->id] = i;
+  for (std::size_t i = 0; i < againAll.size(); ++i) againOrder[againAll[i].fFrame->id] = i;
 
-  CheckCache touchedCache(document, fScope, again);
+  CheckCache touchedCache(document, fScope, std::move(again), std::move(againAll));
   // For the rules that look at every frame: the frames in scope made from
   // the kept ones when a rule asks, and the fonts they use.
   CheckCache wholeCache(document, fScope);
@@ -341,15 +343,15 @@ void CheckRun::Recheck(const doc::Document& document) {
             if (!added) it->second.second = i + 1;
           }
           std::vector<KeptInstance> merged;
-          for (const KeptFrame& frame : kept.fFrames[static_cast<std::size_t>(c)]) {
-            if (touched.count(frame.fID)) {
-              auto it = byFrame.find(frame.fID);
+          for (const doc::Frame& frame : KeptFindings::FramesOf(document, kept.PlaceOf(c, 0))) {
+            if (touched.count(frame.id)) {
+              auto it = byFrame.find(frame.id);
               if (it != byFrame.end())
                 for (std::size_t f = it->second.first; f < it->second.second; ++f)
                   merged.push_back(MakeInstance(r, findings.Get()[f]));
               continue;
             }
-            auto it = oldByFrame.find(frame.fID);
+            auto it = oldByFrame.find(frame.id);
             if (it != oldByFrame.end())
               for (std::size_t i = it->second.first; i < it->second.second; ++i) merged.push_back(std::move(old[i]));
           }

@@ -66,8 +66,8 @@ public:
 private:
   void Begin(const doc::Document& document);
   void Recheck(const doc::Document& document);
-  // Keeps what rule |r| found over every frame in scope; |orderOf| (frame ID
-  // to its index among them) lets a rule's findings be kept by frame.
+  // Keeps what rule |r| found over every frame; |orderOf| (frame ID to its
+  // index in the document) lets a rule's findings be kept by frame.
   void Keep(std::size_t r, const std::vector<RuleFinding>& findings,
             const std::unordered_map<uint32, std::size_t>* orderOf);
   KeptInstance MakeInstance(std::size_t r, const RuleFinding& finding);
@@ -83,7 +83,7 @@ private:
   bool fRecheck = false;
   std::vector<std::string> fPageNames;
   std::vector<std::string> fMasterNames;
-  std::unordered_map<uint32, std::size_t> fOrderOf;  // a whole check: frame ID to its index in scope
+  std::unordered_map<uint32, std::size_t> fOrderOf;  // a whole check: frame ID to its index in the document
   CheckScope fScope;
   uint32 fDocumentKey = 0;
   std::unique_ptr<CheckCache> fCache;

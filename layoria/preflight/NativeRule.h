@@ -42,7 +42,8 @@ class RuleFindings;
 // frames re-runs only what the edit can change.
 enum class RuleDepends {
   kEverything,    // anything in the document: re-run after every edit
-  kEachFrame,     // each finding is of one frame seen by ForEachFrame (its
+  kEachFrame,     // each finding is of one frame seen by ForEachFrame or
+                  // ForEachDocumentFrame (its
                   // fFrameID) and depends only on that frame and on what the
                   // document holds outside its frames; findings in frame order
   kDocumentOnly,  // only what the document holds outside its frames (pages,
@@ -103,6 +104,13 @@ public:
     for (fVisiting = 0; fVisiting < frames.size(); ++fVisiting) visit(*frames[fVisiting].fFrame, frames[fVisiting].fPlace);
   }
   const std::vector<ScopedFrame>& ScopedFrames() const;
+  // Every frame of the document whatever the options say, masters first
+  // (for the rules about what the options leave out).
+  template <class Visit>
+  void ForEachDocumentFrame(Visit&& visit) const {
+    for (const ScopedFrame& frame : DocumentFrames()) visit(*frame.fFrame, frame.fPlace);
+  }
+  const std::vector<ScopedFrame>& DocumentFrames() const;
   // The index of |frame| among ScopedFrames() when ForEachFrame is visiting
   // it; -1 otherwise.
   std::ptrdiff_t VisitingIndexOf(const doc::Frame& frame) const;
