@@ -76,9 +76,10 @@ CheckScope CheckRun::ScopeOf(int32 scope, const WideString& pageRange, int32 lay
 }
 
 void CheckRun::Begin(const doc::Document& document) {
-  fPageNames = PageRange::PageNames(document);
+  fPageNames.clear();
+  for (const std::string& name : PageRange::PageNames(document)) fPageNames.emplace_back(name);
   fMasterNames.clear();
-  for (const doc::MasterPage& master : document.masters) fMasterNames.push_back(master.name);
+  for (const doc::MasterPage& master : document.masters) fMasterNames.emplace_back(master.name);
   const auto masters = static_cast<int32>(document.masters.size());
   const auto pages = static_cast<int32>(document.pages.size());
   if (fRecheck && (fKept->fMasterCount != masters || fKept->fPageCount != pages)) {
@@ -189,17 +190,17 @@ std::vector<CheckCache::FontUse> CheckRun::KeptFontUses(const doc::Document& doc
 KeptInstance CheckRun::MakeInstance(std::size_t r, const RuleFinding& finding) {
   KeptRule& kept = fKept->fRules[r];
   const RuleInput& rule = fRules[r];
-  WideString key(rule.fDefinition->fRuleID);
-  if (!finding.fCriteriaKey.empty()) key += WideString("/") + WideString(finding.fCriteriaKey);
+  std::string key = rule.fDefinition->fRuleID;
+  if (!finding.fCriteriaKey.empty()) key.append("/").append(finding.fCriteriaKey);
+  key.append("/").append(finding.fItemKey);
   auto instance = std::make_shared<PreflightResultRecord>(kPreflightErrorInstanceRecord, finding.fName,
-                                                          finding.fDescription,
-                                                          key + WideString("/") + WideString(finding.fItemKey));
+                                                          finding.fDescription, WideString(key));
   for (const PreflightDetail& detail : finding.fDetails) instance->AddDetail(detail.fLabel, detail.fValue);
   const doc::FramePlace& place = finding.fPlace;
   if (place.pageIndex >= 0 && place.pageIndex < static_cast<int>(fPageNames.size()))
-    instance->SetPageText(WideString(fPageNames[static_cast<std::size_t>(place.pageIndex)]));
+    instance->SetPageText(fPageNames[static_cast<std::size_t>(place.pageIndex)]);
   else if (place.masterIndex >= 0 && place.masterIndex < static_cast<int>(fMasterNames.size()))
-    instance->SetPageText(WideString(fMasterNames[static_cast<std::size_t>(place.masterIndex)]));
+    instance->SetPageText(fMasterNames[static_cast<std::size_t>(place.masterIndex)]);
   instance->SetIndent(true);
   instance->SetSeverity(rule.fSeverity);
   PreflightActionTarget target{fDocumentKey, place.pageIndex, place.masterIndex, finding.fFrameID};

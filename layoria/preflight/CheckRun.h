@@ -81,8 +81,8 @@ private:
   std::unique_ptr<KeptFindings> fKept;
   std::vector<uint32> fTouched;
   bool fRecheck = false;
-  std::vector<std::string> fPageNames;
-  std::vector<std::string> fMasterNames;
+  std::vector<WideString> fPageNames;  // the page texts of the records
+  std::vector<WideString> fMasterNames;
   std::unordered_map<uint32, std::size_t> fOrderOf;  // a whole check: frame ID to its index in the document
   CheckScope fScope;
   uint32 fDocumentKey = 0;
