@@ -92,15 +92,18 @@ void PreflightUIRecordKeys::Rebuild(const IPreflightResults& results) {
   fKeyed.assign(expected + 1, false);
   fMadeOf.assign(expected + 1, 0);
 
-  // Depth first without recursion: each open record and the next of its
-  // children to visit.
+  // The records depth first, without recursion: each open record and the
+  // next of its children to visit.
   struct Open {
     PreflightRecordID fID;
     PreflightRecordID fNextChild;
     int32 fNextIndex;
   };
+  std::vector<Visit> order;
+  order.reserve(expected);
   std::vector<Open> open;
-  Add(root, kInvalidPreflightRecordID, 0);
+  order.push_back({root, kInvalidPreflightRecordID, 0, 0});
+  SetKeyed(root);
   open.push_back({root, results.GetFirstChild(root), 0});
   while (!open.empty()) {
     Open& top = open.back();
@@ -110,19 +113,26 @@ void PreflightUIRecordKeys::Rebuild(const IPreflightResults& results) {
       open.pop_back();
       continue;
     }
-    const PreflightRecordID parent = top.fID;
-    const int32 index = top.fNextIndex++;
+    SetKeyed(child);
+    order.push_back({child, top.fID, top.fNextIndex++, 0});
     top.fNextChild = results.GetNextSibling(child);
-    Add(child, parent, index);
     open.push_back({child, results.GetFirstChild(child), 0});
+  }
+  // Keyed in that order; each record's slot is fetched a few records ahead.
+  for (Visit& visit : order) visit.fHash = HashOf(KeyOf(visit.fID));
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (i + kAhead < order.size()) __builtin_prefetch(&fIndex[order[i + kAhead].fHash & (fIndex.size() - 1)]);
+    Add(order[i]);
   }
 }
 
-void PreflightUIRecordKeys::Add(PreflightRecordID id, PreflightRecordID parent, int32 index) {
+void PreflightUIRecordKeys::Add(const Visit& visit) {
   if (fUsed * 2 >= fIndex.size()) Grow();
-  SetKeyed(id);
+  const PreflightRecordID id = visit.fID, parent = visit.fParent;
+  const int32 index = visit.fIndex;
   const std::u16string_view own = KeyOf(id);
-  const std::size_t hash = HashOf(own);
+  const std::size_t hash = visit.fHash;
   std::size_t slot = SlotOf(own, hash);
   if (fIndex[slot].fRecord == kInvalidPreflightRecordID) {
     fIndex[slot] = {static_cast<uint32>(hash), id};

@@ -40,7 +40,15 @@ private:
   // than kMaxRecords, so that a tree that loops back on itself ends.
   static int32 CountRecords(const IPreflightResults& results);
   static constexpr int32 kMaxRecords = 1 << 24;
-  void Add(PreflightRecordID id, PreflightRecordID parent, int32 index);
+  // A record as the walk met it: its parent, its index among its siblings
+  // and the hash of its own key.
+  struct Visit {
+    PreflightRecordID fID;
+    PreflightRecordID fParent;
+    int32 fIndex;
+    std::size_t fHash;
+  };
+  void Add(const Visit& visit);
 
   bool IsKeyed(PreflightRecordID id) const;
   void SetKeyed(PreflightRecordID id);
