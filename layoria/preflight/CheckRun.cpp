@@ -121,7 +121,7 @@ void CheckRun::RunNext(const doc::Document& document) {
   RuleFindings findings;
   if (rule.fDefinition->fCheck)
     rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, fCache.get()), findings);
-  Keep(fNext, findings.Get(), &fOrderOf);
+  Keep(fNext, findings.Take(), &fOrderOf);
   ++fNext;
   if (IsDone()) {
     fOrderOf.clear();
@@ -187,15 +187,15 @@ std::vector<CheckCache::FontUse> CheckRun::KeptFontUses(const doc::Document& doc
   return uses;
 }
 
-KeptInstance CheckRun::MakeInstance(std::size_t r, const RuleFinding& finding) {
+KeptInstance CheckRun::MakeInstance(std::size_t r, RuleFinding&& finding) {
   KeptRule& kept = fKept->fRules[r];
   const RuleInput& rule = fRules[r];
   std::string key = rule.fDefinition->fRuleID;
   if (!finding.fCriteriaKey.empty()) key.append("/").append(finding.fCriteriaKey);
   key.append("/").append(finding.fItemKey);
-  auto instance = std::make_shared<PreflightResultRecord>(kPreflightErrorInstanceRecord, finding.fName,
-                                                          finding.fDescription, WideString(key));
-  for (const PreflightDetail& detail : finding.fDetails) instance->AddDetail(detail.fLabel, detail.fValue);
+  auto instance = std::make_shared<PreflightResultRecord>(kPreflightErrorInstanceRecord, std::move(finding.fName),
+                                                          std::move(finding.fDescription), WideString(key));
+  instance->SetDetails(std::move(finding.fDetails));
   const doc::FramePlace& place = finding.fPlace;
   if (place.pageIndex >= 0 && place.pageIndex < static_cast<int>(fPageNames.size()))
     instance->SetPageText(fPageNames[static_cast<std::size_t>(place.pageIndex)]);
@@ -212,7 +212,7 @@ KeptInstance CheckRun::MakeInstance(std::size_t r, const RuleFinding& finding) {
                       std::move(instance)};
 }
 
-void CheckRun::Keep(std::size_t r, const std::vector<RuleFinding>& findings,
+void CheckRun::Keep(std::size_t r, std::vector<RuleFinding> findings,
                     const std::unordered_map<uint32, std::size_t>* orderOf) {
   KeptRule& kept = fKept->fRules[r];
   kept.fAll.clear();
@@ -228,13 +228,14 @@ void CheckRun::Keep(std::size_t r, const std::vector<RuleFinding>& findings,
   }
   if (kept.fByFrame) {
     kept.fByContainer.resize(fKept->ContainerCount());
-    for (const RuleFinding& finding : findings)
-      kept.fByContainer[static_cast<std::size_t>(fKept->fContainerOf[finding.fFrameID])].push_back(
-          MakeInstance(r, finding));
+    for (RuleFinding& finding : findings) {
+      const auto container = static_cast<std::size_t>(fKept->fContainerOf[finding.fFrameID]);
+      kept.fByContainer[container].push_back(MakeInstance(r, std::move(finding)));
+    }
     return;
   }
   kept.fAll.reserve(findings.size());
-  for (const RuleFinding& finding : findings) kept.fAll.push_back(MakeInstance(r, finding));
+  for (RuleFinding& finding : findings) kept.fAll.push_back(MakeInstance(r, std::move(finding)));
 }
 
 void CheckRun::Recheck(const doc::Document& document) {
@@ -317,15 +318,16 @@ void CheckRun::Recheck(const doc::Document& document) {
     const RuleDepends depends = rule.fDefinition->fDepends;
     if (depends == RuleDepends::kDocumentOnly) continue;  // nothing it looks at changed
     if (depends == RuleDepends::kEachFrame && keptRule.fByFrame) {
-      RuleFindings findings;
-      rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &touchedCache), findings);
+      RuleFindings found;
+      rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &touchedCache), found);
+      std::vector<RuleFinding> findings = found.Take();
       // The findings of each touched frame, in order (or the rule is run
       // over every frame after all).
       std::unordered_map<uint32, std::pair<std::size_t, std::size_t>> byFrame;
       bool inOrder = true;
       std::size_t last = 0;
-      for (std::size_t f = 0; f < findings.Get().size() && inOrder; ++f) {
-        const RuleFinding& finding = findings.Get()[f];
+      for (std::size_t f = 0; f < findings.size() && inOrder; ++f) {
+        const RuleFinding& finding = findings[f];
         auto found = againOrder.find(finding.fFrameID);
         if (finding.fFrameID == 0 || found == againOrder.end() || found->second < last) {
           inOrder = false;
@@ -349,7 +351,7 @@ void CheckRun::Recheck(const doc::Document& document) {
               auto it = byFrame.find(frame.id);
               if (it != byFrame.end())
                 for (std::size_t f = it->second.first; f < it->second.second; ++f)
-                  merged.push_back(MakeInstance(r, findings.Get()[f]));
+                  merged.push_back(MakeInstance(r, std::move(findings[f])));
               continue;
             }
             auto it = oldByFrame.find(frame.id);
@@ -363,7 +365,7 @@ void CheckRun::Recheck(const doc::Document& document) {
     }
     RuleFindings findings;
     rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &wholeCache), findings);
-    Keep(r, findings.Get(), nullptr);
+    Keep(r, findings.Take(), nullptr);
   }
 }
 

@@ -68,9 +68,8 @@ private:
   void Recheck(const doc::Document& document);
   // Keeps what rule |r| found over every frame; |orderOf| (frame ID to its
   // index in the document) lets a rule's findings be kept by frame.
-  void Keep(std::size_t r, const std::vector<RuleFinding>& findings,
-            const std::unordered_map<uint32, std::size_t>* orderOf);
-  KeptInstance MakeInstance(std::size_t r, const RuleFinding& finding);
+  void Keep(std::size_t r, std::vector<RuleFinding> findings, const std::unordered_map<uint32, std::size_t>* orderOf);
+  KeptInstance MakeInstance(std::size_t r, RuleFinding&& finding);
   // The fonts the frames in scope use, as a whole check has found them,
   // kept for the re-checks; and worked out from what is kept.
   void KeepFonts();

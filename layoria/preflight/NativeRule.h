@@ -131,6 +131,7 @@ class RuleFindings {
 public:
   void Add(RuleFinding finding) { fFindings.push_back(std::move(finding)); }
   const std::vector<RuleFinding>& Get() const { return fFindings; }
+  std::vector<RuleFinding> Take() { return std::move(fFindings); }
 
   // A finding for |frame|: item key "frame:ID", named by the frame's name (or
   // the translated "kPreflightUnnamedFrame" kind), with the frame's place.
