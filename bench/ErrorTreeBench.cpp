@@ -11,7 +11,8 @@
 //                      for each n, as a comparison
 //   RebuildKeys/N      the panel's record keys made again for a results tree
 //                      of N records (what a re-root costs); key_bytes is the
-//                      heap the keys hold, per record
+//                      heap the keys hold, tree_bytes the heap the tree
+//                      holds, per record
 //   KeyCopyWalk/N      a depth-first walk of the same tree that copies each
 //                      record's key, as the floor a rebuild cannot beat
 //   ExpandAll/N        the panel's errors tree, collapsed, expanded at once
@@ -241,10 +242,19 @@ void SiblingWalk(benchmark::State& state) {
 // under the root, the instances shared among them. Two instances in a row
 // share a key, so half the keys are made unique from the parent's key and
 // the sibling index.
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// The heap each tree of RuleTree took when it was made, by record count.
+std::map<int32, size_t>& TreeBytes() {
+  static std::map<int32, size_t> bytes;
+  return bytes;
+}
+
 const IPreflightResults* RuleTree(int32 count) {
   if (!Running()) PanelWith(1);
   InterfacePtr<IPreflightResults>& tree = Trees()[-count];
   if (!tree) {
+    const size_t before = HeapInUse();
     InterfacePtr<IPreflightManager> engine(QueryPreflightManager());
     tree = InterfacePtr<IPreflightResults>(engine->CreateResults());
     constexpr int32 kRules = 10;
@@ -261,6 +271,7 @@ const IPreflightResults* RuleTree(int32 count) {
                                                      ZmString("x", ZmString::kNoTranslate), ZmString(), key));
       }
     }
+    TreeBytes()[count] = HeapInUse() - before;
   }
   return tree.get();
 }
@@ -270,8 +281,6 @@ int32 RecordCount(const IPreflightResults& tree) {
   for (PreflightRecordID id = 1; tree.IsValidRecord(id); ++id) ++count;
   return count;
 }
-
-size_t HeapInUse() { return mallinfo2().uordblks; }
 
 void RebuildKeys(benchmark::State& state) {
   const IPreflightResults* tree = RuleTree(static_cast<int32>(state.range(0)));
@@ -291,6 +300,7 @@ void RebuildKeys(benchmark::State& state) {
   }
   state.counters["records"] = records;
   state.counters["key_bytes"] = bytes;
+  state.counters["tree_bytes"] = static_cast<double>(TreeBytes()[static_cast<int32>(state.range(0))]) / records;
 }
 
 void KeyCopyWalk(benchmark::State& state) {

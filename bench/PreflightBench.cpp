@@ -4,6 +4,9 @@
 //   FullCheck         a check of the whole document, from the change that
 //                     starts it to published results
 //   RecheckAfterEdit  one frame's text edited, then the check that follows
+//                     (the engine told which frame changed)
+//   RecheckAfterEditWhole  the same edit announced as a change of anything
+//                     in the document: a whole check
 //   EachRule/N        the N-th registered rule alone over the same document
 //                     (its label names it), to see where the time goes
 //   Load              reading the document's file (as saved) into the model
@@ -167,8 +170,12 @@ public:
   }
 
   // From the change to published results; the number of problems found.
-  int32 Check() {
-    fEngine->DocumentChanged(fDataBase.get());
+  // With |frame|, only that frame changed.
+  int32 Check(uint32 frame = 0) {
+    if (frame != 0)
+      fEngine->FramesChanged(fDataBase.get(), {frame});
+    else
+      fEngine->DocumentChanged(fDataBase.get());
     fEngine->RunUntilSettled(10000000);
     InterfacePtr<IPreflightManager> manager(QueryPreflightManager());
     InterfacePtr<IPreflightProcessManager> processes(manager->QueryProcessManager());
@@ -220,19 +227,22 @@ void FullCheck(benchmark::State& state) {
   state.counters["problems"] = problems;
 }
 
-void RecheckAfterEdit(benchmark::State& state) {
+void Recheck(benchmark::State& state, bool namingTheFrame) {
   LargeCheck& check = Shared();
   int32 problems = 0;
   int edit = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    doc::TextRun& run = check.Model().pages[500].frames[0].text->paragraphs[0].runs[0];
-    run.text = (++edit % 2) ? "The harbor sleeps. " : kSentences[0];
+    doc::Frame& frame = check.Model().pages[500].frames[0];
+    frame.text->paragraphs[0].runs[0].text = (++edit % 2) ? "The harbor sleeps. " : kSentences[0];
     state.ResumeTiming();
-    benchmark::DoNotOptimize(problems = check.Check());
+    benchmark::DoNotOptimize(problems = check.Check(namingTheFrame ? frame.id : 0));
   }
   state.counters["problems"] = problems;
 }
+
+void RecheckAfterEdit(benchmark::State& state) { Recheck(state, true); }
+void RecheckAfterEditWhole(benchmark::State& state) { Recheck(state, false); }
 
 void EachRule(benchmark::State& state) {
   using namespace layoria::preflight;
@@ -384,7 +394,8 @@ int ComposeRatio() {
 }
 
 BENCHMARK(FullCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(RecheckAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(RecheckAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(RecheckAfterEditWhole)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(EachRule)
     ->DenseRange(0, static_cast<int>(layoria::preflight::NativeRuleCatalog::All().size()) - 1)
     ->Unit(benchmark::kMillisecond)

@@ -3,6 +3,7 @@
 // owned by its tree.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "host/core/WideString.h"
@@ -28,8 +29,8 @@ struct PreflightActionTarget {
 class PreflightResultRecord {
 public:
   PreflightResultRecord() = default;
-  PreflightResultRecord(int32 kind, const ZmString& name, const ZmString& description, const WideString& key)
-      : fKind(kind), fName(name), fDescription(description), fKey(key) {}
+  PreflightResultRecord(int32 kind, ZmString name, ZmString description, WideString key)
+      : fKind(kind), fName(std::move(name)), fDescription(std::move(description)), fKey(std::move(key)) {}
 
   // A message record (no key of its own, no action): |text| and |text2| as its name and description.
   static PreflightResultRecord CreateMessageRecord(const ZmString& text, const ZmString& text2) {
@@ -61,6 +62,7 @@ public:
   void SetDescription(const ZmString& description) { fDescription = description; }
   void SetKey(const WideString& key) { fKey = key; }
   void AddDetail(const ZmString& label, const ZmString& value) { fDetails.push_back({label, value}); }
+  void SetDetails(std::vector<PreflightDetail> details) { fDetails = std::move(details); }
   void SetAction(int32 kind, const PreflightActionTarget& target) {
     fActionKind = kind;
     fTarget = target;

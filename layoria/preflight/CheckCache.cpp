@@ -1,10 +1,16 @@
 #include "layoria/preflight/CheckCache.h"
 
+#include <algorithm>
+
 #include "layoria/preflight/PreflightEngine.h"
 
 namespace layoria::preflight {
 
 const std::vector<ScopedFrame>& CheckCache::Frames() {
+  if (!fFramesReady && fMakeFrames) {
+    fFramesReady = true;
+    fFrames = fMakeFrames();
+  }
   if (!fFramesReady) {
     fFramesReady = true;
     fDocument.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
@@ -12,6 +18,54 @@ const std::vector<ScopedFrame>& CheckCache::Frames() {
     });
   }
   return fFrames;
+}
+
+const std::vector<ScopedFrame>& CheckCache::DocumentFrames() {
+  if (!fDocumentFramesReady) {
+    fDocumentFramesReady = true;
+    for (std::size_t m = 0; m < fDocument.masters.size(); ++m)
+      for (std::size_t f = 0; f < fDocument.masters[m].frames.size(); ++f)
+        fDocumentFrames.push_back({&fDocument.masters[m].frames[f], {-1, static_cast<int>(m), static_cast<int>(f)}});
+    for (std::size_t p = 0; p < fDocument.pages.size(); ++p)
+      for (std::size_t f = 0; f < fDocument.pages[p].frames.size(); ++f)
+        fDocumentFrames.push_back({&fDocument.pages[p].frames[f], {static_cast<int>(p), -1, static_cast<int>(f)}});
+  }
+  return fDocumentFrames;
+}
+
+std::vector<doc::FontRef> CheckCache::FontsOf(const doc::Frame& frame) {
+  std::vector<doc::FontRef> fonts;
+  if (!frame.text) return fonts;
+  for (const doc::Paragraph& paragraph : frame.text->paragraphs)
+    for (const doc::TextRun& run : paragraph.runs)
+      if (std::find(fonts.begin(), fonts.end(), run.font) == fonts.end()) fonts.push_back(run.font);
+  return fonts;
+}
+
+const std::vector<CheckCache::FontUse>& CheckCache::FontUses() {
+  if (fFontUsesReady) return fFontUses;
+  fFontUsesReady = true;
+  fWalkedFontUses = true;
+  const std::vector<ScopedFrame>& frames = Frames();
+  fFramesFonts.assign(frames.size(), {});
+  std::map<doc::FontRef, std::size_t> index;  // into fFontUses
+  const doc::FontRef* lastFont = nullptr;
+  std::size_t lastUse = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    fFramesFonts[i] = FontsOf(*frames[i].fFrame);
+    for (const doc::FontRef& font : fFramesFonts[i]) {
+      // Frames in a row mostly set the same font: look it up again only
+      // when it changes.
+      if (!lastFont || !(*lastFont == font)) {
+        auto [it, added] = index.try_emplace(font, fFontUses.size());
+        if (added) fFontUses.push_back({font, frames[i], 0});
+        lastFont = &it->first;
+        lastUse = it->second;
+      }
+      ++fFontUses[lastUse].fFrames;
+    }
+  }
+  return fFontUses;
 }
 
 const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(const doc::Frame& frame, std::ptrdiff_t index) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,12 +26,44 @@ namespace layoria::preflight {
 class LAYORIA_API CheckCache {
 public:
   CheckCache(const doc::Document& document, const CheckScope& scope) : fDocument(document), fScope(scope) {}
+  // A cache whose frames are |frames| and |documentFrames| (the few a
+  // re-check looks at again, in scope and all of them).
+  CheckCache(const doc::Document& document, const CheckScope& scope, std::vector<ScopedFrame> frames,
+             std::vector<ScopedFrame> documentFrames)
+      : fDocument(document), fScope(scope), fFramesReady(true), fFrames(std::move(frames)),
+        fDocumentFramesReady(true), fDocumentFrames(std::move(documentFrames)) {}
   CheckCache(const CheckCache&) = delete;
   CheckCache& operator=(const CheckCache&) = delete;
 
   // Every frame the scope lets the check see, in the document's order
   // (masters first).
   const std::vector<ScopedFrame>& Frames();
+  // Frames() made by |make| when first asked, instead of a walk over the
+  // document.
+  void SetFramesSource(std::function<std::vector<ScopedFrame>()> make) { fMakeFrames = std::move(make); }
+  // Every frame of the document, in scope or not, in the same order.
+  const std::vector<ScopedFrame>& DocumentFrames();
+
+  // A font the frames in scope set text in: the first frame that does (in
+  // Frames() order) and how many do.
+  struct FontUse {
+    doc::FontRef fFont;
+    ScopedFrame fFirst;
+    int32 fFrames = 0;
+  };
+  // Every such font, in the order first met.
+  const std::vector<FontUse>& FontUses();
+  // The same, as a re-check has worked it out already.
+  void SetFontUses(std::vector<FontUse> uses) {
+    fFontUses = std::move(uses);
+    fFontUsesReady = true;
+  }
+  // The distinct fonts of each frame of Frames() when FontUses() walked them
+  // (empty otherwise), for the next re-check.
+  bool WalkedFontUses() const { return fWalkedFontUses; }
+  std::vector<std::vector<doc::FontRef>> TakeFramesFonts() { return std::move(fFramesFonts); }
+  // The distinct fonts |frame|'s text is set in, in the order met.
+  static std::vector<doc::FontRef> FontsOf(const doc::Frame& frame);
   // |index|: the frame's index in Frames(), or -1 when not known.
   const std::vector<RuleSupport::PaintUse>& PaintsOf(const doc::Frame& frame, std::ptrdiff_t index = -1);
 
@@ -59,6 +92,13 @@ private:
   const CheckScope& fScope;
   bool fFramesReady = false;
   std::vector<ScopedFrame> fFrames;
+  std::function<std::vector<ScopedFrame>()> fMakeFrames;
+  bool fDocumentFramesReady = false;
+  std::vector<ScopedFrame> fDocumentFrames;
+  bool fFontUsesReady = false;
+  std::vector<FontUse> fFontUses;
+  std::vector<std::vector<doc::FontRef>> fFramesFonts;
+  bool fWalkedFontUses = false;
   std::vector<std::optional<std::vector<RuleSupport::PaintUse>>> fScopedPaints;  // by index in fFrames
   std::unordered_map<const doc::Frame*, std::vector<RuleSupport::PaintUse>> fPaints;  // of other frames
   ByLink<doc::LinkState> fLinks;

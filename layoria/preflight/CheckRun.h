@@ -1,12 +1,18 @@
 // One check of a document: the enabled rules of a profile with their values,
-// run one rule at a time, and the records they found.
+// run one rule at a time, and the records they found. A re-check after an
+// edit of a few frames starts from what the last check found and re-runs the
+// rules on those frames only, all in one step.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/preflight/IPreflightResults.h"
 #include "layoria/core/LayoriaAPI.h"
+#include "layoria/preflight/CheckCache.h"
+#include "layoria/preflight/KeptFindings.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/Options.h"
 #include "layoria/preflight/ProfileJson.h"
@@ -14,8 +20,6 @@
 class IPreflightProfile;
 
 namespace layoria::preflight {
-
-class CheckCache;
 
 class LAYORIA_API CheckRun {
 public:
@@ -26,6 +30,12 @@ public:
   };
 
   CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey);
+  // A re-check: |kept| is what the last check with the same rules and scope
+  // found, and since then only the frames |touched| changed (edited, added,
+  // removed or moved); the rest of the document is as it was. A document
+  // with other pages or masters is checked whole.
+  CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey, std::unique_ptr<KeptFindings> kept,
+           std::vector<uint32> touched);
   ~CheckRun();
   CheckRun(const CheckRun&) = delete;
   CheckRun& operator=(const CheckRun&) = delete;
@@ -48,11 +58,31 @@ public:
   // registry order), a rule record per rule with findings, criteria records
   // and the instances.
   void AddRecords(IPreflightResults* results, PreflightRecordID parent, const doc::Document& document) const;
+  // What the run found, for the next re-check; once it is done.
+  std::unique_ptr<KeptFindings> TakeKept() { return std::move(fKept); }
+  bool IsRecheck() const { return fRecheck; }
+  bool HasStarted() const { return fNext > 0; }
 
 private:
+  void Begin(const doc::Document& document);
+  void Recheck(const doc::Document& document);
+  // Keeps what rule |r| found over every frame; |orderOf| (frame ID to its
+  // index in the document) lets a rule's findings be kept by frame.
+  void Keep(std::size_t r, std::vector<RuleFinding> findings, const std::unordered_map<uint32, std::size_t>* orderOf);
+  KeptInstance MakeInstance(std::size_t r, RuleFinding&& finding);
+  // The fonts the frames in scope use, as a whole check has found them,
+  // kept for the re-checks; and worked out from what is kept.
+  void KeepFonts();
+  std::vector<CheckCache::FontUse> KeptFontUses(const doc::Document& document);
+
   std::vector<RuleInput> fRules;
-  std::vector<std::vector<RuleFinding>> fFindings;
   std::size_t fNext = 0;
+  std::unique_ptr<KeptFindings> fKept;
+  std::vector<uint32> fTouched;
+  bool fRecheck = false;
+  std::vector<WideString> fPageNames;  // the page texts of the records
+  std::vector<WideString> fMasterNames;
+  std::unordered_map<uint32, std::size_t> fOrderOf;  // a whole check: frame ID to its index in the document
   CheckScope fScope;
   uint32 fDocumentKey = 0;
   std::unique_ptr<CheckCache> fCache;

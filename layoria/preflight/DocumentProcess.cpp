@@ -42,8 +42,14 @@ void DocumentProcess::SetState(uint32 state) {
   Announce();
 }
 
+namespace {
+// The signature without the document's revision: what the rules are run with.
+std::string InputsOf(const std::string& signature) { return signature.substr(0, signature.rfind('|')); }
+}  // namespace
+
 void DocumentProcess::TurnOff() {
   fRun.reset();
+  fKept.reset();
   fResults.reset();
   fSignature.clear();
   SetState(kPreflightNothingToDo);
@@ -52,6 +58,8 @@ void DocumentProcess::TurnOff() {
 void DocumentProcess::Restart(const std::string& signature, bool force) {
   if (!force && fState != kPreflightNothingToDo && signature == fSignature) return;
   fSignature = signature;
+  // A re-check that has not started gives back what it was to start from.
+  if (fRun && fRun->IsRecheck() && !fRun->HasStarted()) fKept = fRun->TakeKept();
   fRun.reset();
   fResults.reset();
   SetState(kPreflightWaiting);
@@ -68,11 +76,16 @@ void DocumentProcess::Step(PreflightEngine& engine) {
       InterfacePtr<IPreflightOptions> options(engine.QueryOptions(fDataBase));
       OptionValues values;
       if (options) values = Options::ValuesOf(options.get());
-      fRun = std::make_unique<CheckRun>(
-          CheckRun::RulesOf(profile.get()),
-          CheckRun::ScopeOf(values.fScope, values.fPageRange, values.fLayerChoice, values.fIncludePasteboard,
-                            values.fIncludeNonPrinting, *fModel),
-          fKey);
+      std::vector<CheckRun::RuleInput> rules = CheckRun::RulesOf(profile.get());
+      CheckScope scope = CheckRun::ScopeOf(values.fScope, values.fPageRange, values.fLayerChoice,
+                                           values.fIncludePasteboard, values.fIncludeNonPrinting, *fModel);
+      // Only frames changed since the last check with the same inputs: a
+      // re-check of those frames, starting from what that check found.
+      if (fKept && !fWholeCheck && fKeptInputs == InputsOf(fSignature))
+        fRun = std::make_unique<CheckRun>(std::move(rules), std::move(scope), fKey, std::move(fKept), fTouched);
+      else
+        fRun = std::make_unique<CheckRun>(std::move(rules), std::move(scope), fKey);
+      fKept.reset();
       SetState(kPreflightVisitingTree);
       break;
     }
@@ -90,6 +103,12 @@ void DocumentProcess::Step(PreflightEngine& engine) {
         tree->SetRootRecord(PreflightResultRecord(kPreflightRootRecord, fProfileName, ZmString(), WideString("root")));
         fRun->AddRecords(tree, tree->GetRootRecordID(), *fModel);
       }
+      // Every change since the run started restarted it: what it found is
+      // the document as it is.
+      fKept = fRun->TakeKept();
+      fKeptInputs = InputsOf(fSignature);
+      fTouched.clear();
+      fWholeCheck = false;
       fRun.reset();
       fResults = results;
       SetState(kPreflightResultsComplete);

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/core/CZmUnknown.h"
 #include "host/core/InterfacePtr.h"
@@ -35,6 +36,7 @@ public:
     fModel = nullptr;
     fDataBase = nullptr;
     fRun.reset();
+    fKept.reset();
   }
   // States 1 to 4: idle time has work for it.
   bool HasWork() const { return fState >= kPreflightWaiting && fState < kPreflightResultsComplete; }
@@ -44,6 +46,10 @@ public:
   // same inputs is under way or done.
   void Restart(const std::string& signature, bool force = false);
   const std::string& GetSignature() const { return fSignature; }
+  // What changed in the document since the last finished check: anything
+  // (the next check is a whole one), or only the frames |ids|.
+  void NoteDocumentChanged() { fWholeCheck = true; }
+  void NoteFramesChanged(const std::vector<uint32>& ids) { fTouched.insert(fTouched.end(), ids.begin(), ids.end()); }
   // One step of idle time.
   void Step(PreflightEngine& engine);
 
@@ -59,6 +65,12 @@ private:
   doc::Document* fModel = nullptr;
   InterfacePtr<IPreflightResults> fResults;
   std::unique_ptr<CheckRun> fRun;
+  // What the last finished check found, with the inputs it had (the
+  // signature without the document's revision), and what changed since.
+  std::unique_ptr<KeptFindings> fKept;
+  std::string fKeptInputs;
+  std::vector<uint32> fTouched;
+  bool fWholeCheck = true;
   std::string fSignature;
   ZmString fProfileName;
   bool fEmbedded = false;

@@ -38,6 +38,18 @@ class CheckCache;
 class RuleCheckContext;
 class RuleFindings;
 
+// What a rule's findings depend on, so that a re-check after an edit of a few
+// frames re-runs only what the edit can change.
+enum class RuleDepends {
+  kEverything,    // anything in the document: re-run after every edit
+  kEachFrame,     // each finding is of one frame seen by ForEachFrame or
+                  // ForEachDocumentFrame (its
+                  // fFrameID) and depends only on that frame and on what the
+                  // document holds outside its frames; findings in frame order
+  kDocumentOnly,  // only what the document holds outside its frames (pages,
+                  // settings, swatches, inks)
+};
+
 struct NativeRuleDefinition {
   ClassID fClass = 0;
   const char* fRuleID = "";
@@ -47,6 +59,7 @@ struct NativeRuleDefinition {
   bool fOnInDefaultProfile = false;
   RuleValues fDefaultData;
   void (*fCheck)(const RuleCheckContext& context, RuleFindings& findings) = nullptr;
+  RuleDepends fDepends = RuleDepends::kEverything;
 };
 
 // One problem a rule found. Instances of one criteria (a sub-check of the
@@ -91,6 +104,13 @@ public:
     for (fVisiting = 0; fVisiting < frames.size(); ++fVisiting) visit(*frames[fVisiting].fFrame, frames[fVisiting].fPlace);
   }
   const std::vector<ScopedFrame>& ScopedFrames() const;
+  // Every frame of the document whatever the options say, masters first
+  // (for the rules about what the options leave out).
+  template <class Visit>
+  void ForEachDocumentFrame(Visit&& visit) const {
+    for (const ScopedFrame& frame : DocumentFrames()) visit(*frame.fFrame, frame.fPlace);
+  }
+  const std::vector<ScopedFrame>& DocumentFrames() const;
   // The index of |frame| among ScopedFrames() when ForEachFrame is visiting
   // it; -1 otherwise.
   std::ptrdiff_t VisitingIndexOf(const doc::Frame& frame) const;
@@ -111,6 +131,7 @@ class RuleFindings {
 public:
   void Add(RuleFinding finding) { fFindings.push_back(std::move(finding)); }
   const std::vector<RuleFinding>& Get() const { return fFindings; }
+  std::vector<RuleFinding> Take() { return std::move(fFindings); }
 
   // A finding for |frame|: item key "frame:ID", named by the frame's name (or
   // the translated "kPreflightUnnamedFrame" kind), with the frame's place.

@@ -103,6 +103,8 @@ RuleCheckContext::~RuleCheckContext() = default;
 
 const std::vector<ScopedFrame>& RuleCheckContext::ScopedFrames() const { return fCache->Frames(); }
 
+const std::vector<ScopedFrame>& RuleCheckContext::DocumentFrames() const { return fCache->DocumentFrames(); }
+
 std::ptrdiff_t RuleCheckContext::VisitingIndexOf(const doc::Frame& frame) const {
   const std::vector<ScopedFrame>& frames = fCache->Frames();
   return fVisiting < frames.size() && frames[fVisiting].fFrame == &frame ? static_cast<std::ptrdiff_t>(fVisiting) : -1;

@@ -275,6 +275,15 @@ uint32 PreflightEngine::OpenDocument(IDataBase* db, doc::Document* model, bool i
 
 void PreflightEngine::DocumentChanged(IDataBase* db) {
   if (DocumentEntry* entry = FindDocument(db)) {
+    if (DocumentProcess* process = entry->Process()) process->NoteDocumentChanged();
+    ++entry->fRevision;
+    Reconsider(*entry);
+  }
+}
+
+void PreflightEngine::FramesChanged(IDataBase* db, const std::vector<uint32>& frameIDs) {
+  if (DocumentEntry* entry = FindDocument(db)) {
+    if (DocumentProcess* process = entry->Process()) process->NoteFramesChanged(frameIDs);
     ++entry->fRevision;
     Reconsider(*entry);
   }

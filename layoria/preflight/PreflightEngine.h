@@ -96,6 +96,12 @@ public:
   uint32 OpenDocument(IDataBase* db, layoria::doc::Document* model, bool isNew = false);
   // The document's contents changed: its process checks it again.
   void DocumentChanged(IDataBase* db);
+  // Only the frames |frameIDs| changed (edited, moved, resized, added or
+  // removed; a frame whose text flows on counts the frames it flows into):
+  // the next check re-checks those frames and keeps what the last one found
+  // for the rest. Pages, masters, layers, swatches and settings as they were;
+  // any other change goes through DocumentChanged.
+  void FramesChanged(IDataBase* db, const std::vector<uint32>& frameIDs);
   void CloseDocument(IDataBase* db);
   bool IsOpenDocument(const IDataBase* db) const;
   layoria::doc::Document* GetDocumentModel(const IDataBase* db) const;

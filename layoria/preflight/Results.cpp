@@ -17,10 +17,12 @@ Results::Results(IZmUnknown* boss) : CZmUnknown<IPreflightResults>(boss) { Clear
 
 void Results::Clear() {
   fNodes.clear();
-  fNodes.push_back(Node{RootRecord()});
+  fNodes.push_back(Node{std::make_shared<const PreflightResultRecord>(RootRecord())});
 }
 
-void Results::SetRootRecord(const PreflightResultRecord& record) { fNodes[0].fRecord = record; }
+void Results::SetRootRecord(const PreflightResultRecord& record) {
+  fNodes[0].fRecord = std::make_shared<const PreflightResultRecord>(record);
+}
 
 PreflightRecordID Results::GetParent(PreflightRecordID id) const {
   const Node* node = At(id);
@@ -52,12 +54,12 @@ int32 Results::GetChildIndex(PreflightRecordID parent, PreflightRecordID child) 
 
 const PreflightResultRecord* Results::GetRecord(PreflightRecordID id) const {
   const Node* node = At(id);
-  return node ? &node->fRecord : nullptr;
+  return node ? node->fRecord.get() : nullptr;
 }
 
 bool Results::TakesIndent(PreflightRecordID id) const {
   const Node* node = At(id);
-  return node && node->fRecord.TakesIndent();
+  return node && node->fRecord->TakesIndent();
 }
 
 int32 Results::CountErrors(PreflightRecordID id) const {
@@ -66,22 +68,27 @@ int32 Results::CountErrors(PreflightRecordID id) const {
 }
 
 PreflightRecordID Results::AddChild(PreflightRecordID parent, const PreflightResultRecord& record) {
-  if (!IsValidRecord(parent)) return 0;
+  return AddChild(parent, std::make_shared<const PreflightResultRecord>(record));
+}
+
+PreflightRecordID Results::AddChild(PreflightRecordID parent, std::shared_ptr<const PreflightResultRecord> record) {
+  if (!IsValidRecord(parent) || !record) return 0;
+  const bool isError = record->IsErrorInstance();
   const auto index = static_cast<int32>(fNodes[parent - 1].fChildren.size());
   const auto id = static_cast<PreflightRecordID>(fNodes.size() + 1);
-  fNodes.push_back(Node{record, parent, index});
+  fNodes.push_back(Node{std::move(record), parent, index});
   fNodes[parent - 1].fChildren.push_back(id);
   // Kept up to date as records arrive, so that counting is free.
-  if (record.IsErrorInstance())
+  if (isError)
     for (PreflightRecordID a = parent; a != 0; a = fNodes[a - 1].fParent) ++fNodes[a - 1].fErrorsBelow;
   return id;
 }
 
 bool Results::PerformAction(PreflightRecordID id) const {
   const Node* node = At(id);
-  if (!node || node->fRecord.GetActionKind() == kPreflightNoAction) return false;
+  if (!node || node->fRecord->GetActionKind() == kPreflightNoAction) return false;
   PreflightEngine* engine = PreflightEngine::Current();
-  return engine && engine->Navigate(node->fRecord.GetActionTarget());
+  return engine && engine->Navigate(node->fRecord->GetActionTarget());
 }
 
 }  // namespace layoria::preflight

@@ -5,6 +5,7 @@
 // however many children a record has.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/core/CZmUnknown.h"
@@ -29,6 +30,9 @@ public:
   int32 CountErrors(PreflightRecordID id) const override;
   void Clear() override;
   PreflightRecordID AddChild(PreflightRecordID parent, const PreflightResultRecord& record) override;
+  // Engine side: a record that trees of later checks may share (records
+  // never change once made, so a new tree can take the unchanged ones).
+  PreflightRecordID AddChild(PreflightRecordID parent, std::shared_ptr<const PreflightResultRecord> record);
   bool PerformAction(PreflightRecordID id) const override;
   IDataBase* GetResultsDataBase() const override { return fDataBase; }
   bool IsBookResults() const override { return fBook; }
@@ -40,7 +44,10 @@ public:
   }
   void SetRootRecord(const PreflightResultRecord& record);
   void AddDetail(PreflightRecordID id, const ZmString& label, const ZmString& value) {
-    if (IsValidRecord(id)) fNodes[id - 1].fRecord.AddDetail(label, value);
+    if (!IsValidRecord(id)) return;
+    auto changed = std::make_shared<PreflightResultRecord>(*fNodes[id - 1].fRecord);
+    changed->AddDetail(label, value);
+    fNodes[id - 1].fRecord = std::move(changed);
   }
   // The profile the tree was made with (the report names it).
   void SetProfileName(const ZmString& name) { fProfileName = name; }
@@ -48,7 +55,7 @@ public:
 
 private:
   struct Node {
-    PreflightResultRecord fRecord;
+    std::shared_ptr<const PreflightResultRecord> fRecord;
     PreflightRecordID fParent = 0;
     int32 fIndex = 0;  // among the parent's children
     std::vector<PreflightRecordID> fChildren{};

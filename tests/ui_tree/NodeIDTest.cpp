@@ -1,5 +1,7 @@
-// Node handles: copies own clones, order and equality by type and value,
-// and typed access.
+// Node handles: copies own clones, order, equality and hash by type and
+// value, and typed access.
+#include <unordered_set>
+
 #include <gtest/gtest.h>
 
 #include "host/core/DebugAssert.h"
@@ -61,6 +63,23 @@ TEST(NodeIDTest, OrderIsByTypeThenByTheNodesOwnComparison) {
     EXPECT_EQ(cases[i].b.Compare(cases[i].a), -cases[i].expected);
     EXPECT_EQ(cases[i].a == cases[i].b, cases[i].expected == 0);
   }
+}
+
+TEST(NodeIDTest, HandlesThatCompareEqualHashEqualAndAHashedSetKeepsEachNodeOnce) {
+  // TestNodeID spreads its nodes; OtherNodeID keeps the default hash.
+  std::unordered_set<NodeID, NodeIDHash> nodes;
+  for (int32 id = 0; id < 50; ++id) {
+    EXPECT_EQ(Node(id).Hash(), Node(id).Hash());
+    EXPECT_EQ(NodeID(new OtherNodeID(id)).Hash(), NodeID(new OtherNodeID(id)).Hash());
+    nodes.insert(Node(id));
+    nodes.insert(NodeID(new OtherNodeID(id)));
+  }
+  nodes.insert(Node(7));
+  nodes.insert(NodeID());
+  nodes.insert(NodeID());
+  EXPECT_EQ(nodes.size(), 101u);
+  EXPECT_TRUE(nodes.count(NodeID(new OtherNodeID(7))));
+  EXPECT_FALSE(nodes.count(Node(50)));
 }
 
 TEST(NodeIDTest, ATypedPointerIsNullForAnotherClassAndSaysSoWhenUsed) {

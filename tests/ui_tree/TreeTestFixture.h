@@ -46,6 +46,7 @@ public:
   explicit TestNodeID(int32 id) : fID(id) {}
   NodeType GetNodeType() const override { return kTestNodeType; }
   int32 Compare(const NodeIDClass* other) const override;
+  std::size_t Hash() const override { return static_cast<std::size_t>(fID); }
   NodeIDClass* Clone() const override { return new TestNodeID(fID); }
   void Read(IZmStream* stream) override;
   void Write(IZmStream* stream) const override;

@@ -18,6 +18,7 @@
 //   if (node) Use(node->GetKey());
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,10 @@ public:
   virtual NodeType GetNodeType() const = 0;
   // -1, 0 or 1 against a node of the same type; 0 means the same node.
   virtual int32 Compare(const NodeIDClass* other) const = 0;
+  // Equal for nodes that Compare as the same, so that trees can keep their
+  // nodes in hashed containers; a node class should spread its nodes (the
+  // default puts every node of the type in one bucket).
+  virtual std::size_t Hash() const { return GetNodeType(); }
   // A new node equal to this one (the caller owns it).
   virtual NodeIDClass* Clone() const = 0;
   virtual void Read(IZmStream* stream) = 0;
@@ -92,11 +97,18 @@ public:
     const int32 c = fNode->Compare(other.fNode);
     return c < 0 ? -1 : c > 0 ? 1 : 0;
   }
+  // Equal for handles that compare equal; 0 for the empty handle.
+  std::size_t Hash() const { return fNode ? fNode->Hash() * 31u + fNode->GetNodeType() : 0; }
   friend bool operator==(const NodeID& a, const NodeID& b) { return a.Compare(b) == 0; }
   friend bool operator<(const NodeID& a, const NodeID& b) { return a.Compare(b) < 0; }
 
 private:
   NodeIDClass* fNode = nullptr;
+};
+
+// For hashed containers of nodes: std::unordered_map<NodeID, T, NodeIDHash>.
+struct NodeIDHash {
+  std::size_t operator()(const NodeID& node) const { return node.Hash(); }
 };
 
 // What the adapter's queries return: a handle the caller owns.

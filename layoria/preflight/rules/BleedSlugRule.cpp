@@ -111,6 +111,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kBleedSlugRuleBoss, "LYPF_BleedSlug", "kBleedSlugR
                                {WideString("slug_b"), ScriptData(ZmReal{18})},
                                {WideString("slug_l"), ScriptData(ZmReal{18})},
                                {WideString("slug_r"), ScriptData(ZmReal{18})}},
-                              &Check});
+                              &Check, RuleDepends::kDocumentOnly});
 
 }  // namespace layoria::preflight

@@ -134,6 +134,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kBleedTrimHazardRuleBoss, "LYPF_BleedTrimHazard", 
                                {WideString("live_l"), ScriptData(ZmReal{18})},
                                {WideString("live_r"), ScriptData(ZmReal{18})},
                                {WideString("binding_enabled"), ScriptData(false)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -53,6 +53,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kCMYPlatesRuleBoss, "LYPF_CMYPlates", "kCMYPlatesRuleName", "kCMYPlatesRuleDescription",
-                              PreflightCategory::kColor, false, {}, &Check});
+                              PreflightCategory::kColor, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -112,6 +112,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kColorspaceRuleBoss, "LYPF_Colorspace", "kColorspa
                                {WideString("no_lab"), ScriptData(false)},
                                {WideString("no_spot"), ScriptData(false)},
                                {WideString("no_hsb"), ScriptData(false)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

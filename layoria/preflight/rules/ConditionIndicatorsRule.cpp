@@ -54,6 +54,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kConditionIndicatorsRuleBoss, "LYPF_ConditionIndicators", "kConditionIndicatorsRuleName",
-                              "kConditionIndicatorsRuleDescription", PreflightCategory::kText, true, {}, &Check});
+                              "kConditionIndicatorsRuleDescription", PreflightCategory::kText, true, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

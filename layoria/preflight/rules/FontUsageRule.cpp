@@ -52,43 +52,17 @@ const char* TechnologyName(doc::FontTechnology technology) {
   }
 }
 
-struct Use {
-  const doc::Frame* fFrame = nullptr;  // the first frame that sets text in the font
-  doc::FramePlace fPlace;
-  int32 fFrames = 0;
-};
-
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   PreflightEngine* engine = PreflightEngine::Current();
   if (!engine || !engine->GetFontDetailsSource()) return;
-  std::map<doc::FontRef, Use> uses;
-  std::vector<doc::FontRef> order;
-  std::vector<const doc::FontRef*> seen;  // the fonts of one frame
-  context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    if (!frame.text) return;
-    seen.clear();
-    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
-      for (const doc::TextRun& run : paragraph.runs) {
-        if (std::find_if(seen.begin(), seen.end(), [&](const doc::FontRef* font) { return *font == run.font; }) !=
-            seen.end())
-          continue;
-        seen.push_back(&run.font);
-        auto [it, added] = uses.try_emplace(run.font);
-        if (added) {
-          it->second.fFrame = &frame;
-          it->second.fPlace = place;
-          order.push_back(run.font);
-        }
-        ++it->second.fFrames;
-      }
-  });
-  for (const doc::FontRef& font : order) {
-    const Use& use = uses[font];
+  // Which fonts the frames in scope use, worked out once per check.
+  for (const CheckCache::FontUse& use : context.GetCache().FontUses()) {
+    const doc::FontRef& font = use.fFont;
     const doc::ResolvedFont& resolved = context.GetCache().FontDetailsOf(font);
     if (!resolved.IsAvailable()) continue;
     auto report = [&](const Criteria& criteria) {
       if (!context.GetBoolean(criteria.fDataKey, false)) return;
-      RuleFinding finding = RuleFindings::ForFrame(*use.fFrame, use.fPlace, criteria.fProblem);
+      RuleFinding finding = RuleFindings::ForFrame(*use.fFirst.fFrame, use.fFirst.fPlace, criteria.fProblem);
       finding.fCriteriaKey = criteria.fKey;
       finding.fCriteriaName = ZmString(criteria.fName);
       finding.fItemKey = "font:" + font.family + "/" + font.style;

@@ -14,7 +14,8 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   CheckScope everyLayer = context.GetScope();
   everyLayer.fLayerChoice = IPreflightOptions::kAllLayers;
   const int32 choice = context.GetScope().fLayerChoice;
-  document.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+  // Every frame, hidden ones being what the options leave out.
+  context.ForEachDocumentFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.hidden || !everyLayer.IsFrameInScope(document, frame, place)) return;
     const doc::Layer* layer = document.FindLayer(frame.layer);
     if (layer && choice != IPreflightOptions::kAllLayers) {
@@ -31,6 +32,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kHiddenPageItemRuleBoss, "LYPF_HiddenPageItem", "kHiddenPageItemRuleName",
-                              "kHiddenPageItemRuleDescription", PreflightCategory::kObjects, false, {}, &Check});
+                              "kHiddenPageItemRuleDescription", PreflightCategory::kObjects, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

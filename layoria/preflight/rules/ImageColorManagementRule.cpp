@@ -61,6 +61,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kImageColorManagementRuleBoss, "LYPF_ImageColorMan
                               {{WideString("no_cmyk_profiles"), ScriptData(true)},
                                {WideString("no_image_overrides"), ScriptData(true)},
                                {WideString("overrides_exclude_uncal"), ScriptData(true)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -85,6 +85,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kImageResolutionRuleBoss, "LYPF_ImageResolution", 
                                {WideString("bw_max_res"), ScriptData(int32{4800})},
                                {WideString("bw_min_enabled"), ScriptData(true)},
                                {WideString("bw_min_res"), ScriptData(int32{800})}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -159,6 +159,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kInaccessibleUrlLinkRuleBoss, "LYPF_InaccessibleUrlLink", "kInaccessibleUrlLinkRuleName",
-                              "kInaccessibleUrlLinkRuleDescription", PreflightCategory::kLinks, false, {}, &Check});
+                              "kInaccessibleUrlLinkRuleDescription", PreflightCategory::kLinks, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

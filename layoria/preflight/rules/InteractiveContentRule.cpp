@@ -53,6 +53,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kInteractiveContentRuleBoss, "LYPF_InteractiveCont
                                {WideString("no_MSO"), ScriptData(true)},
                                {WideString("no_Button"), ScriptData(true)},
                                {WideString("no_FormField"), ScriptData(true)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

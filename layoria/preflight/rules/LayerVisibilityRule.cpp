@@ -20,6 +20,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kLayerVisibilityRuleBoss, "LYPF_LayerVisibility", "kLayerVisibilityRuleName",
-                              "kLayerVisibilityRuleDescription", PreflightCategory::kObjects, false, {}, &Check});
+                              "kLayerVisibilityRuleDescription", PreflightCategory::kObjects, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

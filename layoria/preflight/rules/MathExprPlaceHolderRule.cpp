@@ -30,6 +30,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kMathExprPlaceHolderRuleBoss, "LYPF_MathExprPlaceHolder", "kMathExprPlaceHolderRuleName",
-                              "kMathExprPlaceHolderRuleDescription", PreflightCategory::kText, true, {}, &Check});
+                              "kMathExprPlaceHolderRuleDescription", PreflightCategory::kText, true, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -31,6 +31,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kMissingFontsRuleBoss, "LYPF_MissingFonts", "kMissingFontsRuleName",
-                              "kMissingFontsRuleDescription", PreflightCategory::kText, true, {}, &Check});
+                              "kMissingFontsRuleDescription", PreflightCategory::kText, true, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

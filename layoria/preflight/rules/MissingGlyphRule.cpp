@@ -119,6 +119,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kMissingGlyphRuleBoss, "LYPF_MissingGlyph", "kMissingGlyphRuleName",
-                              "kMissingGlyphRuleDescription", PreflightCategory::kText, true, {}, &Check});
+                              "kMissingGlyphRuleDescription", PreflightCategory::kText, true, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

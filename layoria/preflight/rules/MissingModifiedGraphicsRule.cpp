@@ -37,6 +37,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kMissingModifiedGraphicsRuleBoss, "LYPF_MissingMod
                               "kMissingModifiedGraphicsRuleName", "kMissingModifiedGraphicsRuleDescription",
                               PreflightCategory::kLinks, true,
                               {{WideString("missing"), ScriptData(true)}, {WideString("modified"), ScriptData(true)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

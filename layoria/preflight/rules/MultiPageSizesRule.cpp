@@ -65,6 +65,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 
 LAYORIA_REGISTER_NATIVE_RULE({kMultiPageSizesRuleBoss, "LYPF_MultiPageSizes", "kMultiPageSizesRuleName",
                               "kMultiPageSizesRuleDescription", PreflightCategory::kDocument, false,
-                              {{WideString("ignore_orientation"), ScriptData(false)}}, &Check});
+                              {{WideString("ignore_orientation"), ScriptData(false)}}, &Check, RuleDepends::kDocumentOnly});
 
 }  // namespace layoria::preflight

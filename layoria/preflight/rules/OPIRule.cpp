@@ -28,6 +28,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kOPIRuleBoss, "LYPF_OPI", "kOPIRuleName", "kOPIRuleDescription",
-                              PreflightCategory::kLinks, false, {}, &Check});
+                              PreflightCategory::kLinks, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -36,6 +36,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 
 LAYORIA_REGISTER_NATIVE_RULE({kOverprintRuleBoss, "LYPF_Overprint", "kOverprintRuleName", "kOverprintRuleDescription",
                               PreflightCategory::kColor, false,
-                              {{WideString("ignore_black_overprint"), ScriptData(true)}}, &Check});
+                              {{WideString("ignore_black_overprint"), ScriptData(true)}}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

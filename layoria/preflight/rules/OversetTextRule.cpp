@@ -23,6 +23,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kOversetTextRuleBoss, "LYPF_OversetText", "kOversetTextRuleName",
-                              "kOversetTextRuleDescription", PreflightCategory::kText, true, {}, &Check});
+                              "kOversetTextRuleDescription", PreflightCategory::kText, true, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

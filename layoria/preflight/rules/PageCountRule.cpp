@@ -36,6 +36,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kPageCountRuleBoss, "LYPF_PageCount", "kPageCountR
                               PreflightCategory::kDocument, false,
                               {{WideString("comparison_type"), ScriptData(int32{kMultipleOf})},
                                {WideString("comparison_value"), ScriptData(int32{4})}},
-                              &Check});
+                              &Check, RuleDepends::kDocumentOnly});
 
 }  // namespace layoria::preflight

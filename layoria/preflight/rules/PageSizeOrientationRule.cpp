@@ -55,6 +55,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kPageSizeOrientationRuleBoss, "LYPF_PageSizeOrient
                               {{WideString("width"), ScriptData(ZmReal{612})},
                                {WideString("height"), ScriptData(ZmReal{792})},
                                {WideString("ignore_orientation"), ScriptData(false)}},
-                              &Check});
+                              &Check, RuleDepends::kDocumentOnly});
 
 }  // namespace layoria::preflight

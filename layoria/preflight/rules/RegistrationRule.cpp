@@ -29,6 +29,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kRegistrationRuleBoss, "LYPF_Registration", "kRegistrationRuleName",
-                              "kRegistrationRuleDescription", PreflightCategory::kColor, false, {}, &Check});
+                              "kRegistrationRuleDescription", PreflightCategory::kColor, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

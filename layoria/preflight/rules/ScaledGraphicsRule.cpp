@@ -48,6 +48,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kScaledGraphicsRuleBoss, "LYPF_ScaledGraphics", "k
                               "kScaledGraphicsRuleDescription", PreflightCategory::kObjects, false,
                               {{WideString("max_scale"), ScriptData(ZmReal{100})},
                                {WideString("check_non_proportional"), ScriptData(true)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

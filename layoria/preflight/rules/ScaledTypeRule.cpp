@@ -51,6 +51,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kScaledTypeRuleBoss, "LYPF_ScaledType", "kScaledTypeRuleName", "kScaledTypeRuleDescription",
-                              PreflightCategory::kText, false, {}, &Check});
+                              PreflightCategory::kText, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -84,6 +84,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kSmallTextRuleBoss, "LYPF_SmallText", "kSmallTextR
                               PreflightCategory::kText, false,
                               {{WideString("minSize"), ScriptData(ZmReal{4.0})},
                                {WideString("minSize_trap_safe_only"), ScriptData(false)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

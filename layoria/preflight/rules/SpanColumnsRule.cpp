@@ -44,6 +44,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kSpanColumnsRuleBoss, "LYPF_SpanColumns", "kSpanColumnsRuleName",
-                              "kSpanColumnsRuleDescription", PreflightCategory::kText, false, {}, &Check});
+                              "kSpanColumnsRuleDescription", PreflightCategory::kText, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

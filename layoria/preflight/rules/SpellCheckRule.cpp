@@ -106,6 +106,9 @@ struct Lexicon {
   WordSet fDocument;
   // The answers given so far in this check, by word.
   mutable std::unordered_map<std::string, bool> fAnswers;
+  // The words of a run's text it does not know (lower case, and as written),
+  // in order, by text: the same text is looked at once per check.
+  mutable std::unordered_map<std::string, std::vector<std::pair<std::string, std::string>>> fUnknownInText;
 
   bool KnowsOnce(const std::string& word) const {
     auto [it, added] = fAnswers.try_emplace(word, false);
@@ -174,23 +177,26 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
         const std::string& language = run.language.empty() ? document.settings.language : run.language;
         const Lexicon* lexicon = lexiconOf(language);
         if (!lexicon) continue;
-        ForEachWord(doc::DecodeUtf8(run.text), [&](const std::u32string& word) {
-          bool letters = false, digits = false, lower = false;
-          for (char32_t c : word) {
-            if (IsDigit(c)) digits = true;
-            if (IsAlpha(c)) letters = true;
-            if (IsLower(c)) lower = true;
-          }
-          if (!letters || word.size() < 2) return;
-          if (digits && ignoreWithDigits) return;
-          if (!lower && ignoreAllCaps) return;
-          const std::string key = Lower(word);
-          if (lexicon->KnowsOnce(key)) return;
+        auto [unknown, added] = lexicon->fUnknownInText.try_emplace(run.text);
+        if (added)
+          ForEachWord(doc::DecodeUtf8(run.text), [&](const std::u32string& word) {
+            bool letters = false, digits = false, lower = false;
+            for (char32_t c : word) {
+              if (IsDigit(c)) digits = true;
+              if (IsAlpha(c)) letters = true;
+              if (IsLower(c)) lower = true;
+            }
+            if (!letters || word.size() < 2) return;
+            if (digits && ignoreWithDigits) return;
+            if (!lower && ignoreAllCaps) return;
+            std::string key = Lower(word);
+            if (!lexicon->KnowsOnce(key)) unknown->second.emplace_back(std::move(key), Encode(word));
+          });
+        for (const auto& [key, written] : unknown->second)
           if (counts[key]++ == 0) {
-            order.emplace_back(key, Encode(word));
+            order.emplace_back(key, written);
             languages.push_back(language);
           }
-        });
       }
     for (std::size_t i = 0; i < order.size(); ++i) {
       const auto& [key, written] = order[i];
@@ -212,6 +218,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kSpellCheckRuleBoss, "LYPF_SpellCheck", "kSpellChe
                               PreflightCategory::kText, false,
                               {{WideString("ignore_all_caps"), ScriptData(true)},
                                {WideString("ignore_with_digits"), ScriptData(true)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

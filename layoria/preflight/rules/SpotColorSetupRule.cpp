@@ -89,6 +89,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kSpotColorSetupRuleBoss, "LYPF_SpotColorSetup", "k
                                {WideString("max_spots"), ScriptData(int32{2})},
                                {WideString("lab_spots_enabled"), ScriptData(false)},
                                {WideString("lab_spots"), ScriptData(true)}},
-                              &Check});
+                              &Check, RuleDepends::kDocumentOnly});
 
 }  // namespace layoria::preflight

@@ -54,6 +54,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kStrokeRequirementsRuleBoss, "LYPF_StrokeRequireme
                               "kStrokeRequirementsRuleDescription", PreflightCategory::kObjects, false,
                               {{WideString("min_width"), ScriptData(ZmReal{0.25})},
                                {WideString("min_width_trap_safe_only"), ScriptData(false)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -64,6 +64,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kTextOverridesRuleBoss, "LYPF_TextOverrides", "kTe
                                {WideString("ignore_kerning_tracking_overrides"), ScriptData(true)},
                                {WideString("ignore_language_overrides"), ScriptData(true)},
                                {WideString("ignore_color_overrides"), ScriptData(false)}},
-                              &Check});
+                              &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

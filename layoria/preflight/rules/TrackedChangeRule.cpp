@@ -33,6 +33,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kTrackedChangeRuleBoss, "LYPF_TrackedChange", "kTrackedChangeRuleName",
-                              "kTrackedChangeRuleDescription", PreflightCategory::kText, false, {}, &Check});
+                              "kTrackedChangeRuleDescription", PreflightCategory::kText, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

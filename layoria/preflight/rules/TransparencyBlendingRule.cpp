@@ -34,6 +34,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 
 LAYORIA_REGISTER_NATIVE_RULE({kTransparencyBlendingRuleBoss, "LYPF_TransparencyBlending", "kTransparencyBlendingRuleName",
                               "kTransparencyBlendingRuleDescription", PreflightCategory::kColor, false,
-                              {{WideString("space"), ScriptData(int32{kCMYKSpace})}}, &Check});
+                              {{WideString("space"), ScriptData(int32{kCMYKSpace})}}, &Check, RuleDepends::kDocumentOnly});
 
 }  // namespace layoria::preflight

@@ -48,6 +48,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kTransparencyUsageRuleBoss, "LYPF_TransparencyUsage", "kTransparencyUsageRuleName",
-                              "kTransparencyUsageRuleDescription", PreflightCategory::kObjects, false, {}, &Check});
+                              "kTransparencyUsageRuleDescription", PreflightCategory::kObjects, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -39,6 +39,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 
 LAYORIA_REGISTER_NATIVE_RULE({kUnresolvedCaptionVariableRuleBoss, "LYPF_UnresolvedCaptionVariable",
                               "kUnresolvedCaptionVariableRuleName", "kUnresolvedCaptionVariableRuleDescription",
-                              PreflightCategory::kText, true, {}, &Check});
+                              PreflightCategory::kText, true, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -26,6 +26,6 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
 }  // namespace
 
 LAYORIA_REGISTER_NATIVE_RULE({kWhiteOverprintRuleBoss, "LYPF_WhiteOverprint", "kWhiteOverprintRuleName",
-                              "kWhiteOverprintRuleDescription", PreflightCategory::kColor, false, {}, &Check});
+                              "kWhiteOverprintRuleDescription", PreflightCategory::kColor, false, {}, &Check, RuleDepends::kEachFrame});
 
 }  // namespace layoria::preflight

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/core/DebugAssert.h"
@@ -52,10 +54,10 @@ public:
 
   CTreeViewMgr* fOwner;
   std::vector<Shown> fShown;
-  std::map<NodeID, int32> fIndexOf;
+  std::unordered_map<NodeID, int32, NodeIDHash> fIndexOf;
   NodeID fRoot;
   bool fRooted = false;
-  std::set<NodeID> fExpanded;
+  std::unordered_set<NodeID, NodeIDHash> fExpanded;
   std::map<NodeID, Row> fActive;
   std::vector<std::pair<WidgetID, InterfacePtr<IControlView>>> fPool;
   ZmReal fContentHeight = 0.0;

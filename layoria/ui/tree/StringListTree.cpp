@@ -26,6 +26,7 @@ public:
     const int32 theirs = static_cast<const StringListNodeID*>(other)->fIndex;
     return fIndex < theirs ? -1 : fIndex > theirs ? 1 : 0;
   }
+  std::size_t Hash() const override { return static_cast<std::size_t>(fIndex); }
   NodeIDClass* Clone() const override { return new StringListNodeID(fIndex, fText); }
   void Read(IZmStream* s) override {
     s->XferInt32(fIndex);

@@ -19,6 +19,7 @@ public:
 
   NodeType GetNodeType() const override { return kPreflightUIErrorNodeType; }
   int32 Compare(const NodeIDClass* other) const override;
+  std::size_t Hash() const override { return std::hash<WideString>()(fKey); }
   NodeIDClass* Clone() const override;
   void Read(IZmStream* stream) override;
   void Write(IZmStream* stream) const override;

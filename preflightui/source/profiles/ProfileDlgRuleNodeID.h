@@ -37,6 +37,7 @@ class ProfileDlgRuleNodeID : public NodeIDClass {
 
   NodeType GetNodeType() const override { return kProfileDlgRuleNodeType; }
   int32 Compare(const NodeIDClass* other) const override;
+  std::size_t Hash() const override { return static_cast<std::size_t>(fNumber); }
   NodeIDClass* Clone() const override;
   void Read(IZmStream* stream) override;
   void Write(IZmStream* stream) const override;

@@ -21,6 +21,7 @@ class ProfileDlgStringNodeID : public NodeIDClass {
 
   NodeType GetNodeType() const override { return kProfileDlgStringNodeType; }
   int32 Compare(const NodeIDClass* other) const override;
+  std::size_t Hash() const override { return std::hash<WideString>()(fName) * 2 + (fEmbedded ? 1 : 0); }
   NodeIDClass* Clone() const override { return new ProfileDlgStringNodeID(fName, fEmbedded); }
   void Read(IZmStream* stream) override;
   void Write(IZmStream* stream) const override;

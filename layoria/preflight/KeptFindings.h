@@ -1,0 +1,104 @@
+// What a finished check of a document found, kept so that the check after
+// an edit of a few frames re-runs the rules on those frames only and takes
+// the rest from here: per rule, the instance records it made (shared with
+// the results trees, never changed once made), grouped by page or master for
+// the rules whose findings are each of one frame; and the frames the scope
+// let the check see, by page or master. It holds no pointer into the model.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/core/ZmString.h"
+#include "host/preflight/PreflightResultRecord.h"
+#include "layoria/doc/model/Document.h"
+
+namespace layoria::preflight {
+
+// One problem instance, as its record.
+struct KeptInstance {
+  uint32 fFrameID = 0;
+  std::size_t fCriteria = 0;  // index + 1 into the rule's criteria; 0: none
+  std::shared_ptr<const PreflightResultRecord> fRecord;
+};
+
+struct KeptRule {
+  // The instances by container (masters, then pages), each in frame order;
+  // otherwise all of them in fAll, in the order found.
+  bool fByFrame = false;
+  std::vector<std::vector<KeptInstance>> fByContainer;
+  std::vector<KeptInstance> fAll;
+  // The criteria met so far: key and name as the findings gave them.
+  std::vector<std::pair<std::string, ZmString>> fCriteria;
+
+  // Index + 1 of the criteria, added when new; 0 for an empty key.
+  std::size_t CriteriaOf(const std::string& key, const ZmString& name) {
+    if (key.empty()) return 0;
+    for (std::size_t c = 0; c < fCriteria.size(); ++c)
+      if (fCriteria[c].first == key && fCriteria[c].second == name) return c + 1;
+    fCriteria.emplace_back(key, name);
+    return fCriteria.size();
+  }
+  template <class Visit>
+  void ForEachInstance(Visit&& visit) const {
+    if (!fByFrame) {
+      for (const KeptInstance& instance : fAll) visit(instance);
+      return;
+    }
+    for (const auto& container : fByContainer)
+      for (const KeptInstance& instance : container) visit(instance);
+  }
+  bool IsEmpty() const {
+    if (!fByFrame) return fAll.empty();
+    for (const auto& container : fByContainer)
+      if (!container.empty()) return false;
+    return true;
+  }
+};
+
+// A frame the scope let the check see: its index in its page or master.
+struct KeptFrame {
+  int32 fIndex = 0;
+  uint32 fID = 0;
+  std::vector<doc::FontRef> fFonts;  // when fFontsKnown: the distinct fonts of its text
+};
+
+struct KeptFindings {
+  int32 fMasterCount = 0;
+  int32 fPageCount = 0;
+  std::vector<KeptRule> fRules;                    // as the run's rules
+  std::vector<std::vector<KeptFrame>> fFrames;     // by container, in frame order
+  // Every frame, in scope or not, to its container (a removed frame may
+  // linger: it only makes a re-check look at its page again).
+  std::unordered_map<uint32, int32> fContainerOf;
+  // The fonts of the frames, when the check asked which fonts they use: per
+  // font, how many frames set text in it, by container.
+  bool fFontsKnown = false;
+  std::map<doc::FontRef, std::vector<int32>> fFontFrames;
+
+  KeptFindings(int32 masters, int32 pages)
+      : fMasterCount(masters), fPageCount(pages), fFrames(static_cast<std::size_t>(masters + pages)) {}
+
+  std::size_t ContainerCount() const { return fFrames.size(); }
+  int32 ContainerOf(const doc::FramePlace& place) const {
+    return place.OnMaster() ? place.masterIndex : fMasterCount + place.pageIndex;
+  }
+  doc::FramePlace PlaceOf(int32 container, int32 index) const {
+    doc::FramePlace place;
+    if (container < fMasterCount) place.masterIndex = container;
+    else place.pageIndex = container - fMasterCount;
+    place.frameIndex = index;
+    return place;
+  }
+  static const std::vector<doc::Frame>& FramesOf(const doc::Document& document, const doc::FramePlace& place) {
+    return place.OnMaster() ? document.masters[static_cast<std::size_t>(place.masterIndex)].frames
+                            : document.pages[static_cast<std::size_t>(place.pageIndex)].frames;
+  }
+};
+
+}  // namespace layoria::preflight
