@@ -25,5 +25,9 @@ constexpr ImplementationID kFontMgrImpl = 0x620F;
 constexpr ImplementationID kFontFileQueryImpl = 0x6210;
 constexpr ImplementationID kFontReplaceUtilsImpl = 0x6211;
 constexpr ImplementationID kRelinkUtilsImpl = 0x6212;
+constexpr ImplementationID kDocumentPackageJobImpl = 0x6220;
+constexpr ImplementationID kPrintingInstructionsImpl = 0x6221;
+constexpr ImplementationID kPackageReportImpl = 0x6222;
+constexpr ImplementationID kPackageReportWriterImpl = 0x6223;
 
 }  // namespace layoria::package

@@ -1,0 +1,367 @@
+#include "layoria/package/PackageBuilder.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <system_error>
+
+#include "host/package/IPackageJob.h"
+#include "host/package/IPrintingInstructions.h"
+#include "layoria/doc/DocumentFile.h"
+#include "layoria/doc/DocumentFileError.h"
+#include "layoria/doc/LinkResolver.h"
+#include "layoria/package/PackageFileCopy.h"
+#include "layoria/package/PackageGatherer.h"
+#include "layoria/package/PackageManifest.h"
+#include "layoria/package/PackageNames.h"
+#include "layoria/package/PackageReportText.h"
+
+namespace layoria::package {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The temporary folder of a run: removed unless the run committed it.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() = default;
+  ~TemporaryFolder() {
+    if (fPath.empty()) return;
+    std::error_code ec;
+    fs::remove_all(fPath, ec);
+  }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  bool Make(const fs::path& target, std::string* error) {
+    std::string pattern = (target.parent_path() / ("." + target.filename().string() + ".partial-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data())) {
+      *error = target.parent_path().string() + ": " + std::strerror(errno);
+      return false;
+    }
+    fPath = pattern;
+    return true;
+  }
+  const fs::path& Path() const { return fPath; }
+  // Renames the folder to |target| unless something has taken that name.
+  bool Commit(const fs::path& target, std::string* error) {
+    if (::renameat2(AT_FDCWD, fPath.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
+      *error = target.string() + ": " + std::strerror(errno);
+      return false;
+    }
+    fPath.clear();
+    return true;
+  }
+
+ private:
+  fs::path fPath;
+};
+
+struct PlannedCopy {
+  fs::path fSource;
+  std::string fPath;  // inside the package
+  std::uint64_t fSize = 0;
+};
+
+class Run {
+ public:
+  Run(const PackageBuilder::Input& input, const fs::path& target) : fIn(input), fTarget(target) {}
+
+  PackageBuilder::Outcome Go() {
+    const doc::Document& source = *fIn.fDocument;
+    if (source.file.empty()) return Fail(IPackageJob::kCannotCopyDocument, "the document has not been saved");
+    if (!fIn.fMissingPlugIns.empty()) {
+      std::string names;
+      for (const std::string& name : fIn.fMissingPlugIns) names += (names.empty() ? "" : ", ") + name;
+      return Fail(IPackageJob::kMissingPlugIns, "the document carries data of plug-ins that are not loaded: " + names);
+    }
+    const PackageOptions& o = fIn.fOptions;
+    if (o.fCreateLYML && o.fCreatePDF)
+      return Fail(IPackageJob::kLYMLAndPDFError, "neither an LYML file nor a PDF can be made by this host yet");
+    if (o.fCreateLYML) return Fail(IPackageJob::kLYMLError, "an LYML file cannot be made by this host yet");
+    if (o.fCreatePDF) return Fail(IPackageJob::kPDFError, "a PDF cannot be made by this host yet");
+
+    std::error_code ec;
+    if (fs::symlink_status(fTarget, ec).type() != fs::file_type::not_found)
+      return Fail(IPackageJob::kCannotCreateFolders, fTarget.string() + ": already exists");
+    if (!fs::is_directory(fTarget.parent_path(), ec))
+      return Fail(IPackageJob::kCannotCreateFolders, fTarget.parent_path().string() + ": not a folder");
+    std::string error;
+    if (!fTemp.Make(fTarget, &error)) return Fail(IPackageJob::kCannotCreateFolders, error);
+
+    fCopy = source;
+    fRoot.Reserve(PackageManifest::kFileName);
+    fRoot.Reserve(PackageBuilder::kReportName);
+    fRoot.Reserve(PackageBuilder::kLinksFolder);
+    fRoot.Reserve(PackageBuilder::kFontsFolder);
+    fRoot.Reserve(PackageBuilder::kWordListsFolder);
+
+    PlanLinks();
+    PlanFonts();
+    if (fOutcome.fCode == 0 && !CopyPlanned(fLinkCopies, PackageBuilder::kLinksFolder, IPackageJob::kCannotCopyLinks))
+      return fOutcome;
+    if (!CopyPlanned(fFontCopies, PackageBuilder::kFontsFolder, IPackageJob::kCannotCopyFonts)) return fOutcome;
+    PlanWordLists();
+    if (!SaveDocument()) return fOutcome;
+    if (!WriteInstructions()) return fOutcome;
+    if (!WriteReportAndManifest()) return fOutcome;
+    if (!fTemp.Commit(fTarget, &error)) return Fail(IPackageJob::kCannotCreateFolders, error);
+    fOutcome.fFolder = fTarget;
+    return fOutcome;
+  }
+
+ private:
+  PackageBuilder::Outcome Fail(int32 code, std::string detail) {
+    fOutcome.fCode = code;
+    fOutcome.fDetail = std::move(detail);
+    return fOutcome;
+  }
+  bool Failed(int32 code, std::string detail) {
+    Fail(code, std::move(detail));
+    return false;
+  }
+
+  void ForEachFrame(const std::function<void(doc::Frame&)>& visit) {
+    for (doc::MasterPage& master : fCopy.masters)
+      for (doc::Frame& frame : master.frames) visit(frame);
+    for (doc::Page& page : fCopy.pages)
+      for (doc::Frame& frame : page.frames) visit(frame);
+  }
+
+  // Every placed file that goes into the package, once however many frames
+  // place it. Links that stay outside keep naming their files from the
+  // package's folder.
+  void PlanLinks() {
+    const fs::path folder = fIn.fDocument->Folder();
+    const PackageOptions& o = fIn.fOptions;
+    std::map<fs::path, std::string> copied;  // the file -> its path in the package
+    ForEachFrame([&](doc::Frame& frame) {
+      if (!frame.graphic) return;
+      doc::Link& link = frame.graphic->link;
+      if (link.embedded) return;
+      const std::string original = link.path;
+      link.path = doc::DocumentFile::Rebase(original, folder, fTarget);
+      if (PackageGatherer::IsCloudPath(original)) {
+        fOutcome.fLeftOut.push_back("Link " + original + ": a cloud asset, not copied");
+        return;
+      }
+      if (!o.fCopyLinkedGraphics) return;
+      if (!o.fIncludeHiddenLayers && !fCopy.IsFrameVisible(frame)) {
+        fOutcome.fLeftOut.push_back("Link " + original + ": on a hidden layer or frame");
+        return;
+      }
+      doc::Link asPlaced = link;
+      asPlaced.path = original;
+      const doc::LinkState state = doc::LinkResolver::Resolve(asPlaced, folder);
+      if (state.status == doc::LinkStatus::Missing || state.status == doc::LinkStatus::Inaccessible) {
+        fOutcome.fLeftOut.push_back("Link " + original + (state.IsMissing() ? ": missing" : ": cannot be read"));
+        return;
+      }
+      std::error_code ec;
+      fs::path key = fs::weakly_canonical(state.file, ec);
+      if (ec) key = state.file;
+      auto [it, added] = copied.emplace(key, std::string());
+      if (added) {
+        it->second = std::string(PackageBuilder::kLinksFolder) + "/" + fLinkNames.Take(state.file.filename().string());
+        fLinkCopies.push_back({state.file, it->second, state.fileSize.value_or(0)});
+      }
+      if (o.fUpdateGraphicLinks) {
+        link.path = it->second;
+        fUpdated.push_back(frame.id);
+      }
+    });
+  }
+
+  // The font files of the document's fonts; a font whose licence does not
+  // allow copying stays out. The document's own fonts ("Document Fonts")
+  // always go with it.
+  void PlanFonts() {
+    std::map<fs::path, bool> seen;
+    for (const PackageFontRecord& font : fIn.fFacts->Fonts(fIn.fOptions.fIncludeHiddenLayers, false)) {
+      const std::string name = font.fRecordedName.GetUTF8String();
+      if (font.fStatus != PackageFontRecord::kOK || !font.fFileFound) {
+        if (font.fStatus == PackageFontRecord::kMissing) fOutcome.fLeftOut.push_back("Font " + name + ": missing");
+        continue;
+      }
+      if (!fIn.fOptions.fCopyFonts && !font.fDocumentInstalled) continue;
+      if (!font.fEmbeddingPermitted) {
+        fOutcome.fLeftOut.push_back("Font " + name + ": its licence does not allow copying");
+        continue;
+      }
+      const fs::path file = font.fFile.GetFileSystemPath();
+      std::error_code ec;
+      fs::path key = fs::weakly_canonical(file, ec);
+      if (ec) key = file;
+      if (!seen.emplace(key, true).second) continue;
+      fFontCopies.push_back(
+          {file, std::string(PackageBuilder::kFontsFolder) + "/" + fFontNames.Take(file.filename().string(), "font"),
+           static_cast<std::uint64_t>(fs::file_size(file, ec))});
+      fTotal += ec ? 0 : fFontCopies.back().fSize;
+    }
+    for (const PlannedCopy& copy : fLinkCopies) fTotal += copy.fSize;
+  }
+
+  bool CopyPlanned(const std::vector<PlannedCopy>& copies, const char* folder, int32 failure) {
+    if (copies.empty()) return true;
+    std::error_code ec;
+    if (!fs::create_directory(fTemp.Path() / folder, ec))
+      return Failed(IPackageJob::kCannotCreateFolders, (fTemp.Path() / folder).string() + ": " + ec.message());
+    for (const PlannedCopy& copy : copies) {
+      const std::uint64_t before = fDone;
+      PackageFileCopy::Progress progress;
+      if (fIn.fProgress)
+        progress = [&](std::uint64_t bytes) { return fIn.fProgress(before + bytes, std::max(fTotal, before + bytes)); };
+      const PackageCopyResult result = PackageFileCopy::Copy(copy.fSource, fTemp.Path() / copy.fPath, progress);
+      if (result.fCancelled) return Failed(IPackageJob::kCancelled, "cancelled");
+      if (!result.fOK) return Failed(failure, result.fError);
+      fDone = before + result.fSize;
+      fManifest[copy.fPath] = result.fDigest;
+    }
+    return true;
+  }
+
+  // The document's word lists go into the package with it when asked;
+  // otherwise the copy carries no hyphenation exceptions.
+  void PlanWordLists() {
+    if (!fIn.fOptions.fHyphenationExceptions) {
+      fCopy.dictionaries.clear();
+      return;
+    }
+    for (doc::UserDictionary& dictionary : fCopy.dictionaries) {
+      if (!dictionary.file) continue;
+      if (!dictionary.readError.empty()) {
+        dictionary.file = doc::DocumentFile::Rebase(*dictionary.file, fIn.fDocument->Folder(), fTarget);
+        continue;
+      }
+      dictionary.file = std::string(PackageBuilder::kWordListsFolder) + "/" +
+                        fWordListNames.Take(fs::path(*dictionary.file).filename().string(), "words.txt");
+    }
+  }
+
+  bool SaveDocument() {
+    fOutcome.fDocumentFile = fRoot.Take(fIn.fDocument->file.filename().string(), "document.lydoc");
+    const fs::path file = fTemp.Path() / fOutcome.fDocumentFile;
+    doc::DocumentFile::SaveOptions options;
+    options.relativePathsFollowFiles = false;
+    try {
+      doc::DocumentFile::Save(fCopy, file, options);
+    } catch (const doc::DocumentFileError& e) {
+      return Failed(IPackageJob::kCannotCopyDocument, e.what());
+    }
+    // The copy must open, and every link it was given must find its copy.
+    try {
+      const doc::Document saved = doc::DocumentFile::Load(file);
+      for (std::uint32_t id : fUpdated) {
+        const doc::Frame* frame = saved.FindFrame(id);
+        if (!frame || !frame->graphic ||
+            doc::LinkResolver::Resolve(frame->graphic->link, fTemp.Path()).status != doc::LinkStatus::Normal)
+          return Failed(IPackageJob::kCannotUpdateLinks,
+                        "frame " + std::to_string(id) + ": its link does not find the copy in the package");
+      }
+    } catch (const doc::DocumentFileError& e) {
+      return Failed(IPackageJob::kCannotCopyDocument, e.what());
+    }
+    return true;
+  }
+
+  bool WriteText(const std::string& path, const std::string& text) {
+    const PackageCopyResult result = PackageFileCopy::Write(fTemp.Path() / path, text);
+    if (!result.fOK) return Failed(IPackageJob::kCannotCreateFolders, result.fError);
+    fManifest[path] = result.fDigest;
+    return true;
+  }
+
+  bool WriteInstructions() {
+    if (fIn.fInstructions.size() != IPrintingInstructions::kFieldCount) return true;
+    std::string name = PackageNames::Clean(fIn.fInstructions[0], "Instructions");
+    if (fs::path(name).extension().empty()) name += ".txt";
+    name = fRoot.Take(name);
+    std::string text;
+    for (std::size_t n = 1; n < fIn.fInstructions.size(); ++n)
+      text += std::string(IPrintingInstructions::LabelOf(static_cast<int32>(n))) + ": " + fIn.fInstructions[n] + "\n";
+    return WriteText(name, text);
+  }
+
+  bool WriteReportAndManifest() {
+    // What Save wrote (the document, its word lists) is hashed from disk.
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(fTemp.Path(), ec), end; !ec && it != end; it.increment(ec)) {
+      if (!it->is_regular_file(ec)) continue;
+      const std::string path = it->path().lexically_relative(fTemp.Path()).generic_string();
+      if (fManifest.count(path)) continue;
+      std::string error;
+      const std::string digest = PackageFileCopy::DigestOf(it->path(), &error);
+      if (digest.empty()) return Failed(IPackageJob::kCannotCopyDocument, error);
+      fManifest[path] = digest;
+    }
+    if (ec) return Failed(IPackageJob::kCannotCreateFolders, fTemp.Path().string() + ": " + ec.message());
+
+    PackageReportContents contents;
+    contents.fDocumentName = fIn.fDocument->name;
+    contents.fDocumentFile = fIn.fDocument->file.string();
+    contents.fFacts = fIn.fFacts;
+    contents.fIncludeHidden = fIn.fOptions.fIncludeHiddenLayers;
+    contents.fPackage = true;
+    for (const auto& [path, digest] : fManifest) contents.fFilesPackaged.push_back(path);
+    contents.fLeftOut = fOutcome.fLeftOut;
+    if (!WriteText(PackageBuilder::kReportName, PackageReportText::Write(contents))) return false;
+    fOutcome.fReportFile = PackageBuilder::kReportName;
+    for (const auto& [path, digest] : fManifest) fOutcome.fFiles.push_back(path);
+    const PackageCopyResult manifest =
+        PackageFileCopy::Write(fTemp.Path() / PackageManifest::kFileName, PackageManifest::ToText(fManifest));
+    if (!manifest.fOK) return Failed(IPackageJob::kCannotCreateFolders, manifest.fError);
+    return true;
+  }
+
+  const PackageBuilder::Input& fIn;
+  const fs::path fTarget;
+  TemporaryFolder fTemp;
+  doc::Document fCopy;
+  PackageBuilder::Outcome fOutcome;
+  PackageNames fRoot, fLinkNames, fFontNames, fWordListNames;
+  std::vector<PlannedCopy> fLinkCopies, fFontCopies;
+  std::vector<std::uint32_t> fUpdated;  // frames whose links name their copies
+  PackageManifest::Entries fManifest;
+  std::uint64_t fTotal = 0, fDone = 0;
+};
+
+PackageBuilder::Progress& DefaultProgressSlot() {
+  static PackageBuilder::Progress progress;
+  return progress;
+}
+
+}  // namespace
+
+void PackageBuilder::SetDefaultProgress(Progress progress) { DefaultProgressSlot() = std::move(progress); }
+const PackageBuilder::Progress& PackageBuilder::DefaultProgress() { return DefaultProgressSlot(); }
+
+PackageBuilder::Outcome PackageBuilder::Build(const Input& input, const fs::path& target) {
+  PackageBuilder::Outcome outcome;
+  if (!input.fDocument || !input.fFacts) {
+    outcome.fCode = IPackageJob::kCannotCopyDocument;
+    outcome.fDetail = "no document";
+    return outcome;
+  }
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(target, ec).lexically_normal();
+  fs::path clean = absolute;
+  if (!clean.has_filename()) clean = clean.parent_path();
+  if (ec || clean.filename().empty()) {
+    outcome.fCode = IPackageJob::kCannotCreateFolders;
+    outcome.fDetail = target.string() + ": not a folder name";
+    return outcome;
+  }
+  if (!input.fProgress && DefaultProgress()) {
+    Input withProgress = input;
+    withProgress.fProgress = DefaultProgress();
+    return Run(withProgress, clean).Go();
+  }
+  return Run(input, clean).Go();
+}
+
+}  // namespace layoria::package
