@@ -42,6 +42,19 @@ std::string PackageManifest::ToText(const Entries& entries) {
   return text;
 }
 
+std::vector<std::string> PackageManifest::ListedFiles(const fs::path& folder) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  const fs::path manifest = folder / kFileName;
+  if (!fs::is_regular_file(manifest, ec) || fs::file_size(manifest, ec) > kMaxManifestBytes) return files;
+  std::ifstream in(manifest, std::ios::binary);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.size() > 66 && IsHexDigest(line.substr(0, 64)) && IsInsidePath(line.substr(66)))
+      files.push_back(line.substr(66));
+  return files;
+}
+
 PackageManifest::Check PackageManifest::Verify(const fs::path& folder) {
   Check check;
   const fs::path manifest = folder / kFileName;

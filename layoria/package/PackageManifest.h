@@ -21,6 +21,8 @@ class LAYORIA_API PackageManifest {
   using Entries = std::map<std::string, std::string>;
 
   static std::string ToText(const Entries& entries);
+  // The paths a package's manifest lists (none when it cannot be read).
+  static std::vector<std::string> ListedFiles(const std::filesystem::path& folder);
 
   struct Problem {
     std::string fPath;    // inside the package
