@@ -279,12 +279,12 @@ void PageRenderer::DrawGraphic(cairo_t* cairo, int pageIndex, const doc::Frame& 
   const DecodedImage* image = nullptr;
   const std::string path = graphic.link.Resolve(fDocument.Folder()).string();
   if (!doc::IsImageFormat(graphic.link.format) && graphic.link.format != doc::LinkFormat::Other)
-    error = path + ": only PNG and JPEG pictures are drawn";
+    error = "only PNG and JPEG pictures are drawn";
   else
     image = ImageOf(path, &error);
   if (!image || graphic.scaleX == 0 || graphic.scaleY == 0) {
-    if (error.empty()) error = path + ": the picture has no size";
-    Report(pageIndex, frame.id, error);
+    if (error.empty()) error = "the picture has no size";
+    Report(pageIndex, frame.id, graphic.link.path + ": " + error);
     // A crossed frame stands for what cannot be shown.
     cairo_save(cairo);
     cairo_set_source_rgb(cairo, 0.45, 0.45, 0.45);
@@ -335,7 +335,7 @@ const DecodedImage* PageRenderer::ImageOf(const std::string& file, std::string* 
     auto entry = std::make_unique<ImageEntry>();
     ImageDecodeResult decoded = ImageCodec::Decode(file);
     entry->image = std::move(decoded.image);
-    entry->error = file + ": " + decoded.error;
+    entry->error = decoded.error;
     if (entry->image && entry->image->jpeg) AttachJpeg(entry->image->surface.get(), entry->image->jpegBytes);
     found = fImages.emplace(file, std::move(entry)).first;
   }
