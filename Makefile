@@ -12,7 +12,8 @@ LAYORIA := $(BUILD_DIR)/bin/layoria
 DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config git \
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libboost-dev \
   libicu-dev libfreetype-dev libharfbuzz-dev libcairo2-dev libfontconfig-dev \
-  fonts-dejavu-core libpng-dev libjpeg-dev libsdl2-dev python3-jsonschema xvfb xdotool x11-apps
+  fonts-dejavu-core libpng-dev libjpeg-dev libsdl2-dev python3-jsonschema xvfb xdotool x11-apps \
+  poppler-utils
 
 FUZZ_SECONDS ?= 60
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev
