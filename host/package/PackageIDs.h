@@ -41,6 +41,8 @@ constexpr InterfaceID IID_IPACKAGEREPORT = 80396;         // fixed: on the packa
 constexpr InterfaceID IID_IPACKAGEREPORTWRITER = 80397;   // fixed: on the report writer
 constexpr InterfaceID IID_IBOOKPACKAGEJOB = 80401;        // fixed: on the book package job
 constexpr InterfaceID IID_IDOCUMENTPACKAGEJOB = 0x6003;   // on the document package job
+constexpr InterfaceID IID_IPDFPRESETPREFS = 9493;         // fixed: on the session
+constexpr InterfaceID IID_IPDFEXPORTPRESETS = 9667;       // fixed: a utility
 
 // Boss classes.
 constexpr ClassID kPrintSettingsSummaryBoss = 80390;  // fixed

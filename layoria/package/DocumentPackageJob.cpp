@@ -10,6 +10,7 @@
 #include "host/doc/IDocument.h"
 #include "host/package/IDocumentPackageJob.h"
 #include "host/package/IPackagePreferences.h"
+#include "host/package/IPDFPresetPrefs.h"
 #include "host/package/IPlugInQuery.h"
 #include "host/package/IPrintingInstructions.h"
 #include "layoria/core/HostImplementations.h"
@@ -18,6 +19,7 @@
 #include "layoria/package/PackageGatherer.h"
 #include "layoria/package/PackageImplIDs.h"
 #include "layoria/package/PackageSession.h"
+#include "layoria/package/PdfPresets.h"
 
 namespace layoria::package {
 namespace {
@@ -86,6 +88,7 @@ class DocumentPackageJob final : public CZmUnknown<IDocumentPackageJob> {
     input.fDocument = model;
     input.fFacts = &facts;
     input.fOptions = fOptions;
+    input.fOptions.fPdf = PdfPresets::Find(RememberedPreset()).fOptions;
     input.fMissingPlugIns = MissingPlugIns(*model);
     InterfacePtr<IPackagePreferences> prefs = OnApplication<IPackagePreferences>();
     InterfacePtr<IPrintingInstructions> instructions = OnApplication<IPrintingInstructions>();
@@ -115,6 +118,14 @@ class DocumentPackageJob final : public CZmUnknown<IDocumentPackageJob> {
     fOutcome.fDetail = std::move(detail);
     fResult = code;
     return code;
+  }
+
+  // The PDF preset chosen last (in the package dialog), by name.
+  static std::string RememberedPreset() {
+    ISession* session = GetExecutionContextSession();
+    InterfacePtr<IPDFPresetPrefs> prefs(
+        session ? static_cast<IPDFPresetPrefs*>(session->QueryInterface(IID_IPDFPRESETPREFS)) : nullptr);
+    return prefs ? prefs->GetPresetName().GetUTF8String() : std::string();
   }
 
   static std::vector<std::string> MissingPlugIns(const doc::Document& model) {

@@ -15,6 +15,7 @@
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/DocumentFileError.h"
 #include "layoria/doc/LinkResolver.h"
+#include "layoria/doc/LymlFile.h"
 #include "layoria/package/PackageFileCopy.h"
 #include "layoria/package/PackageGatherer.h"
 #include "layoria/package/PackageManifest.h"
@@ -80,12 +81,6 @@ class Run {
       for (const std::string& name : fIn.fMissingPlugIns) names += (names.empty() ? "" : ", ") + name;
       return Fail(IPackageJob::kMissingPlugIns, "the document carries data of plug-ins that are not loaded: " + names);
     }
-    const PackageOptions& o = fIn.fOptions;
-    if (o.fCreateLYML && o.fCreatePDF)
-      return Fail(IPackageJob::kLYMLAndPDFError, "neither an LYML file nor a PDF can be made by this host yet");
-    if (o.fCreateLYML) return Fail(IPackageJob::kLYMLError, "an LYML file cannot be made by this host yet");
-    if (o.fCreatePDF) return Fail(IPackageJob::kPDFError, "a PDF cannot be made by this host yet");
-
     std::error_code ec;
     if (fs::symlink_status(fTarget, ec).type() != fs::file_type::not_found)
       return Fail(IPackageJob::kCannotCreateFolders, fTarget.string() + ": already exists");
@@ -108,6 +103,7 @@ class Run {
     if (!CopyPlanned(fFontCopies, PackageBuilder::kFontsFolder, IPackageJob::kCannotCopyFonts)) return fOutcome;
     PlanWordLists();
     if (!SaveDocument()) return fOutcome;
+    if (!WriteExports()) return fOutcome;
     if (!WriteInstructions()) return fOutcome;
     if (!WriteReportAndManifest()) return fOutcome;
     if (!fTemp.Commit(fTarget, &error)) return Fail(IPackageJob::kCannotCreateFolders, error);
@@ -265,6 +261,43 @@ class Run {
       }
     } catch (const doc::DocumentFileError& e) {
       return Failed(IPackageJob::kCannotCopyDocument, e.what());
+    }
+    return true;
+  }
+
+  // The LYML file and the PDF, beside the document's copy and named after
+  // it. Pictures the PDF cannot show make its warnings: the package is
+  // still made, with code 16.
+  bool WriteExports() {
+    const PackageOptions& o = fIn.fOptions;
+    if (!o.fCreateLYML && !o.fCreatePDF) return true;
+    const std::string base = fs::path(fOutcome.fDocumentFile).stem().string();
+    std::string lymlError, pdfError;
+    bool lymlFailed = false, pdfFailed = false, pdfWarnings = false;
+    if (o.fCreateLYML) {
+      const std::string name = fRoot.Take(base + ".lyml");
+      const PackageCopyResult written = PackageFileCopy::Write(fTemp.Path() / name, doc::LymlFile::Write(fCopy));
+      lymlFailed = !written.fOK;
+      lymlError = written.fError;
+      if (written.fOK) fManifest[name] = written.fDigest;
+    }
+    if (o.fCreatePDF) {
+      const std::string name = fRoot.Take(base + ".pdf");
+      std::vector<int> pages(fCopy.pages.size());
+      for (std::size_t n = 0; n < pages.size(); ++n) pages[n] = static_cast<int>(n);
+      std::vector<layout::RenderIssue> issues;
+      pdfFailed = !layout::PdfPageWriter::Write(fCopy, pages, fTemp.Path() / name, o.fPdf, &pdfError, &issues);
+      pdfWarnings = !pdfFailed && !issues.empty();
+      for (const layout::RenderIssue& issue : issues) fOutcome.fLeftOut.push_back("PDF: " + issue.message);
+      if (pdfWarnings) pdfError = issues.front().message;
+    }
+    if (lymlFailed && pdfFailed) return Failed(IPackageJob::kLYMLAndPDFError, lymlError + "; " + pdfError);
+    if (lymlFailed && pdfWarnings) return Failed(IPackageJob::kLYMLErrorPDFAlerts, lymlError + "; " + pdfError);
+    if (lymlFailed) return Failed(IPackageJob::kLYMLError, lymlError);
+    if (pdfFailed) return Failed(IPackageJob::kPDFError, pdfError);
+    if (pdfWarnings) {
+      fOutcome.fCode = IPackageJob::kPDFAlerts;
+      fOutcome.fDetail = "the PDF has warnings: " + pdfError;
     }
     return true;
   }

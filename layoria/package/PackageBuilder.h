@@ -13,6 +13,7 @@
 
 #include "layoria/core/LayoriaAPI.h"
 #include "layoria/doc/model/Document.h"
+#include "layoria/layout/PdfPageWriter.h"
 #include "layoria/package/PackageFacts.h"
 
 namespace layoria::package {
@@ -26,6 +27,8 @@ struct PackageOptions {
   bool fCreateLYML = false;
   bool fCreatePDF = false;
   bool fHyphenationExceptions = true;
+  // How the PDF is drawn (the chosen PDF export preset).
+  layout::PdfOptions fPdf;
 };
 
 class LAYORIA_API PackageBuilder {

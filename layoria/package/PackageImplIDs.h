@@ -29,5 +29,7 @@ constexpr ImplementationID kDocumentPackageJobImpl = 0x6220;
 constexpr ImplementationID kPrintingInstructionsImpl = 0x6221;
 constexpr ImplementationID kPackageReportImpl = 0x6222;
 constexpr ImplementationID kPackageReportWriterImpl = 0x6223;
+constexpr ImplementationID kPDFExportPresetsImpl = 0x6224;
+constexpr ImplementationID kPDFPresetPrefsImpl = 0x6225;
 
 }  // namespace layoria::package

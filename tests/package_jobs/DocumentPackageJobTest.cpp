@@ -208,6 +208,21 @@ struct FailureCase {
   std::string fRemoved = {};  // a file of the work folder that the case removes
 };
 
+// Folders made in the package being built where its files go, so that
+// writing them fails.
+std::function<bool(int, const fs::path&, const fs::path&)> InTheWay(std::vector<std::string> names) {
+  return [names](int call, const fs::path&, const fs::path& partial) {
+    if (call == 1)
+      for (const std::string& name : names) fs::create_directories(partial / name / "in the way");
+    return true;
+  };
+}
+
+void BothExports(IPackageJob* job) {
+  job->SetCreateLYML(true);
+  job->SetCreatePDF(true);
+}
+
 TEST_F(DocumentPackageJobTest, EveryFailureStopsTheRunAndLeavesNothingBehind) {
   const std::vector<FailureCase> cases = {
       {"existing target", IPackageJob::kCannotCreateFolders,
@@ -232,11 +247,7 @@ TEST_F(DocumentPackageJobTest, EveryFailureStopsTheRunAndLeavesNothingBehind) {
          return true;
        },
        "Document Fonts/OpenFace-Regular.ttf"},
-      {"document cannot be saved", IPackageJob::kCannotCopyDocument, {}, {},
-       [](int call, const fs::path&, const fs::path& partial) {
-         if (call == 1) fs::create_directories(partial / "brochure.lydoc/in the way");
-         return true;
-       }},
+      {"document cannot be saved", IPackageJob::kCannotCopyDocument, {}, {}, InTheWay({"brochure.lydoc"})},
       {"copy changed before the links were checked", IPackageJob::kCannotUpdateLinks, {}, {},
        [](int call, const fs::path&, const fs::path& partial) {
          if (call == 3) std::ofstream(partial / "Links/photo.png", std::ios::app) << "changed";
@@ -249,13 +260,12 @@ TEST_F(DocumentPackageJobTest, EveryFailureStopsTheRunAndLeavesNothingBehind) {
          document.plugins = {{0x7A7A, "Ghost Notes"}};
          doc::DocumentFile::Save(document, work / "brochure.lydoc");
        }},
-      {"LYML", IPackageJob::kLYMLError, {}, [](IPackageJob* j) { j->SetCreateLYML(true); }},
-      {"PDF", IPackageJob::kPDFError, {}, [](IPackageJob* j) { j->SetCreatePDF(true); }},
-      {"LYML and PDF", IPackageJob::kLYMLAndPDFError, {},
-       [](IPackageJob* j) {
-         j->SetCreateLYML(true);
-         j->SetCreatePDF(true);
-       }},
+      {"LYML cannot be written", IPackageJob::kLYMLError, {}, [](IPackageJob* j) { j->SetCreateLYML(true); },
+       InTheWay({"brochure.lyml"})},
+      {"PDF cannot be written", IPackageJob::kPDFError, {}, [](IPackageJob* j) { j->SetCreatePDF(true); },
+       InTheWay({"brochure.pdf"})},
+      {"neither LYML nor PDF", IPackageJob::kLYMLAndPDFError, {}, BothExports, InTheWay({"brochure.lyml", "brochure.pdf"})},
+      {"no LYML, PDF with warnings", IPackageJob::kLYMLErrorPDFAlerts, {}, BothExports, InTheWay({"brochure.lyml"})},
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.fName);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "tests/support/DocumentBuilder.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -50,6 +51,14 @@ TEST_F(PackageCommandTest, PackagesASampleAndVerifiesItsManifest) {
   EXPECT_NE(verified.fText.find("clean.lydoc: missing"), std::string::npos) << verified.fText;
 }
 
+TEST_F(PackageCommandTest, APdfWithWarningsPackagesWithExitOne) {
+  const fs::path file = testsupport::DocumentBuilder("missing").Graphic(1, "gone.png").Save(fFolder.Path());
+  const testsupport::ProgramOutput out = Layoria("package '" + file.string() + "' --to " + Out("pkg") + " --pdf");
+  EXPECT_EQ(out.fStatus, 1) << out.fText;
+  EXPECT_NE(out.fText.find("(code 16)"), std::string::npos) << out.fText;
+  EXPECT_TRUE(fs::is_regular_file(fFolder / "pkg/missing.pdf"));
+}
+
 TEST_F(PackageCommandTest, ExitStatusesOfRunsThatDoNotPackage) {
   fs::create_directories(fFolder / "taken");
   fFolder.Write("not-a-document.lydoc", "{ nope");
@@ -66,7 +75,6 @@ TEST_F(PackageCommandTest, ExitStatusesOfRunsThatDoNotPackage) {
       {"package " + Sample("clean.lydoc") + " --to " + Out("taken"), 3, "(code 3)"},
       {"package " + Out("not-a-document.lydoc") + " --to " + Out("y"), 3, "not-a-document.lydoc"},
       {"package " + Sample("package/package.lydoc") + " --to " + Out("z"), 3, "(code 11)"},
-      {"package " + Sample("clean.lydoc") + " --to " + Out("w") + " --pdf", 3, "(code 17)"},
       {"package verify " + Out("taken"), 3, "no manifest"},
   };
   for (const Case& c : cases) {
@@ -75,7 +83,7 @@ TEST_F(PackageCommandTest, ExitStatusesOfRunsThatDoNotPackage) {
     EXPECT_EQ(out.fStatus, c.fStatus) << out.fText;
     EXPECT_NE(out.fText.find(c.fPrinted), std::string::npos) << out.fText;
   }
-  for (const char* name : {"x", "y", "z", "w"}) EXPECT_FALSE(fs::exists(fFolder / name)) << name;
+  for (const char* name : {"x", "y", "z"}) EXPECT_FALSE(fs::exists(fFolder / name)) << name;
   EXPECT_TRUE(fs::is_empty(fFolder / "taken"));
 }
 
