@@ -132,9 +132,49 @@ PackageCopyResult PackageFileCopy::Copy(const std::filesystem::path& source, con
   if (targetFd < 0) return result;
   Fd out(targetFd);
   auto fail = [&](std::string error) { return Failed(result, target, std::move(error)); };
+  const auto size = static_cast<std::uint64_t>(before.st_size);
 
-  ::posix_fadvise(in.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  // The kernel copies (and may share the blocks); read and write where it
+  // cannot.
   std::vector<char> buffer(kChunk);
+  std::uint64_t copied = 0;
+  bool kernel = true;
+  while (copied < size) {
+    ssize_t n = -1;
+    if (kernel) {
+      n = ::copy_file_range(in.Get(), nullptr, out.Get(), nullptr, size - copied, 0);
+      if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+        kernel = false;
+        continue;
+      }
+    } else {
+      n = ::read(in.Get(), buffer.data(), buffer.size());
+      if (n > 0 && !WriteAll(out.Get(), buffer.data(), static_cast<std::size_t>(n))) return fail(Reason(target, errno));
+    }
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return fail(Reason(kernel ? target : source, errno));
+    }
+    if (n == 0) break;  // shorter than it was
+    copied += static_cast<std::uint64_t>(n);
+    if (progress && !progress(copied / 2)) {
+      result.fCancelled = true;
+      return fail("cancelled");
+    }
+  }
+  const struct timespec times[2] = {before.st_atim, before.st_mtim};
+  if (::futimens(out.Get(), times) != 0) return fail(Reason(target, errno));
+  if (!out.Close()) return fail(Reason(target, errno));
+
+  // One pass over the original and the copy: the original's digest, and
+  // the copy compared with it byte for byte.
+  struct stat copyStat{};
+  const int checkFd = OpenRegular(target, &copyStat, &result.fError);
+  if (checkFd < 0) return fail(result.fError);
+  Fd check(checkFd);
+  if (::lseek(in.Get(), 0, SEEK_SET) != 0) return fail(Reason(source, errno));
+  ::posix_fadvise(in.Get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+  std::vector<char> other(kChunk);
   Sha256 sha;
   for (;;) {
     const ssize_t n = ::read(in.Get(), buffer.data(), buffer.size());
@@ -142,28 +182,33 @@ PackageCopyResult PackageFileCopy::Copy(const std::filesystem::path& source, con
       if (errno == EINTR) continue;
       return fail(Reason(source, errno));
     }
+    std::size_t got = 0;
+    while (got < static_cast<std::size_t>(n)) {
+      const ssize_t m = ::read(check.Get(), other.data() + got, static_cast<std::size_t>(n) - got);
+      if (m < 0 && errno == EINTR) continue;
+      if (m <= 0) return fail(target.string() + ": the copy is shorter than the original");
+      got += static_cast<std::size_t>(m);
+    }
     if (n == 0) break;
+    if (std::memcmp(buffer.data(), other.data(), static_cast<std::size_t>(n)) != 0)
+      return fail(target.string() + ": the copy differs from the original");
     sha.Update(buffer.data(), static_cast<std::size_t>(n));
-    if (!WriteAll(out.Get(), buffer.data(), static_cast<std::size_t>(n))) return fail(Reason(target, errno));
     result.fSize += static_cast<std::uint64_t>(n);
-    if (progress && !progress(result.fSize)) {
+    if (progress && !progress(size / 2 + result.fSize / 2)) {
       result.fCancelled = true;
       return fail("cancelled");
     }
   }
+  char extra = 0;
+  if (::read(check.Get(), &extra, 1) != 0) return fail(target.string() + ": the copy is longer than the original");
   // A file that changed while it was copied is not the file the document
   // was checked with.
   struct stat after{};
   if (::fstat(in.Get(), &after) != 0 || after.st_size != before.st_size ||
       after.st_mtim.tv_sec != before.st_mtim.tv_sec || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec ||
-      static_cast<std::uint64_t>(after.st_size) != result.fSize)
+      result.fSize != size)
     return fail(source.string() + ": the file changed while it was copied");
-  const struct timespec times[2] = {before.st_atim, before.st_mtim};
-  if (::futimens(out.Get(), times) != 0) return fail(Reason(target, errno));
-  if (!out.Close()) return fail(Reason(target, errno));
   result.fDigest = sha.HexDigest();
-  std::string error;
-  if (!CheckCopy(target, result, buffer, &error)) return fail(error);
   result.fOK = true;
   return result;
 }

@@ -1,7 +1,9 @@
-// Copies one file into a package: the bytes are hashed while they are
-// copied, the copy gets the original's modification time (so a link that
-// records the time still finds its file unchanged), and the copy is read
-// back and checked against the digest before it counts.
+// Copies one file into a package: the kernel copies the bytes (where the
+// file system can, sharing its blocks), the copy gets the original's
+// modification time (so a link that records the time still finds its file
+// unchanged), and one pass over the original and the copy computes the
+// original's SHA-256 and compares the copy with it byte for byte before
+// the copy counts.
 #pragma once
 
 #include <cstdint>

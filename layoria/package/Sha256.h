@@ -20,6 +20,11 @@ class LAYORIA_API Sha256 {
   // The digest as 64 lower-case hexadecimal digits; the object is spent.
   std::string HexDigest();
 
+  // Whether the processor's SHA instructions are used (where it has them);
+  // tests turn them off to check the portable rounds.
+  static bool UsesHardware();
+  static void AllowHardware(bool allow);
+
   static std::string Of(std::string_view text) {
     Sha256 sha;
     sha.Update(text);
@@ -27,6 +32,8 @@ class LAYORIA_API Sha256 {
   }
 
  private:
+  // Runs the rounds over |count| 64-byte blocks.
+  void Blocks(const std::uint8_t* blocks, std::size_t count);
   void Block(const std::uint8_t* block);
 
   std::array<std::uint32_t, 8> fState;

@@ -18,6 +18,9 @@ using layoria::package::PackageNames;
 using layoria::package::Sha256;
 
 TEST(Sha256Test, KnownDigestsWhateverThePieces) {
+  for (bool hardware : {true, false}) {
+    SCOPED_TRACE(hardware ? "the processor's SHA instructions where it has them" : "portable rounds");
+    Sha256::AllowHardware(hardware);
   EXPECT_EQ(Sha256::Of(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   EXPECT_EQ(Sha256::Of("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   // A million "a", fed in pieces that straddle the 64-byte blocks.
@@ -27,6 +30,10 @@ TEST(Sha256Test, KnownDigestsWhateverThePieces) {
   for (; fed + piece.size() <= 1000000; fed += piece.size()) sha.Update(piece);
   sha.Update(std::string(1000000 - fed, 'a'));
   EXPECT_EQ(sha.HexDigest(), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+  EXPECT_EQ(Sha256::Of("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+            "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  }
+  Sha256::AllowHardware(true);
 }
 
 TEST(PackageNamesTest, NamesStayInTheirFolderAndApart) {
