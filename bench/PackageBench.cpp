@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
       return std::system(("cp -r '" + (root / "work/Links").string() + "' '" + cpTarget.string() + "'").c_str()) == 0;
     }));
     package::PackageBuilder::Input input;
-    input.fDocument = &document;
+    input.fDocuments = {&document};
     input.fFacts = &facts;
     const fs::path packageTarget = root / ("package-" + std::to_string(round));
     bestPackage = std::min(bestPackage, Seconds([&] {

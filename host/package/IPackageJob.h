@@ -32,7 +32,8 @@ class IPackageJob : public IZmUnknown {
     kLYMLErrorPDFAlerts = 15,
     kPDFAlerts = 16,  // packaged; the PDF has warnings
     kPDFError = 17,
-    kBookLYMLError = 12,  // book job
+    kBookLYMLError = 12,        // book job
+    kBookLYMLAndPDFError = 13,  // book job
     kBookPDFError = 16,   // book job
   };
 

@@ -7,11 +7,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <map>
 #include <system_error>
 
 #include "host/package/IPackageJob.h"
 #include "host/package/IPrintingInstructions.h"
+#include "layoria/doc/BookFile.h"
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/DocumentFileError.h"
 #include "layoria/doc/LinkResolver.h"
@@ -74,13 +76,14 @@ class Run {
   Run(const PackageBuilder::Input& input, const fs::path& target) : fIn(input), fTarget(target) {}
 
   PackageBuilder::Outcome Go() {
-    const doc::Document& source = *fIn.fDocument;
-    if (source.file.empty()) return Fail(IPackageJob::kCannotCopyDocument, "the document has not been saved");
+    for (const doc::Document* source : fIn.fDocuments)
+      if (source->file.empty()) return Fail(IPackageJob::kCannotCopyDocument, source->name + ": the document has not been saved");
     if (!fIn.fMissingPlugIns.empty()) {
       std::string names;
       for (const std::string& name : fIn.fMissingPlugIns) names += (names.empty() ? "" : ", ") + name;
       return Fail(IPackageJob::kMissingPlugIns, "the document carries data of plug-ins that are not loaded: " + names);
     }
+
     std::error_code ec;
     if (fs::symlink_status(fTarget, ec).type() != fs::file_type::not_found)
       return Fail(IPackageJob::kCannotCreateFolders, fTarget.string() + ": already exists");
@@ -89,20 +92,29 @@ class Run {
     std::string error;
     if (!fTemp.Make(fTarget, &error)) return Fail(IPackageJob::kCannotCreateFolders, error);
 
-    fCopy = source;
     fRoot.Reserve(PackageManifest::kFileName);
     fRoot.Reserve(PackageBuilder::kReportName);
     fRoot.Reserve(PackageBuilder::kLinksFolder);
     fRoot.Reserve(PackageBuilder::kFontsFolder);
     fRoot.Reserve(PackageBuilder::kWordListsFolder);
+    // The documents' names first, so that each keeps its own where it can.
+    for (const doc::Document* source : fIn.fDocuments) {
+      fCopies.push_back(*source);
+      fUpdated.emplace_back();
+      fDocumentFiles.push_back(fRoot.Take(source->file.filename().string(), "document.lydoc"));
+    }
+    if (fIn.fBook) fBookFile = fRoot.Take(fIn.fBook->file.filename().string(), "book.lybook");
 
-    PlanLinks();
+    for (std::size_t n = 0; n < fCopies.size(); ++n) PlanLinks(n);
     PlanFonts();
-    if (fOutcome.fCode == 0 && !CopyPlanned(fLinkCopies, PackageBuilder::kLinksFolder, IPackageJob::kCannotCopyLinks))
-      return fOutcome;
+    if (!CopyPlanned(fLinkCopies, PackageBuilder::kLinksFolder, IPackageJob::kCannotCopyLinks)) return fOutcome;
     if (!CopyPlanned(fFontCopies, PackageBuilder::kFontsFolder, IPackageJob::kCannotCopyFonts)) return fOutcome;
-    PlanWordLists();
-    if (!SaveDocument()) return fOutcome;
+    for (std::size_t n = 0; n < fCopies.size(); ++n) {
+      PlanWordLists(n);
+      if (!SaveDocument(n)) return fOutcome;
+    }
+    if (fIn.fBook && !SaveBook()) return fOutcome;
+    fOutcome.fDocumentFile = fDocumentFiles.empty() ? std::string() : fDocumentFiles.front();
     if (!WriteExports()) return fOutcome;
     if (!WriteInstructions()) return fOutcome;
     if (!WriteReportAndManifest()) return fOutcome;
@@ -122,21 +134,22 @@ class Run {
     return false;
   }
 
-  void ForEachFrame(const std::function<void(doc::Frame&)>& visit) {
-    for (doc::MasterPage& master : fCopy.masters)
+  static void ForEachFrame(doc::Document& document, const std::function<void(doc::Frame&)>& visit) {
+    for (doc::MasterPage& master : document.masters)
       for (doc::Frame& frame : master.frames) visit(frame);
-    for (doc::Page& page : fCopy.pages)
+    for (doc::Page& page : document.pages)
       for (doc::Frame& frame : page.frames) visit(frame);
   }
 
   // Every placed file that goes into the package, once however many frames
   // place it. Links that stay outside keep naming their files from the
   // package's folder.
-  void PlanLinks() {
-    const fs::path folder = fIn.fDocument->Folder();
+  void PlanLinks(std::size_t index) {
+    doc::Document& copy = fCopies[index];
+    const fs::path folder = fIn.fDocuments[index]->Folder();
     const PackageOptions& o = fIn.fOptions;
-    std::map<fs::path, std::string> copied;  // the file -> its path in the package
-    ForEachFrame([&](doc::Frame& frame) {
+    std::map<fs::path, std::string>& copied = fCopiedLinks;
+    ForEachFrame(copy, [&](doc::Frame& frame) {
       if (!frame.graphic) return;
       doc::Link& link = frame.graphic->link;
       if (link.embedded) return;
@@ -147,7 +160,7 @@ class Run {
         return;
       }
       if (!o.fCopyLinkedGraphics) return;
-      if (!o.fIncludeHiddenLayers && !fCopy.IsFrameVisible(frame)) {
+      if (!o.fIncludeHiddenLayers && !copy.IsFrameVisible(frame)) {
         fOutcome.fLeftOut.push_back("Link " + original + ": on a hidden layer or frame");
         return;
       }
@@ -168,7 +181,7 @@ class Run {
       }
       if (o.fUpdateGraphicLinks) {
         link.path = it->second;
-        fUpdated.push_back(frame.id);
+        fUpdated[index].push_back(frame.id);
       }
     });
   }
@@ -223,15 +236,16 @@ class Run {
 
   // The document's word lists go into the package with it when asked;
   // otherwise the copy carries no hyphenation exceptions.
-  void PlanWordLists() {
+  void PlanWordLists(std::size_t index) {
+    doc::Document& copy = fCopies[index];
     if (!fIn.fOptions.fHyphenationExceptions) {
-      fCopy.dictionaries.clear();
+      copy.dictionaries.clear();
       return;
     }
-    for (doc::UserDictionary& dictionary : fCopy.dictionaries) {
+    for (doc::UserDictionary& dictionary : copy.dictionaries) {
       if (!dictionary.file) continue;
       if (!dictionary.readError.empty()) {
-        dictionary.file = doc::DocumentFile::Rebase(*dictionary.file, fIn.fDocument->Folder(), fTarget);
+        dictionary.file = doc::DocumentFile::Rebase(*dictionary.file, fIn.fDocuments[index]->Folder(), fTarget);
         continue;
       }
       dictionary.file = std::string(PackageBuilder::kWordListsFolder) + "/" +
@@ -239,20 +253,19 @@ class Run {
     }
   }
 
-  bool SaveDocument() {
-    fOutcome.fDocumentFile = fRoot.Take(fIn.fDocument->file.filename().string(), "document.lydoc");
-    const fs::path file = fTemp.Path() / fOutcome.fDocumentFile;
+  bool SaveDocument(std::size_t index) {
+    const fs::path file = fTemp.Path() / fDocumentFiles[index];
     doc::DocumentFile::SaveOptions options;
     options.relativePathsFollowFiles = false;
     try {
-      doc::DocumentFile::Save(fCopy, file, options);
+      doc::DocumentFile::Save(fCopies[index], file, options);
     } catch (const doc::DocumentFileError& e) {
       return Failed(IPackageJob::kCannotCopyDocument, e.what());
     }
     // The copy must open, and every link it was given must find its copy.
     try {
       const doc::Document saved = doc::DocumentFile::Load(file);
-      for (std::uint32_t id : fUpdated) {
+      for (std::uint32_t id : fUpdated[index]) {
         const doc::Frame* frame = saved.FindFrame(id);
         if (!frame || !frame->graphic ||
             doc::LinkResolver::Resolve(frame->graphic->link, fTemp.Path()).status != doc::LinkStatus::Normal)
@@ -270,26 +283,31 @@ class Run {
   // still made, with code 16.
   bool WriteExports() {
     const PackageOptions& o = fIn.fOptions;
-    if (!o.fCreateLYML && !o.fCreatePDF) return true;
-    const std::string base = fs::path(fOutcome.fDocumentFile).stem().string();
     std::string lymlError, pdfError;
     bool lymlFailed = false, pdfFailed = false, pdfWarnings = false;
-    if (o.fCreateLYML) {
-      const std::string name = fRoot.Take(base + ".lyml");
-      const PackageCopyResult written = PackageFileCopy::Write(fTemp.Path() / name, doc::LymlFile::Write(fCopy));
-      lymlFailed = !written.fOK;
-      lymlError = written.fError;
-      if (written.fOK) fManifest[name] = written.fDigest;
-    }
-    if (o.fCreatePDF) {
-      const std::string name = fRoot.Take(base + ".pdf");
-      std::vector<int> pages(fCopy.pages.size());
-      for (std::size_t n = 0; n < pages.size(); ++n) pages[n] = static_cast<int>(n);
-      std::vector<layout::RenderIssue> issues;
-      pdfFailed = !layout::PdfPageWriter::Write(fCopy, pages, fTemp.Path() / name, o.fPdf, &pdfError, &issues);
-      pdfWarnings = !pdfFailed && !issues.empty();
-      for (const layout::RenderIssue& issue : issues) fOutcome.fLeftOut.push_back("PDF: " + issue.message);
-      if (pdfWarnings) pdfError = issues.front().message;
+    for (std::size_t n = 0; n < fCopies.size(); ++n) {
+      const std::string base = fs::path(fDocumentFiles[n]).stem().string();
+      if (o.fCreateLYML && !lymlFailed) {
+        const std::string name = fRoot.Take(base + ".lyml");
+        const PackageCopyResult written = PackageFileCopy::Write(fTemp.Path() / name, doc::LymlFile::Write(fCopies[n]));
+        lymlFailed = !written.fOK;
+        lymlError = written.fError;
+        if (written.fOK) fManifest[name] = written.fDigest;
+      }
+      if (o.fCreatePDF && !pdfFailed) {
+        const std::string name = fRoot.Take(base + ".pdf");
+        std::vector<int> pages(fCopies[n].pages.size());
+        for (std::size_t p = 0; p < pages.size(); ++p) pages[p] = static_cast<int>(p);
+        std::vector<layout::RenderIssue> issues;
+        std::string error;
+        pdfFailed = !layout::PdfPageWriter::Write(fCopies[n], pages, fTemp.Path() / name, o.fPdf, &error, &issues);
+        if (pdfFailed) pdfError = error;
+        for (const layout::RenderIssue& issue : issues) fOutcome.fLeftOut.push_back("PDF " + name + ": " + issue.message);
+        if (!pdfFailed && !issues.empty() && !pdfWarnings) {
+          pdfWarnings = true;
+          pdfError = issues.front().message;
+        }
+      }
     }
     if (lymlFailed && pdfFailed) return Failed(IPackageJob::kLYMLAndPDFError, lymlError + "; " + pdfError);
     if (lymlFailed && pdfWarnings) return Failed(IPackageJob::kLYMLErrorPDFAlerts, lymlError + "; " + pdfError);
@@ -298,6 +316,28 @@ class Run {
     if (pdfWarnings) {
       fOutcome.fCode = IPackageJob::kPDFAlerts;
       fOutcome.fDetail = "the PDF has warnings: " + pdfError;
+    }
+    return true;
+  }
+
+  // The book's copy names the packaged documents' copies; a document it
+  // does not package keeps naming its file from the package's folder.
+  bool SaveBook() {
+    doc::Book copy = *fIn.fBook;
+    const fs::path folder = fIn.fBook->Folder();
+    for (doc::BookEntry& entry : copy.documents) entry.path = doc::DocumentFile::Rebase(entry.path, folder, fTarget);
+    for (std::size_t n = 0; n < fIn.fBookIndexes.size() && n < fDocumentFiles.size(); ++n) {
+      const int index = fIn.fBookIndexes[n];
+      if (index >= 0 && static_cast<std::size_t>(index) < copy.documents.size())
+        copy.documents[static_cast<std::size_t>(index)].path = fDocumentFiles[n];
+    }
+    // Saved from where it is written, so its paths are kept as set.
+    copy.file = fTemp.Path() / fBookFile;
+    try {
+      doc::BookFile::Save(copy, fTemp.Path() / fBookFile);
+      doc::BookFile::Load(fTemp.Path() / fBookFile);
+    } catch (const doc::DocumentFileError& e) {
+      return Failed(IPackageJob::kCannotCopyDocument, e.what());
     }
     return true;
   }
@@ -335,8 +375,8 @@ class Run {
     if (ec) return Failed(IPackageJob::kCannotCreateFolders, fTemp.Path().string() + ": " + ec.message());
 
     PackageReportContents contents;
-    contents.fDocumentName = fIn.fDocument->name;
-    contents.fDocumentFile = fIn.fDocument->file.string();
+    contents.fDocumentName = fIn.fBook ? fIn.fBook->name : fIn.fDocuments.front()->name;
+    contents.fDocumentFile = fIn.fBook ? fIn.fBook->file.string() : fIn.fDocuments.front()->file.string();
     contents.fFacts = fIn.fFacts;
     contents.fIncludeHidden = fIn.fOptions.fIncludeHiddenLayers;
     contents.fPackage = true;
@@ -354,11 +394,14 @@ class Run {
   const PackageBuilder::Input& fIn;
   const fs::path fTarget;
   TemporaryFolder fTemp;
-  doc::Document fCopy;
+  std::vector<doc::Document> fCopies;
+  std::vector<std::string> fDocumentFiles;  // each copy's name in the package
+  std::string fBookFile;
+  std::map<fs::path, std::string> fCopiedLinks;  // a linked file -> its path in the package
   PackageBuilder::Outcome fOutcome;
   PackageNames fRoot, fLinkNames, fFontNames, fWordListNames;
   std::vector<PlannedCopy> fLinkCopies, fFontCopies;
-  std::vector<std::uint32_t> fUpdated;  // frames whose links name their copies
+  std::vector<std::vector<std::uint32_t>> fUpdated;  // per document: frames whose links name their copies
   PackageManifest::Entries fManifest;
   std::uint64_t fTotal = 0, fDone = 0;
 };
@@ -375,7 +418,8 @@ const PackageBuilder::Progress& PackageBuilder::DefaultProgress() { return Defau
 
 PackageBuilder::Outcome PackageBuilder::Build(const Input& input, const fs::path& target) {
   PackageBuilder::Outcome outcome;
-  if (!input.fDocument || !input.fFacts) {
+  if (input.fDocuments.empty() || !input.fFacts ||
+      std::find(input.fDocuments.begin(), input.fDocuments.end(), nullptr) != input.fDocuments.end()) {
     outcome.fCode = IPackageJob::kCannotCopyDocument;
     outcome.fDetail = "no document";
     return outcome;

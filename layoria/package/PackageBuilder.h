@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "layoria/core/LayoriaAPI.h"
+#include "layoria/doc/model/Book.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/layout/PdfPageWriter.h"
 #include "layoria/package/PackageFacts.h"
@@ -37,8 +38,13 @@ class LAYORIA_API PackageBuilder {
   using Progress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
   struct Input {
-    const doc::Document* fDocument = nullptr;  // saved: it has a file
-    const PackageFacts* fFacts = nullptr;      // gathered from that document
+    // The documents to package (each saved: it has a file), and what was
+    // gathered from them together.
+    std::vector<const doc::Document*> fDocuments;
+    const PackageFacts* fFacts = nullptr;
+    // A book's package: the book, and the index in it of each document.
+    const doc::Book* fBook = nullptr;
+    std::vector<int> fBookIndexes;
     PackageOptions fOptions;
     // The printing instructions, fifteen texts with the file name first;
     // empty: no instructions file.
@@ -52,7 +58,7 @@ class LAYORIA_API PackageBuilder {
     int32 fCode = 0;      // IPackageJob::Result
     std::string fDetail;  // why it failed
     std::filesystem::path fFolder;  // the package, after a success
-    std::string fDocumentFile;      // inside the package
+    std::string fDocumentFile;      // inside the package (a book's first document)
     std::string fReportFile;        // inside the package
     std::vector<std::string> fFiles;    // every file of the package but the manifest
     std::vector<std::string> fLeftOut;  // what the package does not carry, and why

@@ -31,5 +31,6 @@ constexpr ImplementationID kPackageReportImpl = 0x6222;
 constexpr ImplementationID kPackageReportWriterImpl = 0x6223;
 constexpr ImplementationID kPDFExportPresetsImpl = 0x6224;
 constexpr ImplementationID kPDFPresetPrefsImpl = 0x6225;
+constexpr ImplementationID kBookPackageJobImpl = 0x6226;
 
 }  // namespace layoria::package

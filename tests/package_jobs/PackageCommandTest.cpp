@@ -51,6 +51,17 @@ TEST_F(PackageCommandTest, PackagesASampleAndVerifiesItsManifest) {
   EXPECT_NE(verified.fText.find("clean.lydoc: missing"), std::string::npos) << verified.fText;
 }
 
+TEST_F(PackageCommandTest, PackagesABookWithItsDocuments) {
+  const testsupport::ProgramOutput out = Layoria("package " + Sample("book/book.lybook") + " --to " + Out("book") + " --json");
+  ASSERT_EQ(out.fStatus, 0) << out.fText;
+  const nlohmann::json outcome = nlohmann::json::parse(out.fText, nullptr, false);
+  ASSERT_TRUE(outcome.is_object()) << out.fText;
+  EXPECT_EQ(outcome["book"], true);
+  const std::vector<std::string> files = outcome["files"].get<std::vector<std::string>>();
+  for (const char* expected : {"book.lybook", "chapter-1.lydoc", "chapter-2.lydoc"})
+    EXPECT_NE(std::find(files.begin(), files.end(), expected), files.end()) << expected;
+}
+
 TEST_F(PackageCommandTest, APdfWithWarningsPackagesWithExitOne) {
   const fs::path file = testsupport::DocumentBuilder("missing").Graphic(1, "gone.png").Save(fFolder.Path());
   const testsupport::ProgramOutput out = Layoria("package '" + file.string() + "' --to " + Out("pkg") + " --pdf");

@@ -1,4 +1,4 @@
-// layoria package: packages a document through the package engine's job
+// layoria package: packages a document (or a book) through the package engine's job
 // into a new folder (its copy, its placed files and fonts, the printing
 // instructions, the report and a manifest of SHA-256 digests), and
 // `layoria package verify DIR` checks a package against its manifest.
@@ -17,7 +17,10 @@
 
 #include "host/core/IObjectModel.h"
 #include "host/core/InterfacePtr.h"
+#include "host/core/Utils.h"
+#include "host/doc/IBookUtils.h"
 #include "host/doc/IDocument.h"
+#include "host/package/IBookPackageJob.h"
 #include "host/package/IDocumentPackageJob.h"
 #include "host/package/IPackageReport.h"
 #include "host/ui/dialog/RangeProgressBar.h"
@@ -85,7 +88,15 @@ Arguments Parse(const std::vector<std::string>& args) {
 }
 
 // Why each code stops a run, for the terminal.
-const char* ReasonOf(int32 code) {
+const char* ReasonOf(int32 code, bool book) {
+  if (book) {
+    switch (code) {
+      case IPackageJob::kBookLYMLError: return "the LYML files cannot be made";
+      case IPackageJob::kBookLYMLAndPDFError: return "neither the LYML files nor the PDFs can be made";
+      case IPackageJob::kBookPDFError: return "the PDFs cannot be made";
+      default: break;
+    }
+  }
   switch (code) {
     case IPackageJob::kCancelled: return "cancelled";
     case IPackageJob::kCannotCreateFolders: return "the package folder cannot be created";
@@ -145,6 +156,31 @@ void SetOptions(const Arguments& a, IPackageJob* job) {
   if (a.fPDF) job->SetCreatePDF(true);
 }
 
+// Runs |job| with a progress bar that Ctrl-C cancels; then lets the report
+// service check the package's report.
+int32 RunJob(const Arguments& arguments, IPackageJob* job, std::string* detail, bool* reported) {
+  TerminalProgress terminal(arguments.fQuiet ? TerminalProgress::kNever : TerminalProgress::kWhenTerminal);
+  std::optional<RangeProgressBar> bar;
+  bar.emplace(ZmString("Packaging", ZmString::kNoTranslate), 0, 1000, true);
+  gInterrupted = false;
+  auto previous = std::signal(SIGINT, OnInterrupt);
+  package::PackageBuilder::SetDefaultProgress([&](std::uint64_t done, std::uint64_t total) {
+    bar->SetPosition(total ? static_cast<int32>(done * 1000 / total) : 0);
+    return !gInterrupted;
+  });
+  const int32 code = job->Run();
+  package::PackageBuilder::SetDefaultProgress({});
+  std::signal(SIGINT, previous);
+  bar.reset();
+  *detail = job->GetLastRunDetail().GetUTF8String();
+  if (code == IPackageJob::kSuccess || code == IPackageJob::kPDFAlerts) {
+    InterfacePtr<IPackageReport> report(CreateObject2<IPackageReport>(kPackageReportBoss));
+    *reported = report && report->ProduceReport(job, false, true, false);
+    if (*reported) job->AfterReport();
+  }
+  return code;
+}
+
 int Package(const GlobalOptions& globals, const Arguments& arguments) {
   auto application = HostRun::Start(globals);
   doc::DocumentWorkspace* workspace = application ? doc::DocumentWorkspace::Current() : nullptr;
@@ -153,61 +189,59 @@ int Package(const GlobalOptions& globals, const Arguments& arguments) {
     return kExitFailure;
   }
   std::error_code ec;
-  doc::DocumentWorkspace::OpenRequest request;
-  request.fFile = fs::absolute(arguments.fFile, ec);
-  request.fSeparate = true;
-  request.fWindow = false;
-  request.fReadOnly = true;
-  const doc::DocumentWorkspace::OpenResult opened = workspace->Open(request);
-  if (!opened.fDataBase) {
-    std::cerr << "layoria: "
-              << (opened.fMessage.empty() ? arguments.fFile + ": cannot be read" : opened.fMessage) << "\n";
-    return kExitFailure;
-  }
+  const fs::path input = fs::absolute(arguments.fFile, ec);
   const fs::path folder = fs::absolute(arguments.fTo, ec);
+  const bool isBook = input.extension() == ".lybook";
   int32 code = IPackageJob::kCannotCopyDocument;
   std::string detail;
   bool reported = false;
-  {
-    InterfacePtr<IDocumentPackageJob> job(CreateObject2<IDocumentPackageJob>(kDocumentPackageJobBoss));
-    if (!job || !job->SetDocument(workspace->GetDocument(opened.fDataBase))) {
-      std::cerr << "layoria: the package engine does not take " << arguments.fFile << "\n";
-      workspace->Close(opened.fDataBase);
+  if (isBook) {
+    IBook* book = nullptr;
+    Utils<IBookUtils> books;
+    InterfacePtr<IBookPackageJob> job(CreateObject2<IBookPackageJob>(kBookPackageJobBoss));
+    if (!books || books->OpenBook(LYFile(input), &book) != kSuccess || !book || !job ||
+        job->InitWithBook(book) != kSuccess) {
+      std::cerr << "layoria: " << arguments.fFile << ": the book cannot be read\n";
       return kExitFailure;
     }
     SetOptions(arguments, job.get());
     job->SetPackageFolder(LYFile(folder));
-
-    TerminalProgress terminal(arguments.fQuiet ? TerminalProgress::kNever : TerminalProgress::kWhenTerminal);
-    std::optional<RangeProgressBar> bar;
-    bar.emplace(ZmString("Packaging", ZmString::kNoTranslate), 0, 1000, true);
-    gInterrupted = false;
-    auto previous = std::signal(SIGINT, OnInterrupt);
-    package::PackageBuilder::SetDefaultProgress([&](std::uint64_t done, std::uint64_t total) {
-      bar->SetPosition(total ? static_cast<int32>(done * 1000 / total) : 0);
-      return !gInterrupted;
-    });
-    code = job->Run();
-    package::PackageBuilder::SetDefaultProgress({});
-    std::signal(SIGINT, previous);
-    bar.reset();
-    detail = job->GetLastRunDetail().GetUTF8String();
-    if (code == IPackageJob::kSuccess || code == IPackageJob::kPDFAlerts) {
-      InterfacePtr<IPackageReport> report(CreateObject2<IPackageReport>(kPackageReportBoss));
-      reported = report && report->ProduceReport(job.get(), false, true, false);
-      if (reported) job->AfterReport();
+    code = RunJob(arguments, job.get(), &detail, &reported);
+  } else {
+    doc::DocumentWorkspace::OpenRequest request;
+    request.fFile = input;
+    request.fSeparate = true;
+    request.fWindow = false;
+    request.fReadOnly = true;
+    const doc::DocumentWorkspace::OpenResult opened = workspace->Open(request);
+    if (!opened.fDataBase) {
+      std::cerr << "layoria: "
+                << (opened.fMessage.empty() ? arguments.fFile + ": cannot be read" : opened.fMessage) << "\n";
+      return kExitFailure;
     }
+    {
+      InterfacePtr<IDocumentPackageJob> job(CreateObject2<IDocumentPackageJob>(kDocumentPackageJobBoss));
+      if (job && job->SetDocument(workspace->GetDocument(opened.fDataBase))) {
+        SetOptions(arguments, job.get());
+        job->SetPackageFolder(LYFile(folder));
+        code = RunJob(arguments, job.get(), &detail, &reported);
+      } else {
+        detail = "the package engine does not take the document";
+      }
+    }
+    workspace->Close(opened.fDataBase);
   }
-  workspace->Close(opened.fDataBase);
 
-  const bool packaged = code == IPackageJob::kSuccess || code == IPackageJob::kPDFAlerts;
+  // A book's package has no warnings of its own: every code but 0 failed.
+  const bool packaged = code == IPackageJob::kSuccess || (!isBook && code == IPackageJob::kPDFAlerts);
   const fs::path report = folder / package::PackageBuilder::kReportName;
   if (arguments.fJson) {
-    std::cout << nlohmann::json{{"file", request.fFile.string()},
+    std::cout << nlohmann::json{{"file", input.string()},
+                                {"book", isBook},
                                 {"package", folder.string()},
                                 {"code", code},
                                 {"packaged", packaged},
-                                {"reason", code == 0 ? "" : ReasonOf(code)},
+                                {"reason", code == 0 ? "" : ReasonOf(code, isBook)},
                                 {"detail", detail},
                                 {"report", reported ? report.string() : std::string()},
                                 {"files", packaged ? package::PackageManifest::ListedFiles(folder)
@@ -220,9 +254,9 @@ int Package(const GlobalOptions& globals, const Arguments& arguments) {
     if (arguments.fViewReport && reported) std::cout << "Report: " << report.string() << "\n";
   }
   if (code == IPackageJob::kSuccess) return kExitSuccess;
-  std::cerr << "layoria: " << arguments.fFile << ": " << ReasonOf(code) << " (code " << code << ")"
+  std::cerr << "layoria: " << arguments.fFile << ": " << ReasonOf(code, isBook) << " (code " << code << ")"
             << (detail.empty() ? "" : ": " + detail) << "\n";
-  return code == IPackageJob::kPDFAlerts ? kExitProblems : kExitFailure;
+  return packaged ? kExitProblems : kExitFailure;
 }
 
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
@@ -233,8 +267,9 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 const AppCommandRegistrar gPackage(
     {"package", "package FILE --to DIR [options] [--json] | package verify DIR [--json]",
      "package a document into a new folder with its links, fonts, report and manifest; or check a package",
-     "Packages the document FILE (.lydoc) through the package engine into the new\n"
-     "folder DIR, which must not exist: a copy of the document, its placed files\n"
+     "Packages the document FILE (.lydoc), or the book FILE (.lybook) with the\n"
+     "documents it packages, through the package engine into the new folder DIR,\n"
+     "which must not exist: a copy of each document and of the book, their placed files\n"
      "(Links/), the files of its fonts (Document Fonts/), its word lists, the printing\n"
      "instructions, Report.txt and Manifest.sha256 (docs/package.md). The folder is\n"
      "built beside DIR and appears only when complete; a failed or interrupted run\n"
