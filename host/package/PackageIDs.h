@@ -43,6 +43,13 @@ constexpr InterfaceID IID_IBOOKPACKAGEJOB = 80401;        // fixed: on the book 
 constexpr InterfaceID IID_IDOCUMENTPACKAGEJOB = 0x6003;   // on the document package job
 constexpr InterfaceID IID_IPDFPRESETPREFS = 9493;         // fixed: on the session
 constexpr InterfaceID IID_IPDFEXPORTPRESETS = 9667;       // fixed: a utility
+// Host services that the package workflow uses:
+constexpr InterfaceID IID_IPACKAGEJOBHOLDER = 4120;       // fixed: on the object that runs a package dialog
+constexpr InterfaceID IID_IUSAGEREPORT = 90472;           // fixed: on the session
+constexpr InterfaceID IID_IRECENTFILELIST = 90919;        // fixed: a utility
+constexpr InterfaceID IID_ISUPPRESSEDUI = 91167;          // fixed: on the session
+constexpr ProtocolID IID_IRECENTFILELISTPROTOCOL = 3601;  // fixed: the recent files' protocol
+constexpr ChangeID kRecentFileListChangedMessage = 3593;  // fixed: the recent files changed
 
 // Boss classes.
 constexpr ClassID kPrintSettingsSummaryBoss = 80390;  // fixed
@@ -52,6 +59,10 @@ constexpr ClassID kDocumentPackageJobBoss = 80393;    // fixed
 constexpr ClassID kPackageReportBoss = 80395;         // fixed
 constexpr ClassID kPackageReportWriterBoss = 80396;   // fixed
 constexpr ClassID kBookPackageJobBoss = 80400;        // fixed
+constexpr ClassID kRecentFileListSubjectBoss = 0x6100;  // the subject of the recent files
+// The job holder's implementation, for a plug-in's object that runs a
+// package dialog (its class lists IID_IPACKAGEJOBHOLDER with it).
+constexpr ImplementationID kPackageJobHolderImpl = 0x6227;
 
 // Global error codes that gathering leaves (ErrorUtils::ZmGetGlobalErrorCode):
 // 0 gathered without a reportable problem, 1 gathered but a font or a link

@@ -32,5 +32,9 @@ constexpr ImplementationID kPackageReportWriterImpl = 0x6223;
 constexpr ImplementationID kPDFExportPresetsImpl = 0x6224;
 constexpr ImplementationID kPDFPresetPrefsImpl = 0x6225;
 constexpr ImplementationID kBookPackageJobImpl = 0x6226;
+// kPackageJobHolderImpl (0x6227) is in host/package/PackageIDs.h: plug-ins name it.
+constexpr ImplementationID kUsageReportImpl = 0x6228;
+constexpr ImplementationID kSuppressedUIImpl = 0x6229;
+constexpr ImplementationID kRecentFileListImpl = 0x622A;
 
 }  // namespace layoria::package

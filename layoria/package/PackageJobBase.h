@@ -14,8 +14,8 @@
 #include "host/core/InterfacePtr.h"
 #include "host/package/IPDFPresetPrefs.h"
 #include "host/package/IPackagePreferences.h"
-#include "host/package/IPlugInQuery.h"
 #include "host/package/IPrintingInstructions.h"
+#include "layoria/package/MissingPlugIns.h"
 #include "layoria/package/PackageBuilder.h"
 #include "layoria/package/PdfPresets.h"
 
@@ -96,15 +96,7 @@ class PackageJobBase : public CZmUnknown<Interface> {
     if (prefs && prefs->GetCreatePrintingInstructions() && instructions)
       for (int32 field = 0; field < IPrintingInstructions::kFieldCount; ++field)
         input.fInstructions.push_back(instructions->GetField(field).GetUTF8String());
-    if (InterfacePtr<IPlugInQuery> query = OnSession<IPlugInQuery>())
-      for (const doc::Document* document : input.fDocuments)
-        for (const doc::PluginData& plugIn : document->plugins)
-          if (!query->IsPlugInLoaded(plugIn.id)) {
-            const std::string name = plugIn.name.empty() ? std::to_string(plugIn.id) : plugIn.name;
-            if (std::find(input.fMissingPlugIns.begin(), input.fMissingPlugIns.end(), name) ==
-                input.fMissingPlugIns.end())
-              input.fMissingPlugIns.push_back(name);
-          }
+    for (const doc::Document* document : input.fDocuments) AddMissingPlugIns(*document, &input.fMissingPlugIns);
     fOutcome = PackageBuilder::Build(input, fFolder.GetFileSystemPath());
     fResult = fOutcome.fCode;
     return fOutcome;
