@@ -1,6 +1,7 @@
 #include "layoria/package/PackageBuilder.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -48,6 +49,10 @@ class TemporaryFolder {
       return false;
     }
     fPath = pattern;
+    // mkdtemp makes the folder private; the package gets what a new folder would.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(fPath.c_str(), 0777 & ~mask);
     return true;
   }
   const fs::path& Path() const { return fPath; }

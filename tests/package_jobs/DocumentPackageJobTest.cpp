@@ -82,14 +82,15 @@ TEST_F(DocumentPackageJobTest, PackagesTheDocumentWithItsFilesAndTheCopyFindsThe
   // the hidden and the missing ones out, the forbidden font out.
   const std::set<std::string> files = FilesIn(package);
   for (const char* expected : {"brochure.lydoc", "Links/photo.png", "Links/photo (2).png", "Links/shared.png",
-                               "Document Fonts/OpenFace-Regular.ttf", "Job notes.txt", "Report.txt",
-                               "Manifest.sha256"})
+                               "Document Fonts/OpenFace-Regular.ttf", "Word Lists/brochure.txt", "Job notes.txt",
+                               "Report.txt", "Manifest.sha256"})
     EXPECT_TRUE(files.count(expected)) << expected;
   for (const std::string& name : files) {
     EXPECT_EQ(name.find("hidden"), std::string::npos) << name;
     EXPECT_EQ(name.find("Padlock"), std::string::npos) << name;
   }
-  EXPECT_GE(files.size(), 9u) << "the installed font's file is copied too";
+  EXPECT_GE(files.size(), 10u) << "the installed font's file is copied too";
+  EXPECT_EQ(ReadText(package / "Word Lists/brochure.txt"), "Layoria\nPrelumen\n");
   const auto packaged = Snapshot(package);
   EXPECT_EQ(packaged.at("Links/photo.png"), before.at("Links/a/photo.png"));
   EXPECT_EQ(packaged.at("Links/photo (2).png"), before.at("Links/b/photo.png"));
@@ -101,6 +102,10 @@ TEST_F(DocumentPackageJobTest, PackagesTheDocumentWithItsFilesAndTheCopyFindsThe
 
   // The copy opens, and each link it carries finds the file it names.
   const doc::Document copy = doc::DocumentFile::Load(package / "brochure.lydoc");
+  ASSERT_EQ(copy.dictionaries.size(), 1u);
+  EXPECT_EQ(copy.dictionaries[0].file, std::optional<std::string>("Word Lists/brochure.txt"));
+  EXPECT_EQ(copy.dictionaries[0].words, (std::vector<std::string>{"Layoria", "Prelumen"}));
+  EXPECT_EQ(fs::status(package).permissions(), fs::status(Out()).permissions()) << "as a new folder would be";
   const auto links = LinksOf(copy);
   const std::map<std::uint32_t, std::string> expectedPaths = {
       {4, "Links/photo.png"}, {5, "Links/photo (2).png"}, {6, "Links/shared.png"}, {7, "Links/shared.png"}};
@@ -163,6 +168,8 @@ TEST_F(DocumentPackageJobTest, EachOptionChangesWhatGoesIntoThePackage) {
       {"links not updated", [](IPackageJob* j) { j->SetUpdateGraphicLinks(false); }, {"Links/photo.png"}, {}, false},
       {"no fonts", [](IPackageJob* j) { j->SetCopyFonts(false); }, {"Document Fonts/OpenFace-Regular.ttf"}, {},
        true},
+      {"no hyphenation exceptions", [](IPackageJob* j) { j->SetHyphenationExceptions(false); }, {},
+       {"Word Lists/brochure.txt"}, true},
   };
   const fs::path file = Fixture();
   IDocument* document = Open(file);
@@ -183,7 +190,9 @@ TEST_F(DocumentPackageJobTest, EachOptionChangesWhatGoesIntoThePackage) {
         }
       }
     }
-    const auto links = LinksOf(doc::DocumentFile::Load(package / "brochure.lydoc"));
+    const doc::Document copy = doc::DocumentFile::Load(package / "brochure.lydoc");
+    EXPECT_EQ(copy.dictionaries.empty(), std::string(c.fName) == "no hyphenation exceptions");
+    const auto links = LinksOf(copy);
     EXPECT_EQ(links.at(4).path == "Links/photo.png", c.fLinksNameCopies) << links.at(4).path;
     EXPECT_EQ(doc::LinkResolver::Resolve(links.at(4), package).status, doc::LinkStatus::Normal);
     EXPECT_TRUE(PackageManifest::Verify(package).fProblems.empty());

@@ -63,6 +63,8 @@ fs::path PackageJobTest::Fixture() {
       .Graphic(8, "Links/gone.png")
       .Graphic(9, "Links/hidden.png");
   builder.LastFrame().hidden = true;
+  fFolder.Write("work/words/brochure.txt", "Layoria\nPrelumen\n");
+  builder.Document().dictionaries.push_back({"en_US", std::string("words/brochure.txt"), {"Layoria", "Prelumen"}, "", ""});
   for (doc::Page& page : builder.Document().pages)
     for (doc::Frame& frame : page.frames)
       if (frame.graphic) doc::LinkResolver::Update(frame.graphic->link, work);

@@ -1,7 +1,7 @@
 // A running host with a saved document to package: placed files (two of
 // the same name from different folders, one placed twice, one on a hidden
 // layer, one missing), text in an installed font, a document-installed font
-// and one whose licence forbids copying. The package goes into its own
+// and one whose licence forbids copying; a word-list file. The package goes into its own
 // folder of the test's files.
 #pragma once
 
