@@ -75,6 +75,7 @@ PackageManifest::Check PackageManifest::Verify(const fs::path& folder) {
   }
   check.fReadable = true;
 
+  const fs::path home = fs::weakly_canonical(folder, ec);
   std::set<std::string> listed;
   std::istringstream lines(text);
   std::string line;
@@ -91,7 +92,10 @@ PackageManifest::Check PackageManifest::Verify(const fs::path& folder) {
     if (!listed.insert(path).second) continue;
     ++check.fFiles;
     const fs::path file = folder / fs::path(path);
-    if (fs::is_symlink(file, ec)) {
+    // Nothing outside the package is read, whatever links lie on the way.
+    const fs::path real = fs::weakly_canonical(file, ec);
+    const fs::path relative = ec ? fs::path("..") : real.lexically_relative(home);
+    if (fs::is_symlink(file, ec) || relative.empty() || *relative.begin() == "..") {
       check.fProblems.push_back({path, "a symbolic link"});
       continue;
     }
@@ -109,8 +113,12 @@ PackageManifest::Check PackageManifest::Verify(const fs::path& folder) {
 
   // Files that the manifest does not list.
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->is_directory(ec)) continue;
     const std::string path = it->path().lexically_relative(folder).generic_string();
+    if (it->is_symlink(ec)) {
+      check.fProblems.push_back({path, "a symbolic link"});
+      continue;
+    }
+    if (it->is_directory(ec)) continue;
     if (path == kFileName || listed.count(path)) continue;
     check.fProblems.push_back({path, "not in the manifest"});
   }

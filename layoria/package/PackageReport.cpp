@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 std::string ListedDigest(const fs::path& folder, const std::string& path) {
   std::error_code ec;
   const fs::path manifest = folder / PackageManifest::kFileName;
-  if (!fs::is_regular_file(manifest, ec)) return {};
+  if (!fs::is_regular_file(manifest, ec) || fs::file_size(manifest, ec) > (64u << 20)) return {};
   std::ifstream in(manifest);
   std::string line;
   while (std::getline(in, line))

@@ -69,9 +69,14 @@ TEST(PackageManifestTest, VerifyNamesEveryMissingChangedAndExtraFile) {
   folder.Write("kept.txt", "kept\n");
   folder.Write("Links/changed.png", "after\n");
   folder.Write("extra.txt", "not listed\n");
+  // A folder of the package that leads outside it.
+  testsupport::TempFolder outside("layoria-outside");
+  outside.Write("secret.txt", "not ours\n");
+  fs::create_directory_symlink(outside.Path(), folder.Path() / "Fonts");
   PackageManifest::Entries entries = {{"kept.txt", Sha256::Of("kept\n")},
                                       {"Links/changed.png", Sha256::Of("before\n")},
-                                      {"gone.txt", Sha256::Of("gone\n")}};
+                                      {"gone.txt", Sha256::Of("gone\n")},
+                                      {"Fonts/secret.txt", Sha256::Of("not ours\n")}};
   std::string text = PackageManifest::ToText(entries);
   text += Sha256::Of("x") + "  ../outside.txt\n";
   text += "not a line\n";
@@ -79,14 +84,16 @@ TEST(PackageManifestTest, VerifyNamesEveryMissingChangedAndExtraFile) {
 
   const PackageManifest::Check check = PackageManifest::Verify(folder.Path());
   ASSERT_TRUE(check.fReadable) << check.fError;
-  EXPECT_EQ(check.fFiles, 3u);
+  EXPECT_EQ(check.fFiles, 4u);
   std::map<std::string, std::string> problems;
   for (const auto& problem : check.fProblems) problems[problem.fPath] = problem.fReason;
   const std::map<std::string, std::string> expected = {{"Links/changed.png", "changed"},
                                                        {"gone.txt", "missing"},
+                                                       {"Fonts/secret.txt", "a symbolic link"},
+                                                       {"Fonts", "a symbolic link"},
                                                        {"extra.txt", "not in the manifest"},
-                                                       {"line 4", "not a manifest line"},
-                                                       {"line 5", "not a manifest line"}};
+                                                       {"line 5", "not a manifest line"},
+                                                       {"line 6", "not a manifest line"}};
   EXPECT_EQ(problems, expected);
 
   fs::remove(folder.Path() / PackageManifest::kFileName);
