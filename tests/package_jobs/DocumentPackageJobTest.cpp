@@ -4,6 +4,9 @@
 // package nor a changed document or folder.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -250,6 +253,13 @@ TEST_F(DocumentPackageJobTest, EveryFailureStopsTheRunAndLeavesNothingBehind) {
          return true;
        },
        "Links/shared.png"},
+      {"writes refused, as on a full disk", IPackageJob::kCannotCopyLinks, {}, {},
+       [](int call, const fs::path&, const fs::path&) {
+         // Every later write of more than a byte fails (EFBIG), as ENOSPC would.
+         const struct rlimit tiny = {1, RLIM_INFINITY};
+         if (call == 1) ::setrlimit(RLIMIT_FSIZE, &tiny);
+         return true;
+       }},
       {"font vanishes", IPackageJob::kCannotCopyFonts, {}, {},
        [](int call, const fs::path& work, const fs::path&) {
          if (call == 1) fs::remove(work / "Document Fonts/OpenFace-Regular.ttf");
@@ -276,6 +286,9 @@ TEST_F(DocumentPackageJobTest, EveryFailureStopsTheRunAndLeavesNothingBehind) {
       {"neither LYML nor PDF", IPackageJob::kLYMLAndPDFError, {}, BothExports, InTheWay({"brochure.lyml", "brochure.pdf"})},
       {"no LYML, PDF with warnings", IPackageJob::kLYMLErrorPDFAlerts, {}, BothExports, InTheWay({"brochure.lyml"})},
   };
+  struct rlimit fileSize{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &fileSize), 0);
+  const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.fName);
     fs::remove_all(Work());
@@ -300,6 +313,7 @@ TEST_F(DocumentPackageJobTest, EveryFailureStopsTheRunAndLeavesNothingBehind) {
       EXPECT_FALSE(reports->ProduceReport(job.get(), false, true, false));
     }
     PackageBuilder::SetDefaultProgress({});
+    ::setrlimit(RLIMIT_FSIZE, &fileSize);
     layoria::doc::DocumentWorkspace::Current()->Close(::GetDataBase(static_cast<IZmUnknown*>(document)));
 
     auto workAfter = work;
@@ -308,6 +322,7 @@ TEST_F(DocumentPackageJobTest, EveryFailureStopsTheRunAndLeavesNothingBehind) {
     EXPECT_EQ(Snapshot(Out()), out) << "no package, and a folder that was there is as it was";
     EXPECT_EQ(CountPartialFolders(Out()), 0);
   }
+  std::signal(SIGXFSZ, previousSignal);
 }
 
 }  // namespace
