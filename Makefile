@@ -13,7 +13,7 @@ DEBIAN_PACKAGES := cmake ninja-build g++ pkg-config git \
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libboost-dev \
   libicu-dev libfreetype-dev libharfbuzz-dev libcairo2-dev libfontconfig-dev \
   fonts-dejavu-core libpng-dev libjpeg-dev libsdl2-dev python3-jsonschema xvfb xdotool x11-apps \
-  libcli11-dev libxml2-utils
+  libcli11-dev libxml2-utils poppler-utils libxml2-dev
 
 FUZZ_SECONDS ?= 60
 FUZZ_PACKAGES := clang-14 libclang-rt-14-dev

@@ -1,4 +1,4 @@
-// The package engine's link repairs, a utility (Utils<IPackageUtils>). A
+// The package engine's link repairs and its missing plug-ins text, a utility (Utils<IPackageUtils>). A
 // link is named by the frame that places it: the document's database and
 // the frame's id (PackageLinkRecord::fLinkRef). Each repair that changes
 // the document is one undo step.
@@ -6,6 +6,7 @@
 
 #include "host/core/IZmUnknown.h"
 #include "host/core/UIDRef.h"
+#include "host/core/WideString.h"
 #include "host/package/PackageIDs.h"
 
 class IPackageUtils : public IZmUnknown {
@@ -23,6 +24,10 @@ class IPackageUtils : public IZmUnknown {
   // link was repaired, 0 when no file was found (or the link is not an
   // open document's placed file, or is not missing).
   virtual int32 RepairLink(const UIDRef& link) = 0;
+  // The plug-ins whose data the open document |document| (its database)
+  // carries but that are not loaded, by name, joined with ", "; "" when
+  // none.
+  virtual WideString GetMissingPlugInsText(const IDataBase* document) const = 0;
 
  protected:
   ~IPackageUtils() override = default;

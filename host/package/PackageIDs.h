@@ -36,12 +36,35 @@ constexpr InterfaceID IID_IPACKAGETARGET = 80403;         // fixed: on the appli
 constexpr InterfaceID IID_IDOCUMENTPACKAGEDATA = 0x6000;  // on the document package data
 constexpr InterfaceID IID_IBOOKPACKAGEDATA = 0x6001;      // on the book package data
 constexpr InterfaceID IID_IFONTREPLACEUTILS = 0x6002;     // a utility: the Find Font dialog's work
+// Package jobs, the printing instructions and the reports:
+constexpr InterfaceID IID_IPRINTINGINSTRUCTIONS = 80389;  // fixed: on the application
+constexpr InterfaceID IID_IPACKAGEREPORT = 80396;         // fixed: on the package report service
+constexpr InterfaceID IID_IPACKAGEREPORTWRITER = 80397;   // fixed: on the report writer
+constexpr InterfaceID IID_IBOOKPACKAGEJOB = 80401;        // fixed: on the book package job
+constexpr InterfaceID IID_IDOCUMENTPACKAGEJOB = 0x6003;   // on the document package job
+constexpr InterfaceID IID_IPDFPRESETPREFS = 9493;         // fixed: on the session
+constexpr InterfaceID IID_IPDFEXPORTPRESETS = 9667;       // fixed: a utility
+// Host services that the package workflow uses:
+constexpr InterfaceID IID_IPACKAGEJOBHOLDER = 4120;       // fixed: on the object that runs a package dialog
+constexpr InterfaceID IID_IUSAGEREPORT = 90472;           // fixed: on the session
+constexpr InterfaceID IID_IRECENTFILELIST = 90919;        // fixed: a utility
+constexpr InterfaceID IID_ISUPPRESSEDUI = 91167;          // fixed: on the session
+constexpr ProtocolID IID_IRECENTFILELISTPROTOCOL = 3601;  // fixed: the recent files' protocol
+constexpr ChangeID kRecentFileListChangedMessage = 3593;  // fixed: the recent files changed
 
 // Boss classes.
 constexpr ClassID kPrintSettingsSummaryBoss = 80390;  // fixed
 constexpr ClassID kDocumentPackageDataBoss = 80392;   // fixed
 constexpr ClassID kBookPackageDataBoss = 80399;       // fixed
 constexpr ClassID kDocumentFontBoss = 0x6120;         // a document's font object (IDocumentFont)
+constexpr ClassID kDocumentPackageJobBoss = 80393;    // fixed
+constexpr ClassID kPackageReportBoss = 80395;         // fixed
+constexpr ClassID kPackageReportWriterBoss = 80396;   // fixed
+constexpr ClassID kBookPackageJobBoss = 80400;        // fixed
+constexpr ClassID kRecentFileListSubjectBoss = 0x6100;  // the subject of the recent files
+// The job holder's implementation, for a plug-in's object that runs a
+// package dialog (its class lists IID_IPACKAGEJOBHOLDER with it).
+constexpr ImplementationID kPackageJobHolderImpl = 0x6227;
 
 // Global error codes that gathering leaves (ErrorUtils::ZmGetGlobalErrorCode):
 // 0 gathered without a reportable problem, 1 gathered but a font or a link

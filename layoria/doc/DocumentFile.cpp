@@ -8,6 +8,7 @@
 #include "layoria/doc/DocumentJsonReader.h"
 #include "layoria/doc/DocumentJsonWriter.h"
 #include "layoria/doc/JsonFileParser.h"
+#include "layoria/doc/LymlFile.h"
 
 namespace layoria::doc {
 namespace {
@@ -64,7 +65,9 @@ Document DocumentFile::Load(const std::filesystem::path& path) {
 Document DocumentFile::Parse(const std::string& text, const std::filesystem::path& path) {
   std::string label = path.string();
   std::filesystem::path file = AbsoluteFile(path);
-  Document doc = DocumentJsonReader::Read(JsonFileParser::Parse(text, label), label, file.parent_path());
+  const nlohmann::json tree =
+      LymlFile::IsLymlPath(file) ? LymlFile::ReadTree(text, label) : JsonFileParser::Parse(text, label);
+  Document doc = DocumentJsonReader::Read(tree, label, file.parent_path());
   doc.file = file;
   doc.name = file.filename().string();
   doc.modified = false;
@@ -136,7 +139,7 @@ void DocumentFile::Save(Document& document, const std::filesystem::path& path, c
     if (!options.relativePathsFollowFiles) std::filesystem::create_directories(list.parent_path(), ec);
     AtomicFile::Write(list, words);
   }
-  AtomicFile::Write(file, text, options.atomic);
+  AtomicFile::Write(file, LymlFile::IsLymlPath(file) ? LymlFile::Write(saved) : text, options.atomic);
 
   saved.file = file;
   saved.name = file.filename().string();

@@ -1,4 +1,4 @@
-// Opening and saving .lydoc files.
+// Opening and saving .lydoc files, and LYML files (.lyml, LymlFile) alike.
 #pragma once
 
 #include <filesystem>

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "layoria/doc/IccProfile.h"
+#include "layoria/doc/JpegError.h"
 
 namespace layoria::doc {
 namespace {
@@ -122,19 +123,7 @@ ImageReadResult ReadPng(FILE* file) {
 }
 
 // ---- JPEG -----------------------------------------------------------------
-struct JpegError {
-  jpeg_error_mgr manager;
-  jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
 
-void JpegErrorExit(j_common_ptr info) {
-  auto* error = reinterpret_cast<JpegError*>(info->err);
-  (*info->err->format_message)(info, error->message);
-  longjmp(error->jump, 1);
-}
-
-void JpegSilent(j_common_ptr, int) {}
 
 struct JpegInfo {
   JDIMENSION width, height;

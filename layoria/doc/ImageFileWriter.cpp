@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "layoria/doc/IccProfile.h"
+#include "layoria/doc/JpegError.h"
 
 namespace layoria::doc {
 namespace {
@@ -98,17 +99,6 @@ bool WritePngData(FILE* file, PngWrite* w) {
 }
 
 // ---- JPEG -----------------------------------------------------------------
-struct JpegError {
-  jpeg_error_mgr manager;
-  jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-
-void JpegErrorExit(j_common_ptr info) {
-  auto* error = reinterpret_cast<JpegError*>(info->err);
-  (*info->err->format_message)(info, error->message);
-  longjmp(error->jump, 1);
-}
 
 // A minimal EXIF block: one TIFF directory with X/YResolution and the unit.
 std::string ExifBlock(double x, double y, bool centimetres) {

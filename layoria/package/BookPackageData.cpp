@@ -16,6 +16,7 @@
 #include "layoria/doc/model/Document.h"
 #include "layoria/doc/objects/BookShelf.h"
 #include "layoria/doc/objects/DocumentWorkspace.h"
+#include "layoria/package/BookChapter.h"
 #include "layoria/package/PackageDataBase.h"
 #include "layoria/package/PackageGatherer.h"
 #include "layoria/package/PackageImplIDs.h"
@@ -24,30 +25,6 @@ namespace layoria::package {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A book's document as the package engine reads it: the open one, or a
-// copy read from its file.
-struct ChapterModel {
-  const doc::Document* fModel = nullptr;
-  IDataBase* fDataBase = nullptr;  // the open document's; null for one read from its file
-  doc::Document fRead;
-};
-
-bool ReadChapter(const fs::path& file, ChapterModel* out) {
-  if (doc::DocumentWorkspace* workspace = doc::DocumentWorkspace::Current())
-    if (IDataBase* db = workspace->FindDocument(file)) {
-      out->fModel = workspace->GetModel(db);
-      out->fDataBase = db;
-      return out->fModel != nullptr;
-    }
-  try {
-    out->fRead = doc::DocumentFile::Load(file);
-  } catch (const std::exception&) {
-    return false;
-  }
-  out->fModel = &out->fRead;
-  return true;
-}
 
 class BookPackageData final : public PackageDataBase<IBookPackageData> {
  public:
@@ -130,11 +107,7 @@ class BookPackageData final : public PackageDataBase<IBookPackageData> {
   }
 
  private:
-  const doc::Book* Model() const {
-    doc::BookShelf* shelf = doc::BookShelf::Current();
-    if (!shelf || !fDataBase || !shelf->IsOpen(fDataBase)) return nullptr;
-    return shelf->GetModel(fDataBase);
-  }
+  const doc::Book* Model() const { return OpenBookModel(fDataBase); }
 
   IBook* fBook = nullptr;  // not counted: the book may close; every use asks the shelf
   IDataBase* fDataBase = nullptr;

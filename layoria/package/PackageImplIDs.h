@@ -26,5 +26,16 @@ constexpr ImplementationID kFontFileQueryImpl = 0x6210;
 constexpr ImplementationID kFontReplaceUtilsImpl = 0x6211;
 constexpr ImplementationID kRelinkUtilsImpl = 0x6212;
 constexpr ImplementationID kDocumentFontImpl = 0x6240;
+constexpr ImplementationID kDocumentPackageJobImpl = 0x6220;
+constexpr ImplementationID kPrintingInstructionsImpl = 0x6221;
+constexpr ImplementationID kPackageReportImpl = 0x6222;
+constexpr ImplementationID kPackageReportWriterImpl = 0x6223;
+constexpr ImplementationID kPDFExportPresetsImpl = 0x6224;
+constexpr ImplementationID kPDFPresetPrefsImpl = 0x6225;
+constexpr ImplementationID kBookPackageJobImpl = 0x6226;
+// kPackageJobHolderImpl (0x6227) is in host/package/PackageIDs.h: plug-ins name it.
+constexpr ImplementationID kUsageReportImpl = 0x6228;
+constexpr ImplementationID kSuppressedUIImpl = 0x6229;
+constexpr ImplementationID kRecentFileListImpl = 0x622A;
 
 }  // namespace layoria::package

@@ -11,6 +11,7 @@
 #include "layoria/doc/model/Document.h"
 #include "layoria/doc/objects/DocumentWorkspace.h"
 #include "layoria/doc/objects/ModifyDocumentCmd.h"
+#include "layoria/package/MissingPlugIns.h"
 #include "layoria/package/PackageImplIDs.h"
 
 namespace layoria::package {
@@ -51,6 +52,17 @@ class PackageUtils final : public CZmUnknown<IPackageUtils> {
           return updated;
         });
     return error == kSuccess && updated;
+  }
+
+  WideString GetMissingPlugInsText(const IDataBase* document) const override {
+    doc::DocumentWorkspace* workspace = doc::DocumentWorkspace::Current();
+    const doc::Document* model = workspace && document && workspace->IsOpen(document) ? workspace->GetModel(document) : nullptr;
+    if (!model) return WideString();
+    std::vector<std::string> names;
+    AddMissingPlugIns(*model, &names);
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return WideString(text);
   }
 
   int32 RepairLink(const UIDRef& link) override {

@@ -4,7 +4,7 @@
 
 #include "host/core/IObjectModel.h"
 #include "host/doc/IDocument.h"
-#include "layoria/doc/objects/DocumentWorkspace.h"
+#include "tests/support/OpenDocument.h"
 
 namespace package_data_test {
 
@@ -42,22 +42,7 @@ ColorCounts ColorCountsOf(const IDocumentPackageData* data) {
   return c;
 }
 
-IDocument* PackageDataTest::Open(const std::filesystem::path& file) {
-  layoria::doc::DocumentWorkspace* workspace = layoria::doc::DocumentWorkspace::Current();
-  if (!workspace) {
-    ADD_FAILURE() << "no workspace";
-    return nullptr;
-  }
-  layoria::doc::DocumentWorkspace::OpenRequest request;
-  request.fFile = file;
-  request.fWindow = false;
-  const auto opened = workspace->Open(request);
-  if (!opened.fDataBase) {
-    ADD_FAILURE() << file << ": " << opened.fMessage;
-    return nullptr;
-  }
-  return workspace->GetDocument(opened.fDataBase);
-}
+IDocument* PackageDataTest::Open(const std::filesystem::path& file) { return testsupport::OpenDocument(file); }
 
 InterfacePtr<IDocumentPackageData> PackageDataTest::DataFor(IDocument* document) {
   InterfacePtr<IDocumentPackageData> data(CreateObject2<IDocumentPackageData>(kDocumentPackageDataBoss));

@@ -62,6 +62,10 @@ public:
   virtual ZmString GetOKLabel(const LYFile& /*folder*/, const WideString& /*typedName*/) { return ZmString(); }
   // The dialog is closing: read the custom controls back.
   virtual void ReadCustomControls(IControlView* /*panel*/, bool /*confirmed*/) {}
+  // A custom check box was toggled, a custom push button pressed
+  // (FileDialogControls).
+  virtual void CheckButtonToggled(IControlView* /*panel*/, WidgetID /*control*/, bool /*checked*/) {}
+  virtual void PushButtonClicked(IControlView* /*panel*/, WidgetID /*control*/) {}
 };
 
 namespace FileDialogUtils {

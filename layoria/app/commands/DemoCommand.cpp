@@ -119,6 +119,16 @@ int Run(const GlobalOptions& options, std::string buildDir, std::string samples)
            {allRules, "--profile", allRulesProfile, "--png", picture}) != kExitSuccess)
     return kExitFailure;
   if (fs::exists(picture)) std::cout << "\nThe picture of the Preflight panel is " << fs::absolute(picture).string() << "\n";
+
+  // The clean sample packaged, and the package checked. The demo's last
+  // package is replaced only when it is one (it has a manifest).
+  const fs::path package = fs::path(buildDir) / "demo-package";
+  if (fs::is_regular_file(package / "Manifest.sha256", ec)) fs::remove_all(package, ec);
+  if (Step("The clean sample packaged", "package", demoOptions, {clean, "--to", package.string(), "--quiet"}) !=
+          kExitSuccess ||
+      Step("The package checked against its manifest", "package", demoOptions, {"verify", package.string()}) !=
+          kExitSuccess)
+    return kExitFailure;
   return kExitSuccess;
 }
 
@@ -135,7 +145,8 @@ const AppCommandRegistrar gDemo({"demo", "",
                                  "Starts the host, loads the plug-in and shows what it installed; preflights\n"
                                  "samples/clean.lydoc and, with every rule on, samples/all-rules/all-rules.lydoc;\n"
                                  "writes a picture of the Preflight panel of the second, with the same profile, to\n"
-                                 "DIR/preflight-panel.png (DIR is the build folder of the program, or for an\n"
+                                 "DIR/preflight-panel.png, and packages the clean sample into DIR/demo-package\n"
+                                 "(DIR is the build folder of the program, or for an\n"
                                  "installed program ~/.cache/layoria/demo, unless --build-dir is given). The\n"
                                  "samples are found beside an installed program or in the source tree it was\n"
                                  "built from (--samples DIR chooses others). The demo's state folder is\n"

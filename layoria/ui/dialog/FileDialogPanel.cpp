@@ -19,6 +19,7 @@
 #include "host/ui/dialog/CAlert.h"
 #include "host/ui/dialog/CDialogController.h"
 #include "host/ui/dialog/CDialogObserver.h"
+#include "host/ui/dialog/FileDialogControls.h"
 #include "host/ui/dialog/IDialog.h"
 #include "host/ui/dialog/IDialogMgr.h"
 #include "layoria/core/Application.h"
@@ -161,6 +162,11 @@ public:
       SelectDropDownListElement(kFileDialogFilterWidgetID, chosen);
     }
     FillEntries(GetPanel());
+    // A dialog of its own labels OK for where it starts, too.
+    if (data->fHooks) {
+      const ZmString label = data->fHooks->GetOKLabel(folder, spec.fName);
+      if (!label.empty()) SetTextControlData(kOKButtonWidgetID, label);
+    }
   }
 
   WidgetID ValidateDialogFields(IActiveContext*) override {
@@ -248,8 +254,10 @@ public:
     AttachToWidget(kFileDialogListWidgetID, IID_ISTRINGLISTCONTROLDATA);
     AttachToWidget(kFileDialogFilterWidgetID, IID_ISTRINGLISTCONTROLDATA);
     AttachToWidget(kFileDialogUpWidgetID, IID_IBOOLEANCONTROLDATA);
+    AttachCustomControls(true);
   }
   void AutoDetach() override {
+    AttachCustomControls(false);
     DetachFromWidget(kFileDialogFolderWidgetID, IID_ITEXTCONTROLDATA);
     DetachFromWidget(kFileDialogNameWidgetID, IID_ITEXTCONTROLDATA);
     DetachFromWidget(kFileDialogListWidgetID, IID_ISTRINGLISTCONTROLDATA);
@@ -275,6 +283,11 @@ public:
       PickEntry(subject);
     } else if (widget == kFileDialogListWidgetID && change == kSelectionListOpenedMessage) {
       if (OpenEntry(subject) && data) *static_cast<bool*>(data) = true;
+    } else if (const int32 kind = CustomKind(widget); kind == FileDialogControls::kCheckBox &&
+                                                        (change == kTrueStateMessage || change == kFalseStateMessage)) {
+      if (hooks) hooks->CheckButtonToggled(GetPanel(), widget, change == kTrueStateMessage);
+    } else if (kind == FileDialogControls::kPushButton && change == kTrueStateMessage) {
+      if (hooks) hooks->PushButtonClicked(GetPanel(), widget);
     } else if (widget == kFileDialogUpWidgetID && change == kTrueStateMessage) {
       const LYFile folder = Folder();
       const LYFile parent = folder.GetFolder();
@@ -285,6 +298,29 @@ public:
   }
 
 private:
+  // The kind of a control the dialog's hooks added; 0 for the dialog's own.
+  int32 CustomKind(WidgetID widgetID) const {
+    IFileDialogData* data = DataOf(this);
+    if (!data || widgetID == kInvalidWidgetID) return 0;
+    for (const IFileDialogData::CustomControl& control : data->fCustomControls)
+      if (control.fWidgetID == widgetID) return control.fKind;
+    return 0;
+  }
+  void AttachCustomControls(bool attach) {
+    IFileDialogData* data = DataOf(this);
+    if (!data) return;
+    for (const IFileDialogData::CustomControl& control : data->fCustomControls) {
+      const InterfaceID protocol = control.fKind == FileDialogControls::kCheckBox    ? IID_ITRISTATECONTROLDATA
+                                   : control.fKind == FileDialogControls::kPushButton ? IID_IBOOLEANCONTROLDATA
+                                                                                     : 0;
+      if (protocol == 0) continue;
+      if (attach)
+        AttachToWidget(control.fWidgetID, protocol);
+      else
+        DetachFromWidget(control.fWidgetID, protocol);
+    }
+  }
+
   WideString Text(WidgetID widgetID) const {
     InterfacePtr<IPanelControlData> children(GetPanel(), IID_IPANELCONTROLDATA);
     InterfacePtr<ITextControlData> text(children ? children->FindWidget(widgetID) : nullptr, IID_ITEXTCONTROLDATA);
@@ -405,7 +441,22 @@ FileDialogResult FileDialogUtils::RunFileDialog(const FileDialogSpec& spec, File
   data->fSpec = spec;
   data->fHooks = hooks;
   dialog->GetWindow()->SetTitle(title);
-  if (hooks) hooks->AddCustomControls(dialog->GetDialogPanel());
+  if (hooks) {
+    hooks->AddCustomControls(dialog->GetDialogPanel());
+    // The dialog grows by the controls' band: the rows below the file list
+    // move down with its bottom, and the list keeps its height.
+    if (data->fCustomGrowth > 0) {
+      IControlView* panel = dialog->GetDialogPanel();
+      InterfacePtr<IPanelControlData> children(panel, IID_IPANELCONTROLDATA);
+      IControlView* list = children ? children->FindWidget(kFileDialogListWidgetID) : nullptr;
+      const ZmRect listFrame = list ? list->GetFrame() : ZmRect();
+      const ZmRect frame = panel->GetFrame();
+      const ZmReal height = frame.Height() + data->fCustomGrowth;
+      dialog->GetWindow()->SetContentSize(frame.Width(), height);
+      if (panel->GetFrame().Height() < height) panel->Resize(frame.Width(), height);
+      if (list) list->SetFrame(listFrame);
+    }
+  }
   dialog->InitDialog(kFileDialogNameWidgetID);  // the user starts with the name
   dialog->Open();
 

@@ -1,0 +1,178 @@
+// layoria render: pictures (PNG) or a PDF file of a document's pages, drawn
+// by the page renderer as they print (nonprinting frames and layers left
+// out). Reads the document and its placed files; writes only OUT.
+//
+// Exit status: 0 every page drawn as the document says, 1 something could
+// not be drawn (a picture that is missing or cannot be read, reported on
+// standard error; the pages are still written), 2 a usage error, 3 the
+// document cannot be read or OUT cannot be written.
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "layoria/app/AppCommand.h"
+#include "layoria/doc/DocumentFile.h"
+#include "layoria/doc/DocumentFileError.h"
+#include "layoria/layout/PagePicture.h"
+#include "layoria/layout/PageRenderer.h"
+#include "layoria/layout/PdfPageWriter.h"
+
+namespace layoria::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Arguments {
+  std::string fFile;
+  int fPage = 1;  // 1 is the first page
+  bool fAll = false;
+  bool fPageGiven = false;
+  double fDpi = 0;  // 0: not given
+  std::string fPng;
+  std::string fPdf;
+  bool fGuides = false;
+  bool fSpreads = false;
+};
+
+std::string Value(const std::vector<std::string>& args, std::size_t* i) {
+  if (*i + 1 >= args.size()) throw UsageError{"render: " + args[*i] + " needs a value"};
+  return args[++*i];
+}
+
+Arguments Parse(const std::vector<std::string>& args) {
+  Arguments out;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--page") {
+      const std::string text = Value(args, &i);
+      std::size_t used = 0;
+      int page = 0;
+      try {
+        page = std::stoi(text, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != text.size() || page < 1) throw UsageError{"render: --page takes a page number from 1, not " + text};
+      out.fPage = page;
+      out.fPageGiven = true;
+    } else if (arg == "--all") {
+      out.fAll = true;
+    } else if (arg == "--dpi") {
+      const std::string text = Value(args, &i);
+      std::size_t used = 0;
+      double dpi = 0;
+      try {
+        dpi = std::stod(text, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != text.size() || !std::isfinite(dpi) || dpi < 1 || dpi > 4800)
+        throw UsageError{"render: --dpi takes a resolution from 1 to 4800, not " + text};
+      out.fDpi = dpi;
+    } else if (arg == "--png") {
+      out.fPng = Value(args, &i);
+    } else if (arg == "--pdf") {
+      out.fPdf = Value(args, &i);
+    } else if (arg == "--guides") {
+      out.fGuides = true;
+    } else if (arg == "--spreads") {
+      out.fSpreads = true;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      throw UsageError{"unknown render argument " + arg};
+    } else if (out.fFile.empty()) {
+      out.fFile = arg;
+    } else {
+      throw UsageError{"render takes one FILE"};
+    }
+  }
+  if (out.fFile.empty()) throw UsageError{"render needs a FILE"};
+  if (out.fPng.empty() == out.fPdf.empty()) throw UsageError{"render needs one of --png OUT and --pdf OUT"};
+  if (out.fAll && out.fPageGiven) throw UsageError{"render takes --page N or --all, not both"};
+  return out;
+}
+
+// With several pictures, OUT names them: out.png is out-1.png, out-2.png...
+fs::path NumberedPath(const fs::path& out, int number) {
+  fs::path numbered = out;
+  numbered.replace_filename(out.stem().string() + "-" + std::to_string(number) + out.extension().string());
+  return numbered;
+}
+
+int Run(const GlobalOptions&, const std::vector<std::string>& args) {
+  const Arguments arguments = Parse(args);
+  doc::Document document;
+  try {
+    document = doc::DocumentFile::Load(arguments.fFile);
+  } catch (const doc::DocumentFileError& error) {
+    std::cerr << "layoria: " << error.what() << "\n";
+    return kExitFailure;
+  }
+  layout::PageRenderer renderer(document);
+  const int count = arguments.fSpreads ? renderer.SpreadCount() : renderer.PageCount();
+  if (arguments.fPage > count) {
+    std::cerr << "layoria: " << arguments.fFile << ": there is no " << (arguments.fSpreads ? "spread " : "page ")
+              << arguments.fPage << " (the document has " << count << ")\n";
+    return kExitUsage;
+  }
+  std::vector<int> indexes;
+  if (arguments.fAll)
+    for (int i = 0; i < count; ++i) indexes.push_back(i);
+  else
+    indexes.push_back(arguments.fPage - 1);
+
+  std::string error;
+  if (!arguments.fPdf.empty()) {
+    layout::PdfOptions options;
+    options.imageResolution = arguments.fDpi;
+    options.guides = arguments.fGuides;
+    options.spreads = arguments.fSpreads;
+    if (!layout::PdfPageWriter::Write(renderer, indexes, arguments.fPdf, options, &error)) {
+      std::cerr << "layoria: " << error << "\n";
+      return kExitFailure;
+    }
+    std::cout << arguments.fPdf << ": " << indexes.size() << (indexes.size() == 1 ? " page\n" : " pages\n");
+  } else {
+    layout::RenderOptions options;
+    options.scale = (arguments.fDpi > 0 ? arguments.fDpi : 72) / 72;
+    options.guides = arguments.fGuides;
+    options.printableOnly = true;
+    for (int index : indexes) {
+      auto picture = arguments.fSpreads ? layout::PagePicture::OfSpread(renderer, index, options, &error)
+                                        : layout::PagePicture::OfPage(renderer, index, options, &error);
+      const fs::path out = indexes.size() > 1 ? NumberedPath(arguments.fPng, index + 1) : fs::path(arguments.fPng);
+      if (!picture || !picture->WritePNG(out, &error)) {
+        std::cerr << "layoria: " << (picture ? error : out.string() + ": " + error) << "\n";
+        return kExitFailure;
+      }
+      std::cout << out.string() << ": " << picture->Width() << " x " << picture->Height() << " pixels\n";
+    }
+  }
+  for (const layout::RenderIssue& issue : renderer.Issues())
+    std::cerr << "layoria: page " << issue.pageIndex + 1 << ", frame " << issue.frameId << ": " << issue.message
+              << "\n";
+  return renderer.Issues().empty() ? kExitSuccess : kExitProblems;
+}
+
+const AppCommandRegistrar gRender(
+    {"render", "render FILE [--page N|--all] [--dpi D] [--guides] [--spreads] --png OUT | --pdf OUT",
+     "draw a document's pages as PNG pictures or a PDF file",
+     "Reads the document and draws its pages as they print (nonprinting frames and\n"
+     "layers left out), the first page unless told otherwise.\n"
+     "  --page N     the page to draw (1 is the first)\n"
+     "  --all        every page: one PDF file, or one picture a page, OUT's name\n"
+     "               numbered (out.png: out-1.png, out-2.png, ...)\n"
+     "  --dpi D      PNG: pixels per inch (72 by default); PDF: pictures placed at a\n"
+     "               higher resolution are resampled to D (kept as placed without)\n"
+     "  --guides     bleed and slug drawn as guides, the page grown to the slug\n"
+     "  --spreads    spreads instead of pages (N counts spreads)\n"
+     "Exit status: 0 every page drawn, 1 a picture that could not be shown (each\n"
+     "is reported; the pages are still written), 2 a usage error or a page that\n"
+     "does not exist, 3 the document cannot be read or OUT cannot be written.\n",
+     Run});
+
+}  // namespace
+
+}  // namespace layoria::app

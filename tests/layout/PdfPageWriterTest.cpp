@@ -1,0 +1,145 @@
+// PDF files of chosen pages: how many pages, how large, and how the
+// pictures in them are kept (read back with poppler's tools).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "layoria/doc/ImageFileWriter.h"
+#include "layoria/layout/PdfPageWriter.h"
+#include "tests/support/DocumentBuilder.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+namespace doc = layoria::doc;
+using layoria::layout::ImageCompression;
+using layoria::layout::PdfOptions;
+using layoria::layout::PdfPageWriter;
+using layoria::layout::RenderIssue;
+
+bool HavePoppler() { return testsupport::RunProgram("command -v pdfinfo && command -v pdfimages").fStatus == 0; }
+
+std::string Info(const std::filesystem::path& pdf) {
+  return testsupport::RunProgram("pdfinfo '" + pdf.string() + "'").fText;
+}
+
+int PageCount(const std::filesystem::path& pdf) {
+  std::smatch m;
+  const std::string info = Info(pdf);
+  return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+}
+
+// pdfimages -list: one line per picture after two header lines.
+struct PdfImage {
+  int width = 0;
+  int height = 0;
+  std::string encoding;  // "image" (Flate) or "jpeg"
+};
+
+std::vector<PdfImage> Images(const std::filesystem::path& pdf) {
+  std::vector<PdfImage> images;
+  const std::string text = testsupport::RunProgram("pdfimages -list '" + pdf.string() + "'").fText;
+  const std::regex line(R"(^\s*\d+\s+\d+\s+\w+\s+(\d+)\s+(\d+)\s+\w+\s+\d+\s+\d+\s+(\w+))");
+  std::istringstream in(text);
+  for (std::string row; std::getline(in, row);) {
+    std::smatch m;
+    if (std::regex_search(row, m, line)) images.push_back({std::stoi(m[1]), std::stoi(m[2]), m[3]});
+  }
+  return images;
+}
+
+class PdfPageWriterTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!HavePoppler()) GTEST_SKIP() << "pdfinfo and pdfimages (poppler-utils) are not installed";
+  }
+  testsupport::TempFolder fFolder;
+};
+
+TEST_F(PdfPageWriterTest, WritesTheChosenPagesInOrderAtTheirSizes) {
+  testsupport::DocumentBuilder builder("three");
+  builder.Pages(2).AddPage(testsupport::kA4);
+  builder.Shape(1).LastFrame().fill = doc::Fill{"Black"};
+  const auto pdf = fFolder / "out.pdf";
+  std::string error;
+  ASSERT_TRUE(PdfPageWriter::Write(builder.Build(), {2, 0}, pdf, {}, &error)) << error;
+  EXPECT_EQ(PageCount(pdf), 2);
+  // The first page written is the A4 one.
+  EXPECT_NE(Info(pdf).find("595.276 x 841.89 pts"), std::string::npos) << Info(pdf);
+
+  PdfOptions guides;
+  guides.guides = true;
+  builder.Document().settings.slug = {36, 36, 36, 36};
+  ASSERT_TRUE(PdfPageWriter::Write(builder.Build(), {0}, pdf, guides, &error)) << error;
+  EXPECT_NE(Info(pdf).find("684 x 864 pts"), std::string::npos) << Info(pdf);
+}
+
+TEST_F(PdfPageWriterTest, RefusesPagesThatDoNotExistAndLeavesTheFileAlone) {
+  testsupport::DocumentBuilder builder("one");
+  const auto pdf = fFolder.Write("kept.pdf", "old");
+  std::string error;
+  struct Case {
+    std::vector<int> indexes;
+    bool spreads;
+    const char* message;
+  };
+  const Case cases[] = {{{0, 1}, false, "no page 2"}, {{-1}, false, "no page 0"}, {{}, false, "no pages"},
+                        {{3}, true, "no spread 4"}};
+  for (const Case& c : cases) {
+    PdfOptions options;
+    options.spreads = c.spreads;
+    EXPECT_FALSE(PdfPageWriter::Write(builder.Build(), c.indexes, pdf, options, &error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(testsupport::TempFolder::Read(pdf), "old");
+  }
+  EXPECT_FALSE(PdfPageWriter::Write(builder.Build(), {0}, fFolder / "no-folder" / "x.pdf", {}, &error));
+}
+
+TEST_F(PdfPageWriterTest, PicturesKeepTheirResolutionOrAreResampledAndCompressed) {
+  doc::ImageSpec spec;
+  spec.width = 300;
+  spec.height = 150;
+  spec.ppiX = spec.ppiY = 300;  // one inch by half an inch
+  doc::ImageFileWriter::WritePng(fFolder / "ramp.png", spec);
+  doc::ImageFileWriter::WriteJpeg(fFolder / "ramp.jpg", spec);
+  testsupport::DocumentBuilder builder("pictures");
+  builder.Document().file = fFolder / "pictures.lydoc";
+  builder.Graphic(1, "ramp.png").Bounds({0, 0, 72, 36});
+  builder.Graphic(2, "ramp.jpg").Bounds({100, 0, 172, 36});
+  builder.Graphic(3, "gone.png").Bounds({200, 0, 272, 36});
+  const auto pdf = fFolder / "out.pdf";
+
+  struct Case {
+    const char* name;
+    double resolution;
+    ImageCompression compression;
+    PdfImage png, jpeg;
+  };
+  const Case cases[] = {
+      {"as placed", 0, ImageCompression::Lossless, {300, 150, "image"}, {300, 150, "jpeg"}},
+      {"above the limit", 150, ImageCompression::Lossless, {150, 75, "image"}, {150, 75, "image"}},
+      {"resampled as JPEG", 150, ImageCompression::Jpeg, {150, 75, "jpeg"}, {150, 75, "jpeg"}},
+      {"below the limit is left alone", 600, ImageCompression::Jpeg, {300, 150, "image"}, {300, 150, "jpeg"}},
+  };
+  for (const Case& c : cases) {
+    PdfOptions options;
+    options.imageResolution = c.resolution;
+    options.compression = c.compression;
+    std::string error;
+    std::vector<RenderIssue> issues;
+    ASSERT_TRUE(PdfPageWriter::Write(builder.Build(), {0}, pdf, options, &error, &issues)) << error;
+    ASSERT_EQ(issues.size(), 1u) << c.name << ": the missing picture";
+    EXPECT_EQ(issues[0].frameId, 3u);
+    const std::vector<PdfImage> images = Images(pdf);
+    ASSERT_EQ(images.size(), 2u) << c.name;
+    EXPECT_EQ(images[0].width, c.png.width) << c.name;
+    EXPECT_EQ(images[0].height, c.png.height) << c.name;
+    EXPECT_EQ(images[0].encoding, c.png.encoding) << c.name;
+    EXPECT_EQ(images[1].width, c.jpeg.width) << c.name;
+    EXPECT_EQ(images[1].encoding, c.jpeg.encoding) << c.name;
+  }
+}
+
+}  // namespace
