@@ -4,6 +4,7 @@
 // indent, error text and page; with a problem selected, that row and the
 // info box as drawn. The panel is reached only through the host's panel
 // manager, its action manager and the panel's widget IDs.
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "host/ui/IUIDriver.h"
 #include "host/ui/IWindow.h"
 #include "host/ui/LMControlView.h"
+#include "host/ui/WidgetUtils.h"
 #include "host/ui/action/IActionManager.h"
 #include "host/ui/panel/IPanelMgr.h"
 #include "host/ui/tree/ITreeViewController.h"
@@ -31,6 +33,7 @@
 #include "layoria/app/HostRun.h"
 #include "layoria/app/ProfileChoice.h"
 #include "layoria/app/commands/PanelCommandInfoBox.h"
+#include "layoria/ui/WindowsPicture.h"
 
 namespace layoria::app {
 
@@ -72,7 +75,8 @@ std::string RowText(ITreeViewMgr* treeMgr, const ITreeViewHierarchyAdapter* adap
 }
 
 int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  std::string file, png, profile;
+  std::string file, png, profile, windowPng;
+  bool go = false;
   ActionID rowsAction = 0;
   bool expandAll = false;
   bool showKeys = false;
@@ -110,6 +114,10 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
       showKeys = true;
     } else if (args[i] == "--png") {
       png = value();
+    } else if (args[i] == "--window-png") {
+      windowPng = value();
+    } else if (args[i] == "--go") {
+      go = true;
     } else if (args[i] == "--rtl") {
       options.fLocale = "he_IL";
     } else if (!args[i].empty() && args[i][0] == '-') {
@@ -122,6 +130,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
   }
   if (file.empty()) throw UsageError{"panel needs a document FILE"};
   if (selectRow && !selectKey.empty()) throw UsageError{"--select and --select-key choose one row: give one of them"};
+  if (go && !selectRow && selectKey.empty()) throw UsageError{"--go goes to the selected row: give --select or --select-key"};
 
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
@@ -216,6 +225,31 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
     treeMgr->ScrollToNode(treeMgr->GetNthDisplayedNode(0), ITreeViewMgr::kScrollToTop);
   }
 
+  if (go) {
+    // As the user does: a double-click on the row.
+    IWindow* window = panels->GetPanelWindow(kPanelWID);
+    if (window) window->BringToFront();
+    IControlView* row = treeMgr->GetNodeWidget(selected);
+    const ZmRect box = row ? WidgetUtils::GetVisibleBBox(row) : ZmRect();
+    if (box.IsEmpty() || !driver ||
+        !driver->DoubleClickAt(ZmPoint(std::floor(box.Left()) + 40, std::floor(box.CenterY())))) {
+      std::cerr << "layoria: the selected row cannot be double-clicked\n";
+      return kExitFailure;
+    }
+    driver->PumpIdle();
+    const LayoutReading layout = driver->ReadLayoutView();
+    std::cout << "Layout: page " << layout.fPageName.GetUTF8String();
+    for (uint32 frame : layout.fSelectedFrames) std::cout << (frame == layout.fSelectedFrames.front() ? ", frame " : " ") << frame;
+    std::cout << "\n";
+  }
+  if (!windowPng.empty()) {
+    if (IWindow* window = panels->GetPanelWindow(kPanelWID)) window->BringToFront();
+    std::string error;
+    if (!WindowsPicture::WriteOpenWindows(windowPng, &error)) {
+      std::cerr << "layoria: " << error << "\n";
+      return kExitFailure;
+    }
+  }
   if (!png.empty()) {
     IWindow* window = panels->GetPanelWindow(kPanelWID);
     if (window) window->BringToFront();
@@ -230,7 +264,7 @@ int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
 const AppCommandRegistrar kRegistrar{AppCommand{
     "panel",
     "panel FILE [--profile NAME|FILE] [--rows-per-error 25|50|100|all] [--expand all] [--select ROW|--select-key KEY] "
-    "[--keys] [--png OUT] [--rtl]",
+    "[--keys] [--go] [--png OUT] [--window-png OUT] [--rtl]",
     "shows the Preflight panel for a document and prints what it shows",
     "Opens FILE, shows the Preflight panel in front of its window, waits for the preflight\n"
     "engine and prints the status text, then each row of the errors tree (indented by its\n"
@@ -241,7 +275,10 @@ const AppCommandRegistrar kRegistrar{AppCommand{
     "--select ROW selects the ROWth row printed (1 is the first), --select-key KEY the row\n"
     "of that record key (its rows open); --keys prints each row's key in braces. With a\n"
     "row selected the selected row follows the list, then the info box as drawn, one line\n"
-    "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").",
+    "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").\n"
+    "--go double-clicks the selected row, as the user does to go to its problem, and\n"
+    "prints the page the document window then shows and its selected frames.\n"
+    "--window-png writes a picture of the document window with the panel beside it.",
     &Run}};
 }  // namespace
 
