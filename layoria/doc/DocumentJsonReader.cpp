@@ -20,6 +20,7 @@ namespace {
 constexpr double kMaxCoordinate = 100000;   // points; pages and pasteboard
 constexpr double kMaxPageSide = 15552;      // points (216 inches)
 constexpr double kMaxBleedOrSlug = 432;     // points (6 inches)
+constexpr double kMaxTextDistance = 10000;  // points: insets, leading, indents and paragraph spacing
 constexpr std::int64_t kMaxFrameId = std::numeric_limits<std::uint32_t>::max();
 
 constexpr off_t kMaxWordListBytes = 16 * 1024 * 1024;
@@ -125,6 +126,7 @@ class Reader {
     JsonReader version = root.Member("version");
     if (!version.Value().is_number_integer()) version.Fail("expected an integer");
     std::int64_t v = version.Value().get<std::int64_t>();
+    fVersion = v;
     if (v < 1 || v > kDocumentFormatVersion)
       throw DocumentFileError(DocumentFileError::Kind::Version, fFile, "/version",
                               "unsupported document version " + std::to_string(v) + "; this Layoria reads versions 1 to " +
@@ -343,6 +345,15 @@ class Reader {
     t.columns = static_cast<int>(r.Optional("columns") ? r.Member("columns").Integer(1, 40) : 1);
     t.gutter = r.Number("gutter", 0, 1000, t.gutter);
     if (auto n = r.Optional("threadNext")) t.threadNext = static_cast<std::uint32_t>(n->Integer(1, kMaxFrameId));
+    if (fVersion >= 2) {
+      if (auto i = r.Optional("insets")) {
+        t.insets.top = i->Number("top", 0, kMaxTextDistance, 0);
+        t.insets.left = i->Number("left", 0, kMaxTextDistance, 0);
+        t.insets.bottom = i->Number("bottom", 0, kMaxTextDistance, 0);
+        t.insets.right = i->Number("right", 0, kMaxTextDistance, 0);
+        i->RejectUnknownMembers();
+      }
+    }
     JsonReader paragraphs = r.Member("paragraphs");
     for (std::size_t i = 0; i < paragraphs.Size(); ++i) t.paragraphs.push_back(ReadParagraph(paragraphs.At(i)));
     r.RejectUnknownMembers();
@@ -356,6 +367,16 @@ class Reader {
       p.spanColumns.mode = s->Member("mode").Enum<SpanColumnsMode>();
       p.spanColumns.count = s->Optional("count") ? static_cast<int>(s->Member("count").Integer(0, 40)) : 0;
       s->RejectUnknownMembers();
+    }
+    if (fVersion >= 2) {
+      if (auto l = r.Optional("leading")) p.leading = l->Number(0, kMaxTextDistance);
+      p.firstLineIndent = r.Number("firstLineIndent", -kMaxTextDistance, kMaxTextDistance, 0);
+      p.leftIndent = r.Number("leftIndent", 0, kMaxTextDistance, 0);
+      p.rightIndent = r.Number("rightIndent", 0, kMaxTextDistance, 0);
+      p.spaceBefore = r.Number("spaceBefore", 0, kMaxTextDistance, 0);
+      p.spaceAfter = r.Number("spaceAfter", 0, kMaxTextDistance, 0);
+      p.alignment = r.Enum("alignment", p.alignment);
+      p.direction = r.Enum("direction", p.direction);
     }
     JsonReader runs = r.Member("runs");
     for (std::size_t i = 0; i < runs.Size(); ++i) p.runs.push_back(ReadRun(runs.At(i)));
@@ -589,6 +610,7 @@ class Reader {
   }
 
   const std::string& fFile;
+  std::int64_t fVersion = 1;
   std::optional<std::filesystem::path> fFolder;
   std::string fDefaultLayer;
 };

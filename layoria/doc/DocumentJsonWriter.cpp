@@ -67,12 +67,22 @@ Json WriteText(const TextContent& t) {
   if (t.columns != 1) j["columns"] = t.columns;
   if (t.gutter != 12) j["gutter"] = t.gutter;
   if (t.threadNext) j["threadNext"] = *t.threadNext;
+  if (t.insets.Any())
+    j["insets"] = Json{{"top", t.insets.top}, {"left", t.insets.left}, {"bottom", t.insets.bottom}, {"right", t.insets.right}};
   Json paragraphs = Json::array();
   for (const Paragraph& p : t.paragraphs) {
     Json pj = Json::object();
     if (p.style != Paragraph{}.style) pj["style"] = p.style;
     if (p.spanColumns != SpanColumns{})
       pj["spanColumns"] = Json{{"mode", Name(p.spanColumns.mode)}, {"count", p.spanColumns.count}};
+    if (p.leading) pj["leading"] = *p.leading;
+    if (p.firstLineIndent != 0) pj["firstLineIndent"] = p.firstLineIndent;
+    if (p.leftIndent != 0) pj["leftIndent"] = p.leftIndent;
+    if (p.rightIndent != 0) pj["rightIndent"] = p.rightIndent;
+    if (p.spaceBefore != 0) pj["spaceBefore"] = p.spaceBefore;
+    if (p.spaceAfter != 0) pj["spaceAfter"] = p.spaceAfter;
+    if (p.alignment != ParagraphAlignment::Left) pj["alignment"] = Name(p.alignment);
+    if (p.direction != ParagraphDirection::LeftToRight) pj["direction"] = Name(p.direction);
     Json runs = Json::array();
     for (const TextRun& r : p.runs) runs.push_back(WriteRun(r));
     pj["runs"] = runs;
@@ -152,9 +162,25 @@ Json WriteFrames(const std::vector<Frame>& frames) {
 }  // namespace
 
 namespace {
+// Whether a text frame sets its text with something that version 1 cannot
+// hold: insets or paragraph formatting.
+bool TextNeedsVersion2(const Document& doc) {
+  bool needs = false;
+  doc.ForEachFrame([&](const Frame& f, const FramePlace&) {
+    if (needs || !f.text) return;
+    if (f.text->insets.Any()) needs = true;
+    for (const Paragraph& p : f.text->paragraphs)
+      if (p.leading || p.firstLineIndent != 0 || p.leftIndent != 0 || p.rightIndent != 0 || p.spaceBefore != 0 ||
+          p.spaceAfter != 0 || p.alignment != ParagraphAlignment::Left || p.direction != ParagraphDirection::LeftToRight)
+        needs = true;
+  });
+  return needs;
+}
+
 // Whether |doc| holds something only version 2 can: a rule of an embedded
-// profile with a severity.
+// profile with a severity, or text formatting that version 1 lacks.
 bool NeedsVersion2(const Document& doc) {
+  if (TextNeedsVersion2(doc)) return true;
   if (!doc.preflightProfiles.is_array()) return false;
   for (const auto& profile : doc.preflightProfiles) {
     if (!profile.is_object() || !profile.contains("rules") || !profile["rules"].is_array()) continue;

@@ -54,10 +54,6 @@ bool IsFontFile(const std::filesystem::path& p) {
   return ext == ".ttf" || ext == ".otf" || ext == ".ttc" || ext == ".otc";
 }
 
-bool NeedsNoGlyph(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || (c >= 0x200B && c <= 0x200F) ||
-         c == 0x2060 || c == 0xFEFF;
-}
 
 // A Windows-platform name record in English, decoded from UTF-16BE.
 std::string SfntName(FT_Face face, FT_UShort nameId) {
@@ -351,13 +347,18 @@ std::vector<char32_t> FontManager::MissingGlyphs(const ResolvedFont& font, std::
   bool symbol = !unicode && FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL) == 0;
   std::set<char32_t> seen;
   for (char32_t c : DecodeUtf8(utf8)) {
-    if (NeedsNoGlyph(c) || !seen.insert(c).second) continue;
+    if (!NeedsGlyph(c) || !seen.insert(c).second) continue;
     bool has = false;
     if (unicode) has = FT_Get_Char_Index(face, c) != 0;
     else if (symbol) has = FT_Get_Char_Index(face, c) != 0 || (c < 0x100 && FT_Get_Char_Index(face, 0xF000 + c) != 0);
     if (!has) missing.push_back(c);
   }
   return missing;
+}
+
+bool FontManager::NeedsGlyph(char32_t c) {
+  return !(c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029 || (c >= 0x200B && c <= 0x200F) ||
+           c == 0x2060 || c == 0xFEFF);
 }
 
 void FontManager::Refresh() {

@@ -76,6 +76,10 @@ class LAYORIA_API FontManager {
   // glyph. Empty for a font that is not available.
   std::vector<char32_t> MissingGlyphs(const ResolvedFont& font, std::string_view utf8);
 
+  // Whether a character is drawn at all: control characters, line and
+  // paragraph separators and zero-width formatting characters are not.
+  static bool NeedsGlyph(char32_t c);
+
   // Forget what was read: the machine's fonts and every folder.
   void Refresh();
 

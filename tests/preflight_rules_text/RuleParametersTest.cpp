@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "RuleTestSupport.h"
+#include "tests/support/DocumentBuilder.h"
 
 namespace preflight_rules_text_test {
 namespace {
@@ -49,7 +50,12 @@ std::vector<ParameterCase> Cases() {
   auto otherLanguage = [](doc::Document& d) { FirstRunOf(d, 1).overrides.language = true; };
   auto recoloured = [](doc::Document& d) { FirstRunOf(d, 2).overrides.color = true; };
   auto outdated = [](doc::Document& d) {
-    d.FindFrame(2)->text->paragraphs[0].runs[1].crossReference->state = doc::CrossReferenceState::OutOfDate;
+    // The destination's text changed after the reference was made.
+    d.FindFrame(3)->text->paragraphs[0].runs[0].text = "Colours";
+  };
+  auto destinationGone = [](doc::Document& d) { d.FindFrame(3)->name = "Colours"; };
+  auto storedStateOnly = [](doc::Document& d) {
+    d.FindFrame(2)->text->paragraphs[0].runs[1].crossReference->state = doc::CrossReferenceState::Unresolved;
   };
   auto acronym = [](doc::Document& d) { AddRunTo(d, 1, " Ask NASSA about b2b4 paper."); };
   auto misspelt = [](doc::Document& d) { AddRunTo(d, 1, " We recieve mail."); };
@@ -92,6 +98,10 @@ std::vector<ParameterCase> Cases() {
 
       {"an out-of-date reference", "LYPF_CrossReferences", outdated, {}, 1, "outOfDate"},
       {"out-of-date references allowed", "LYPF_CrossReferences", outdated, {{"xrefs_out_of_date", ScriptData(false)}}, 0},
+      {"a reference whose destination is gone", "LYPF_CrossReferences", destinationGone, {}, 1, "unresolved"},
+      {"unresolved references allowed", "LYPF_CrossReferences", destinationGone, {{"xrefs_unresolved", ScriptData(false)}},
+       0},
+      {"the state a file stores is not trusted", "LYPF_CrossReferences", storedStateOnly, {}, 0},
 
       {"all caps and digits ignored", "LYPF_SpellCheck", acronym, {}, 0},
       {"all caps checked", "LYPF_SpellCheck", acronym, {{"ignore_all_caps", ScriptData(false)}}, 1},
@@ -166,9 +176,14 @@ TEST_F(RuleTest, SpellingAcceptsInflectionsPossessivesAndCase) {
 
 TEST_F(RuleTest, OversetAndHiddenTextIsNotJudgedAsPrinted) {
   doc::Document document = CleanDocument();
-  doc::TextRun& overset = AddRunTo(document, 1, " \u4E2D");
-  overset.size = 2;
-  overset.overset = true;
+  // A paragraph whose first line is too tall for the frame: all of it is overset.
+  doc::Paragraph& left = document.FindFrame(1)->text->paragraphs.emplace_back();
+  left.runs.push_back(FirstRunOf(document, 1));
+  left.runs.back().text = " ";
+  left.runs.back().size = testsupport::kLargestTextSize;
+  left.runs.push_back(left.runs.back());
+  left.runs.back().text = " \u4E2D";
+  left.runs.back().size = 2;
   EXPECT_TRUE(RunRule("LYPF_SmallText", document).empty());
   EXPECT_TRUE(RunRule("LYPF_MissingGlyph", document).empty());
   // Conditional text of a hidden condition shows no indicator.

@@ -72,8 +72,11 @@ doc::Document CleanDocument() {
   builder.Run("Visit our site").Hyperlink("https://example.com/catalog?page=2#top");
   builder.Run(" or write to us.").LastRun().conditions = {"Notes"};
 
+  // The destination of the cross reference below, with the text it shows.
+  builder.Text(3, "Colors").Name("Colors");
+
   builder.AddPage().Text(2, "See the chapter on colors.").Name("Body").Bounds(kStoryBox);
-  builder.Run(" Page 4").LastRun().crossReference = doc::CrossReference{"Colors", doc::CrossReferenceState::UpToDate};
+  builder.Run(" Colors").LastRun().crossReference = doc::CrossReference{"Colors", doc::CrossReferenceState::UpToDate};
   builder.Run(" Harbor at dawn").LastRun().captionVariable = doc::CaptionVariable{"Title", true};
   builder.LastFrame().hyperlink = doc::Hyperlink{"mailto:press@example.com?subject=Hello"};
   return builder.Build();

@@ -40,7 +40,8 @@ std::vector<RuleFinding> RunRule(const std::string& ruleID, const doc::Document&
 
 // Two letter-sized pages with one text frame each (frames 1 and 2): English
 // text in "DejaVu Sans", an https and a mailto link, conditional text, an
-// up-to-date cross reference, a resolved caption variable.
+// up-to-date cross reference (to frame 3 on page 1, "Colors"), a resolved caption
+// variable.
 doc::Document CleanDocument();
 doc::Frame TextFrame(uint32 id, const std::string& text, const std::string& name = "");
 // The first run of the frame with |id|; a new run (a copy of it) at the end

@@ -110,8 +110,16 @@ DocumentBuilder& DocumentBuilder::Run(const std::string& text) {
 }
 
 DocumentBuilder& DocumentBuilder::Overset(const std::string& text) {
+  // A paragraph of its own at the largest size there is: no frame on a page
+  // has room for one line of it.
   Run(text);
-  LastRun().overset = true;
+  doc::Paragraph& paragraph = LastFrame().text->paragraphs.back();
+  doc::Paragraph left;
+  left.runs.push_back(paragraph.runs.back());
+  paragraph.runs.pop_back();
+  left.runs.back().size = kLargestTextSize;
+  left.runs.back().overset = true;
+  LastFrame().text->paragraphs.push_back(left);
   return *this;
 }
 

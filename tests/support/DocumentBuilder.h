@@ -23,6 +23,10 @@ namespace doc = layoria::doc;
 constexpr doc::Size kLetter{612, 792};
 constexpr doc::Size kA4{595.276, 841.89};
 
+// The largest text size a document holds: one line of it is taller than a
+// page.
+constexpr double kLargestTextSize = 1296;
+
 class DocumentBuilder {
 public:
   // |name| is the document's name until it is saved ("brochure.lydoc").
@@ -47,8 +51,9 @@ public:
 
   // The last frame's text: the font and size of its last run; another run
   // in the last run's type (font, size, scaling, tracking, colour, language)
-  // and nothing else of it; such a run that does not fit the frame; a link
-  // on the last run.
+  // and nothing else of it; such a run that does not fit the frame (a
+  // paragraph of its own at the largest size, kLargestTextSize, marked
+  // overset); a link on the last run.
   DocumentBuilder& Font(const std::string& family, const std::string& style = "Regular");
   DocumentBuilder& Size(double points);
   DocumentBuilder& Run(const std::string& text);

@@ -330,9 +330,10 @@ doc::Document AllRulesDocument(const fs::path& folder) {
   runs.push_back(note);
   doc::Paragraph body = Paragraph(runs);
   body.spanColumns = {doc::SpanColumnsMode::Span, 2};
-  doc::TextRun overset = Run("This sentence does not fit.");
+  // A line of large type below the body: the frame is too short for it.
+  doc::TextRun overset = Run("This sentence does not fit.", 48);
   overset.overset = true;
-  doc::Frame story = TextFrame(1, "Story", {36, 36, 576, 300}, {body, Paragraph({overset})});
+  doc::Frame story = TextFrame(1, "Story", {36, 36, 576, 130}, {body, Paragraph({overset})});
   document.pages[0].frames.push_back(story);
 
   // Page 1, the images.
@@ -412,15 +413,20 @@ doc::Document Chapter(const std::string& name, const std::string& heading, bool 
     std::vector<doc::Paragraph> paragraphs{
         Paragraph({Run(heading, 18)}, "Heading"),
         Paragraph({Run("The boats come back in the evening and the market opens early in the morning.")})};
+    doc::Rect bounds{72, 72, 540, 400};
     if (withProblems && p == 1) {
       doc::TextRun caption = Run(" <No Title>");
       caption.captionVariable = doc::CaptionVariable{"Title", false};
+      paragraphs.back().runs.push_back(caption);
+      // The frame holds the heading and two lines of the body, not the
+      // paragraph after them.
       doc::TextRun overset = Run("More text than the frame can hold.");
       overset.overset = true;
-      paragraphs.push_back(Paragraph({caption, overset}));
+      paragraphs.push_back(Paragraph({overset}));
+      bounds.bottom = 125;
     }
     document.pages[static_cast<std::size_t>(p)].frames.push_back(
-        TextFrame(id, "Chapter story " + std::to_string(p + 1), {72, 72, 540, 400}, paragraphs));
+        TextFrame(id, "Chapter story " + std::to_string(p + 1), bounds, paragraphs));
   }
   return document;
 }

@@ -63,9 +63,14 @@ TEST(DocumentBuilder, ARunTakesTheTypeOfTheRunBeforeItAndNothingElse) {
   const doc::Frame& frame = builder.LastFrame();
   EXPECT_EQ(frame.name, "Story");
   ASSERT_TRUE(frame.text);
-  ASSERT_EQ(frame.text->paragraphs.size(), 1u);
-  const std::vector<doc::TextRun>& runs = frame.text->paragraphs[0].runs;
-  ASSERT_EQ(runs.size(), 3u);
+  // Text that does not fit is a paragraph of its own, too large for any frame.
+  ASSERT_EQ(frame.text->paragraphs.size(), 2u);
+  ASSERT_EQ(frame.text->paragraphs[0].runs.size(), 2u);
+  ASSERT_EQ(frame.text->paragraphs[1].runs.size(), 1u);
+  std::vector<doc::TextRun> runs = frame.text->paragraphs[0].runs;
+  runs.push_back(frame.text->paragraphs[1].runs[0]);
+  EXPECT_EQ(runs[2].size, testsupport::kLargestTextSize);
+  runs[2].size = 24;
   EXPECT_EQ(runs[0].hyperlink, doc::Hyperlink{"https://example.com/"});
   for (const doc::TextRun& run : {runs[1], runs[2]}) {
     SCOPED_TRACE(run.text);
@@ -78,7 +83,7 @@ TEST(DocumentBuilder, ARunTakesTheTypeOfTheRunBeforeItAndNothingElse) {
   EXPECT_FALSE(runs[1].overset);
   EXPECT_TRUE(runs[2].overset);
   EXPECT_TRUE(frame.IsOverset());
-  EXPECT_EQ(frame.text->PlainText(), "Heading body left over");
+  EXPECT_EQ(frame.text->PlainText(), "Heading body\n left over");
   EXPECT_EQ(DocumentBuilder().Text(2, "x").LastRun().font, (doc::FontRef{"DejaVu Sans", "Book"}));
 }
 

@@ -23,6 +23,10 @@ NAMES(CrossReferenceState, {CrossReferenceState::UpToDate, "upToDate"},
       {CrossReferenceState::OutOfDate, "outOfDate"}, {CrossReferenceState::Unresolved, "unresolved"})
 NAMES(SpanColumnsMode, {SpanColumnsMode::Single, "single"}, {SpanColumnsMode::Span, "span"},
       {SpanColumnsMode::Split, "split"})
+NAMES(ParagraphAlignment, {ParagraphAlignment::Left, "left"}, {ParagraphAlignment::Center, "center"},
+      {ParagraphAlignment::Right, "right"}, {ParagraphAlignment::Justify, "justify"})
+NAMES(ParagraphDirection, {ParagraphDirection::LeftToRight, "leftToRight"},
+      {ParagraphDirection::RightToLeft, "rightToLeft"})
 NAMES(ImageColorSpace, {ImageColorSpace::Unknown, "unknown"}, {ImageColorSpace::Gray, "Gray"},
       {ImageColorSpace::RGB, "RGB"}, {ImageColorSpace::CMYK, "CMYK"}, {ImageColorSpace::Indexed, "indexed"},
       {ImageColorSpace::Lab, "Lab"})

@@ -92,16 +92,41 @@ struct SpanColumns {
   bool operator==(const SpanColumns&) const = default;
 };
 
+enum class ParagraphAlignment { Left, Center, Right, Justify };
+
+enum class ParagraphDirection { LeftToRight, RightToLeft };
+
 struct Paragraph {
   std::string style = "Basic Paragraph";
   SpanColumns spanColumns;
   std::vector<TextRun> runs;
+  // Baseline to baseline, points; absent: auto (120% of the largest size on
+  // the line).
+  std::optional<double> leading;
+  double firstLineIndent = 0;  // points, added to the start indent of the first line
+  double leftIndent = 0;       // points
+  double rightIndent = 0;      // points
+  double spaceBefore = 0;      // points, left out at the top of a column
+  double spaceAfter = 0;       // points
+  ParagraphAlignment alignment = ParagraphAlignment::Left;
+  ParagraphDirection direction = ParagraphDirection::LeftToRight;
   bool operator==(const Paragraph&) const = default;
+};
+
+// Space between a text frame's edges and its text, points.
+struct TextInsets {
+  double top = 0;
+  double left = 0;
+  double bottom = 0;
+  double right = 0;
+  bool operator==(const TextInsets&) const = default;
+  bool Any() const { return top != 0 || left != 0 || bottom != 0 || right != 0; }
 };
 
 struct LAYORIA_API TextContent {
   int columns = 1;
   double gutter = 12;  // points between columns
+  TextInsets insets;
   std::vector<Paragraph> paragraphs;
   // The frame the story continues in; its text follows this frame's.
   std::optional<std::uint32_t> threadNext;

@@ -1,7 +1,12 @@
-// Cross references whose text is out of date (the destination changed since
-// the text was made) or that are unresolved (the destination is gone). Each
+// Cross references whose text is out of date (the destination's text is no
+// longer what the reference shows) or that are unresolved (no destination of
+// that name in the document). A destination is a text frame named as the
+// reference names it; its text is that of its first paragraph. The state a
+// file stores for a reference is not trusted: it is worked out here. Each
 // reference to a destination in a frame is one problem.
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "layoria/preflight/NativeRule.h"
 
@@ -14,9 +19,40 @@ struct Found {
   int32 fCount = 0;
 };
 
+std::string_view Trimmed(std::string_view text) {
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The text of every destination, by name: the first text frame of that name
+// in the document's order.
+std::unordered_map<std::string, std::string> Destinations(const doc::Document& document) {
+  std::unordered_map<std::string, std::string> destinations;
+  document.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace&) {
+    if (!frame.text || frame.name.empty() || destinations.count(frame.name)) return;
+    std::string text;
+    if (!frame.text->paragraphs.empty())
+      for (const doc::TextRun& run : frame.text->paragraphs.front().runs)
+        if (run.change != doc::TrackedChange::Deleted) text += run.text;
+    destinations.emplace(frame.name, std::string(Trimmed(text)));
+  });
+  return destinations;
+}
+
+doc::CrossReferenceState StateOf(const doc::TextRun& run,
+                                 const std::unordered_map<std::string, std::string>& destinations) {
+  auto it = destinations.find(run.crossReference->target);
+  if (it == destinations.end()) return doc::CrossReferenceState::Unresolved;
+  return it->second == Trimmed(run.text) ? doc::CrossReferenceState::UpToDate : doc::CrossReferenceState::OutOfDate;
+}
+
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const bool outOfDate = context.GetBoolean("xrefs_out_of_date", true);
   const bool unresolved = context.GetBoolean("xrefs_unresolved", true);
+  if (!outOfDate && !unresolved) return;
+  const auto destinations = Destinations(context.GetDocument());
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
     std::map<std::pair<bool, std::string>, Found> found;  // (unresolved, target)
@@ -24,7 +60,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     for (const doc::Paragraph& paragraph : frame.text->paragraphs)
       for (const doc::TextRun& run : paragraph.runs) {
         if (!run.crossReference) continue;
-        const doc::CrossReferenceState state = run.crossReference->state;
+        const doc::CrossReferenceState state = StateOf(run, destinations);
         const bool isUnresolved = state == doc::CrossReferenceState::Unresolved;
         if (state == doc::CrossReferenceState::UpToDate || (isUnresolved ? !unresolved : !outOfDate)) continue;
         const auto key = std::make_pair(isUnresolved, run.crossReference->target);

@@ -10,6 +10,7 @@
 
 #include "host/core/Utf8.h"
 #include "layoria/preflight/CheckCache.h"
+#include "layoria/preflight/ComposedText.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
@@ -31,6 +32,7 @@ std::string CharactersText(const std::vector<char32_t>& characters) {
 struct Use {
   const doc::Frame* fFrame;
   doc::FramePlace fPlace;
+  const layout::ComposedFrame* fSet;
 };
 
 // The characters a font sets, in code point order.
@@ -64,12 +66,14 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   std::map<doc::FontRef, CharacterSet> used;
   const doc::FontRef* lastFont = nullptr;
   CharacterSet* lastCharacters = nullptr;
+  // Only the text set in a frame prints: overset text is left out.
+  const auto composed = ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    if (!frame.text) return;
-    frames.push_back({&frame, place});
-    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
-      for (const doc::TextRun& run : paragraph.runs) {
-        if (run.overset) continue;  // not printed
+    const layout::ComposedFrame* set = frame.text ? composed->FrameOf(frame.id) : nullptr;
+    if (!set) return;
+    frames.push_back({&frame, place, set});
+    for (const layout::ComposedLine& line : set->lines)
+      for (const layout::ComposedRun& run : line.runs) {
         if (!lastFont || !(*lastFont == run.font)) {
           lastFont = &run.font;
           lastCharacters = &used[run.font];
@@ -88,9 +92,8 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   for (const Use& use : frames) {
     std::map<doc::FontRef, std::vector<char32_t>> inFrame;
     std::vector<doc::FontRef> order;
-    for (const doc::Paragraph& paragraph : use.fFrame->text->paragraphs)
-      for (const doc::TextRun& run : paragraph.runs) {
-        if (run.overset) continue;
+    for (const layout::ComposedLine& line : use.fSet->lines)
+      for (const layout::ComposedRun& run : line.runs) {
         auto font = missing.find(run.font);
         if (font == missing.end()) continue;
         for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) {

@@ -1,19 +1,21 @@
-// Overset text: a story that does not fit its frames (reported on the frame
-// that holds the text left over).
+// Overset text: a story that does not fit its frames, as the composer lays
+// it out (reported on the last frame of its thread, where the text left over
+// would go on).
+#include "layoria/preflight/ComposedText.h"
 #include "layoria/preflight/NativeRule.h"
 
 namespace layoria::preflight {
 namespace {
 
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
+  const auto composed = ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    if (!frame.IsOverset()) return;
-    int32 characters = 0;
-    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
-      for (const doc::TextRun& run : paragraph.runs)
-        if (run.overset) characters += WideString(run.text).CharCount();
+    if (!frame.text) return;
+    const layout::ComposedStory* story = composed->StoryOf(frame.id);
+    if (!story || !story->IsOverset() || story->frames.empty() || story->frames.back().frameId != frame.id) return;
     RuleFinding finding = RuleFindings::ForFrame(frame, place, "kOversetTextProblem");
-    finding.fDetails.push_back({ZmString("kPreflightDetailOversetCharacters"), ZmString::FromNumber(characters)});
+    finding.fDetails.push_back({ZmString("kPreflightDetailOversetCharacters"),
+                                ZmString::FromNumber(static_cast<int32>(story->oversetCharacters))});
     findings.Add(std::move(finding));
   });
 }

@@ -8,6 +8,9 @@
 #include <cctype>
 #include <cstdio>
 
+#include <set>
+
+#include "layoria/preflight/ComposedText.h"
 #include "layoria/preflight/NativeRule.h"
 
 namespace layoria::preflight {
@@ -46,27 +49,30 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const double minimum = context.GetReal("minSize", 4.0);
   const bool trapSafeOnly = context.GetBoolean("minSize_trap_safe_only", false);
   const doc::Document& document = context.GetDocument();
+  const auto composed = ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
+    // Only what is set in the frame prints; the overset rule reports the rest.
+    const layout::ComposedFrame* set = composed->FrameOf(frame.id);
+    if (!set) return;
     const double frameScale = std::min(std::abs(frame.scaleX), std::abs(frame.scaleY)) / 100;
     double smallest = 0;
-    int32 runs = 0;
-    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
-      for (const doc::TextRun& run : paragraph.runs) {
-        // Overset text does not print; the overset rule reports it.
-        if (run.overset || !HasInk(run.text) || run.fill.color == "None") continue;
+    std::set<std::pair<std::size_t, std::size_t>> runs;  // (paragraph, run) of the story
+    for (const layout::ComposedLine& line : set->lines)
+      for (const layout::ComposedRun& run : line.runs) {
+        if (!HasInk(run.text) || run.fill.color == "None") continue;
         if (trapSafeOnly && !NeedsTrapping(document, run.fill)) continue;
         const double size =
             run.size * std::min(std::abs(run.horizontalScale), std::abs(run.verticalScale)) / 100 * frameScale;
         if (size >= minimum - 1e-6) continue;
-        smallest = runs == 0 ? size : std::min(smallest, size);
-        ++runs;
+        smallest = runs.empty() ? size : std::min(smallest, size);
+        runs.emplace(run.paragraph, run.sourceRun);
       }
-    if (runs == 0) return;
+    if (runs.empty()) return;
     RuleFinding finding = RuleFindings::ForFrame(frame, place, "kSmallTextProblem");
     finding.fDetails.push_back({ZmString("kSmallTextDetailSize"), ZmString(Points(smallest), ZmString::kNoTranslate)});
     finding.fDetails.push_back({ZmString("kSmallTextDetailMinimum"), ZmString(Points(minimum), ZmString::kNoTranslate)});
-    finding.fDetails.push_back({ZmString("kSmallTextDetailRuns"), ZmString::FromNumber(runs)});
+    finding.fDetails.push_back({ZmString("kSmallTextDetailRuns"), ZmString::FromNumber(static_cast<int32>(runs.size()))});
     finding.fDetails.push_back({ZmString("kPreflightDetailRemedy"), ZmString("kSmallTextRemedy")});
     findings.Add(std::move(finding));
   });

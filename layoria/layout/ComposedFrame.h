@@ -1,0 +1,23 @@
+// The composed text of one frame of a story.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "layoria/doc/model/Geometry.h"
+#include "layoria/layout/ComposedLine.h"
+
+namespace layoria::layout {
+
+struct ComposedFrame {
+  std::uint32_t frameId = 0;
+  // The frame's bounds less its insets (empty when the insets leave no room)
+  // and the columns in it, page coordinates.
+  doc::Rect textArea;
+  std::vector<doc::Rect> columns;
+  std::vector<ComposedLine> lines;  // in reading order
+  std::size_t characters = 0;       // characters set in this frame
+};
+
+}  // namespace layoria::layout

@@ -1,0 +1,412 @@
+#include "layoria/layout/ParagraphSetter.h"
+
+#include <hb.h>
+#include <unicode/ubidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "host/core/Utf8.h"
+
+namespace layoria::layout {
+namespace {
+
+// Width of a character when there is no face to shape with.
+constexpr double kNoFaceAdvance = 0.6;
+
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == 0x3000 || c == u'\n' || c == u'\r' || c == 0x2028; }
+
+char32_t CodePointAt(const std::u16string& text, std::int32_t i) {
+  char32_t c = text[static_cast<std::size_t>(i)];
+  if (U16_IS_LEAD(c) && static_cast<std::size_t>(i) + 1 < text.size() && U16_IS_TRAIL(text[i + 1]))
+    c = U16_GET_SUPPLEMENTARY(c, text[i + 1]);
+  return c;
+}
+
+struct BufferDeleter {
+  void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
+};
+using Buffer = std::unique_ptr<hb_buffer_t, BufferDeleter>;
+
+// Shapes [start, end) of |text| in |font|, with the rest of the text as context.
+Buffer Shape(hb_font_t* font, const std::u16string& text, std::int32_t start, std::int32_t end, bool rtl,
+             const std::string& language) {
+  Buffer buffer(hb_buffer_create());
+  hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()),
+                      static_cast<unsigned>(start), end - start);
+  hb_buffer_set_direction(buffer.get(), rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+  if (!language.empty()) hb_buffer_set_language(buffer.get(), hb_language_from_string(language.c_str(), -1));
+  hb_buffer_guess_segment_properties(buffer.get());
+  hb_shape(font, buffer.get(), nullptr, 0);
+  return buffer;
+}
+
+}  // namespace
+
+ParagraphSetter::ParagraphSetter(const doc::Paragraph& paragraph, std::size_t paragraphIndex,
+                                 std::vector<const RunFace*> faces, const std::vector<bool>& shown)
+    : fParagraph(paragraph), fIndex(paragraphIndex), fFaces(std::move(faces)) {
+  for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
+    if (r < shown.size() && !shown[r]) continue;
+    const std::string& utf8 = paragraph.runs[r].text;
+    Piece piece{r, Length(), Length()};
+    for (std::size_t at = 0; at < utf8.size();) {
+      const auto byte = static_cast<std::uint32_t>(at);
+      char32_t c = Utf8::DecodeNext(utf8, at, Utf8::Replacement::kPerSequence);
+      char16_t units[2];
+      std::size_t n = 0;
+      if (c >= 0x10000) {
+        units[n++] = static_cast<char16_t>(U16_LEAD(c));
+        units[n++] = static_cast<char16_t>(U16_TRAIL(c));
+      } else {
+        units[n++] = static_cast<char16_t>(c);
+      }
+      for (std::size_t k = 0; k < n; ++k) {
+        fText.push_back(units[k]);
+        fRunOf.push_back(r);
+        fByteOf.push_back(byte);
+      }
+    }
+    piece.end = Length();
+    if (piece.end > piece.start) fRuns.push_back(piece);
+  }
+  UErrorCode status = U_ZERO_ERROR;
+  fBidi = ubidi_openSized(Length(), 0, &status);
+  if (U_SUCCESS(status) && fBidi) {
+    const UBiDiLevel level = paragraph.direction == doc::ParagraphDirection::RightToLeft ? 1 : 0;
+    ubidi_setPara(fBidi, reinterpret_cast<const UChar*>(fText.data()), Length(), level, nullptr, &status);
+  }
+  if (U_FAILURE(status) && fBidi) {
+    ubidi_close(fBidi);
+    fBidi = nullptr;
+  }
+  Measure();
+  FindBreaks();
+}
+
+ParagraphSetter::~ParagraphSetter() {
+  if (fBidi) ubidi_close(fBidi);
+}
+
+double ParagraphSetter::Scale(std::size_t run) const {
+  const doc::TextRun& r = fParagraph.runs[run];
+  const RunFace* f = fFaces[run];
+  const double upem = f && f->face ? f->face->unitsPerEm : 1000;
+  return r.size / upem * (r.horizontalScale / 100.0);
+}
+
+double ParagraphSetter::Tracking(std::size_t run) const {
+  const doc::TextRun& r = fParagraph.runs[run];
+  return r.tracking / 1000.0 * r.size;
+}
+
+std::vector<ParagraphSetter::Piece> ParagraphSetter::PiecesIn(std::int32_t start, std::int32_t end) const {
+  std::vector<Piece> out;
+  for (const Piece& p : fRuns) {
+    const std::int32_t s = std::max(p.start, start), e = std::min(p.end, end);
+    if (s < e) out.push_back({p.run, s, e});
+  }
+  return out;
+}
+
+void ParagraphSetter::Measure() {
+  const std::size_t n = fText.size();
+  std::vector<double> advance(n, 0.0);
+  fClusterStart.assign(n + 1, false);
+  fClusterStart[n] = true;
+  // Shape each run in each stretch of one direction, in logical order.
+  std::vector<std::pair<std::int32_t, bool>> levels;  // stretch starts and whether right to left
+  if (fBidi) {
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t count = ubidi_countRuns(fBidi, &status);
+    for (std::int32_t i = 0; U_SUCCESS(status) && i < count; ++i) {
+      int32_t start = 0, length = 0;
+      const bool rtl = ubidi_getVisualRun(fBidi, i, &start, &length) == UBIDI_RTL;
+      levels.emplace_back(start, rtl);
+    }
+    std::sort(levels.begin(), levels.end());
+  }
+  if (levels.empty()) levels.emplace_back(0, fParagraph.direction == doc::ParagraphDirection::RightToLeft);
+  for (std::size_t l = 0; l < levels.size(); ++l) {
+    const std::int32_t ls = levels[l].first;
+    const std::int32_t le = l + 1 < levels.size() ? levels[l + 1].first : Length();
+    for (const Piece& p : PiecesIn(ls, le)) {
+      const RunFace* f = fFaces[p.run];
+      if (!f || !f->face || !f->face->font) {
+        for (std::int32_t i = p.start; i < p.end; ++i) {
+          if (U16_IS_TRAIL(fText[i]) && i > p.start) continue;
+          advance[i] = kNoFaceAdvance * fParagraph.runs[p.run].size * fParagraph.runs[p.run].horizontalScale / 100.0 +
+                       Tracking(p.run);
+          fClusterStart[i] = true;
+        }
+        continue;
+      }
+      Buffer buffer = Shape(f->face->font, fText, p.start, p.end, levels[l].second, fParagraph.runs[p.run].language);
+      unsigned count = 0;
+      const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+      const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+      const double scale = Scale(p.run), tracking = Tracking(p.run);
+      for (unsigned g = 0; g < count; ++g) {
+        const std::uint32_t c = infos[g].cluster;
+        if (c >= n) continue;
+        advance[c] += positions[g].x_advance * scale;
+        if (!fClusterStart[c]) advance[c] += tracking;
+        fClusterStart[c] = true;
+      }
+    }
+  }
+  fPrefix.assign(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) fPrefix[i + 1] = fPrefix[i] + advance[i];
+}
+
+void ParagraphSetter::FindBreaks() {
+  const std::size_t n = fText.size();
+  fBreakBefore.assign(n + 1, false);
+  fHardBefore.assign(n + 1, false);
+  fBreakBefore[n] = true;
+  if (n == 0) return;
+  UErrorCode status = U_ZERO_ERROR;
+  UBreakIterator* it = ubrk_open(UBRK_LINE, "", reinterpret_cast<const UChar*>(fText.data()), Length(), &status);
+  if (U_FAILURE(status) || !it) {
+    // Without a line breaker, break after spaces.
+    for (std::size_t i = 1; i < n; ++i) fBreakBefore[i] = IsSpace(fText[i - 1]) && !IsSpace(fText[i]);
+    if (it) ubrk_close(it);
+    return;
+  }
+  for (int32_t b = ubrk_first(it); b != UBRK_DONE; b = ubrk_next(it)) {
+    if (b <= 0 || b > Length()) continue;
+    fBreakBefore[static_cast<std::size_t>(b)] = true;
+    if (b < Length() && ubrk_getRuleStatus(it) >= UBRK_LINE_HARD) fHardBefore[static_cast<std::size_t>(b)] = true;
+  }
+  ubrk_close(it);
+}
+
+std::size_t ParagraphSetter::CharactersFrom(std::int32_t start) const {
+  std::size_t count = 0;
+  for (std::int32_t i = std::max(start, 0); i < Length(); ++i)
+    if (!U16_IS_TRAIL(fText[i]) || i == 0 || !U16_IS_LEAD(fText[i - 1])) ++count;
+  return count;
+}
+
+std::int32_t ParagraphSetter::TrimTrailingSpace(std::int32_t start, std::int32_t end) const {
+  while (end > start && IsSpace(fText[static_cast<std::size_t>(end - 1)])) --end;
+  return end;
+}
+
+std::int32_t ParagraphSetter::NextLine(std::int32_t start, double width) const {
+  const std::int32_t n = Length();
+  if (start >= n) return start;
+  constexpr double kSlack = 1e-6;
+  std::int32_t fit = start;
+  for (std::int32_t b = start + 1; b <= n; ++b) {
+    if (!fBreakBefore[b]) continue;
+    const std::int32_t trimmed = TrimTrailingSpace(start, b);
+    if (fPrefix[trimmed] - fPrefix[start] > width + kSlack) break;
+    fit = b;
+    if (b < n && fHardBefore[b]) return b;
+  }
+  if (fit > start) return fit;
+  // The first word alone is wider than the line: break it between clusters.
+  std::int32_t end = start;
+  for (std::int32_t i = start + 1; i <= n; ++i) {
+    if (!fClusterStart[i]) continue;
+    if (fPrefix[i] - fPrefix[start] > width + kSlack) break;
+    end = i;
+  }
+  return end;
+}
+
+ParagraphSetter::Extents ParagraphSetter::ExtentsOf(std::int32_t start, std::int32_t end) const {
+  Extents e;
+  std::vector<Piece> pieces = PiecesIn(start, end);
+  if (pieces.empty()) {
+    // An empty line takes the height of the text at its place.
+    std::int32_t at = std::min(start, Length() - 1);
+    if (at >= 0) pieces.push_back({fRunOf[at], at, at + 1});
+    else if (!fParagraph.runs.empty()) pieces.push_back({0, 0, 0});
+  }
+  for (const Piece& p : pieces) {
+    const doc::TextRun& r = fParagraph.runs[p.run];
+    const RunFace* f = fFaces[p.run];
+    const double ascender = f && f->face ? f->face->ascender : 0.8;
+    const double descender = f && f->face ? f->face->descender : 0.2;
+    const double v = r.verticalScale / 100.0;
+    e.ascent = std::max(e.ascent, ascender * r.size * v);
+    e.descent = std::max(e.descent, descender * r.size * v);
+    e.size = std::max(e.size, r.size);
+  }
+  if (pieces.empty()) {
+    e.ascent = 0.8 * 12;
+    e.descent = 0.2 * 12;
+    e.size = 12;
+  }
+  return e;
+}
+
+ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, double left, double right, bool last,
+                                      std::vector<std::pair<std::size_t, char32_t>>* missing) const {
+  ComposedLine line;
+  line.paragraph = fIndex;
+  line.left = left;
+  line.right = right;
+  const bool rtl = fParagraph.direction == doc::ParagraphDirection::RightToLeft;
+  line.direction = rtl ? RunDirection::RightToLeft : RunDirection::LeftToRight;
+  const Extents extents = ExtentsOf(start, end);
+  line.ascent = extents.ascent;
+  line.descent = extents.descent;
+  for (std::int32_t i = start; i < end; ++i)
+    if (!U16_IS_TRAIL(fText[i]) || i == 0 || !U16_IS_LEAD(fText[i - 1])) ++line.characters;
+
+  const std::int32_t shown = TrimTrailingSpace(start, end);
+  // The stretches of one direction in visual order, left to right.
+  struct Stretch {
+    std::int32_t start, end;
+    bool rtl;
+  };
+  std::vector<Stretch> stretches;
+  if (shown > start && fBidi) {
+    UErrorCode status = U_ZERO_ERROR;
+    UBiDi* lineBidi = ubidi_openSized(shown - start, 0, &status);
+    if (U_SUCCESS(status)) ubidi_setLine(fBidi, start, shown, lineBidi, &status);
+    const int32_t count = U_SUCCESS(status) ? ubidi_countRuns(lineBidi, &status) : 0;
+    for (std::int32_t i = 0; U_SUCCESS(status) && i < count; ++i) {
+      int32_t s = 0, length = 0;
+      const bool stretchRtl = ubidi_getVisualRun(lineBidi, i, &s, &length) == UBIDI_RTL;
+      stretches.push_back({start + s, start + s + length, stretchRtl});
+    }
+    if (lineBidi) ubidi_close(lineBidi);
+  }
+  if (stretches.empty() && shown > start) stretches.push_back({start, shown, rtl});
+
+  // Shape every piece first: alignment needs the line's width.
+  struct Shaped {
+    Piece piece;
+    bool rtl;
+    Buffer buffer;
+  };
+  std::vector<Shaped> shaped;
+  std::size_t spaces = 0;
+  for (const Stretch& s : stretches) {
+    std::vector<Piece> pieces = PiecesIn(s.start, s.end);
+    if (s.rtl) std::reverse(pieces.begin(), pieces.end());
+    for (const Piece& p : pieces) {
+      const RunFace* f = fFaces[p.run];
+      Buffer buffer = f && f->face && f->face->font
+                          ? Shape(f->face->font, fText, p.start, p.end, s.rtl, fParagraph.runs[p.run].language)
+                          : Buffer(nullptr);
+      shaped.push_back({p, s.rtl, std::move(buffer)});
+    }
+  }
+  for (std::int32_t i = start; i < shown; ++i)
+    if (fText[i] == u' ') ++spaces;
+
+  auto widthOf = [&](const Shaped& s) {
+    double w = 0;
+    if (!s.buffer) {
+      for (std::int32_t i = s.piece.start; i < s.piece.end; ++i)
+        if (fClusterStart[i] || !U16_IS_TRAIL(fText[i]))
+          w += kNoFaceAdvance * fParagraph.runs[s.piece.run].size * fParagraph.runs[s.piece.run].horizontalScale / 100.0 +
+               Tracking(s.piece.run);
+      return w;
+    }
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(s.buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(s.buffer.get(), nullptr);
+    const double scale = Scale(s.piece.run), tracking = Tracking(s.piece.run);
+    for (unsigned g = 0; g < count; ++g) {
+      w += positions[g].x_advance * scale;
+      if (g == 0 || infos[g].cluster != infos[g - 1].cluster) w += tracking;
+    }
+    return w;
+  };
+  double width = 0;
+  std::vector<double> widths;
+  for (const Shaped& s : shaped) widths.push_back(widthOf(s));
+  for (double w : widths) width += w;
+  line.width = width;
+
+  const double room = right - left;
+  double x = left;
+  double extra = 0;  // added after every space of a justified line
+  doc::ParagraphAlignment alignment = fParagraph.alignment;
+  const bool forcedEnd = end < Length() && fHardBefore[end];
+  if (alignment == doc::ParagraphAlignment::Justify) {
+    if (!last && !forcedEnd && spaces > 0 && room > width) extra = (room - width) / static_cast<double>(spaces);
+    else alignment = rtl ? doc::ParagraphAlignment::Right : doc::ParagraphAlignment::Left;
+  }
+  if (alignment == doc::ParagraphAlignment::Right) x = right - width;
+  else if (alignment == doc::ParagraphAlignment::Center) x = left + (room - width) / 2;
+
+  for (std::size_t k = 0; k < shaped.size(); ++k) {
+    const Shaped& s = shaped[k];
+    const doc::TextRun& r = fParagraph.runs[s.piece.run];
+    const RunFace* f = fFaces[s.piece.run];
+    ComposedRun run;
+    run.font = r.font;
+    run.size = r.size;
+    run.horizontalScale = r.horizontalScale;
+    run.verticalScale = r.verticalScale;
+    run.direction = s.rtl ? RunDirection::RightToLeft : RunDirection::LeftToRight;
+    run.fill = r.fill;
+    run.stroke = r.stroke;
+    run.paragraph = fIndex;
+    run.sourceRun = s.piece.run;
+    run.textStart = fByteOf[s.piece.start];
+    run.textLength = (s.piece.end < Length() && fRunOf[s.piece.end] == s.piece.run ? fByteOf[s.piece.end] : r.text.size()) -
+                     run.textStart;
+    run.text = r.text.substr(run.textStart, run.textLength);
+    if (f) {
+      run.fontStatus = f->status;
+      run.fontFile = f->file;
+      run.faceIndex = f->faceIndex;
+      run.fallback = f->fallback;
+    }
+    run.left = x;
+    if (!s.buffer) {
+      for (std::int32_t i = s.piece.start; i < s.piece.end; ++i)
+        if (fText[i] == u' ') x += extra;
+      x += widths[k];
+      run.width = x - run.left;
+      line.runs.push_back(std::move(run));
+      continue;
+    }
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(s.buffer.get(), &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(s.buffer.get(), nullptr);
+    const double scale = Scale(s.piece.run), tracking = Tracking(s.piece.run);
+    const double yScale = r.size / (f->face->unitsPerEm) * (r.verticalScale / 100.0);
+    for (unsigned g = 0; g < count; ++g) {
+      const std::uint32_t cluster = infos[g].cluster;
+      ComposedGlyph glyph;
+      glyph.glyph = infos[g].codepoint;
+      glyph.x = x + positions[g].x_offset * scale;
+      glyph.y = -positions[g].y_offset * yScale;
+      glyph.cluster = cluster < fByteOf.size() ? fByteOf[cluster] : 0;
+      run.glyphs.push_back(glyph);
+      x += positions[g].x_advance * scale;
+      if (g == 0 || cluster != infos[g - 1].cluster) {
+        x += tracking;
+        if (cluster < fText.size() && fText[cluster] == u' ') x += extra;
+      }
+      if (glyph.glyph == 0 && missing && !run.fallback && cluster < fText.size()) {
+        // Every character of the cluster that needs a glyph is missing.
+        std::int32_t e = static_cast<std::int32_t>(cluster) + 1;
+        while (e < s.piece.end && !fClusterStart[e]) ++e;
+        for (std::int32_t i = static_cast<std::int32_t>(cluster); i < e; ++i) {
+          if (U16_IS_TRAIL(fText[i]) && i > 0 && U16_IS_LEAD(fText[i - 1])) continue;
+          const char32_t c = CodePointAt(fText, i);
+          if (doc::FontManager::NeedsGlyph(c)) missing->emplace_back(s.piece.run, c);
+        }
+      }
+    }
+    run.width = x - run.left;
+    line.runs.push_back(std::move(run));
+  }
+  if (extra > 0) line.width = room;
+  return line;
+}
+
+}  // namespace layoria::layout

@@ -1,0 +1,94 @@
+// Sets one paragraph into lines: shapes its runs to measure them, finds the
+// places where a line may break, and builds the composed lines the composer
+// asks for, one width at a time (columns of a thread may differ in width).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "layoria/doc/FontManager.h"
+#include "layoria/doc/model/Text.h"
+#include "layoria/layout/ComposedLine.h"
+#include "layoria/layout/ShapingFaces.h"
+
+struct UBiDi;
+
+namespace layoria::layout {
+
+// The face a run of text is set in.
+struct RunFace {
+  doc::FontStatus status = doc::FontStatus::Missing;
+  std::filesystem::path file;  // empty: no face at all
+  int faceIndex = 0;
+  bool fallback = false;       // another face than the one the document names
+  const ShapingFace* face = nullptr;
+};
+
+class ParagraphSetter {
+ public:
+  // |faces|: the face of every run of |paragraph|; |shown|: whether the run
+  // is composed at all (deleted text and hidden conditions are not).
+  ParagraphSetter(const doc::Paragraph& paragraph, std::size_t paragraphIndex, std::vector<const RunFace*> faces,
+                  const std::vector<bool>& shown);
+  ~ParagraphSetter();
+  ParagraphSetter(const ParagraphSetter&) = delete;
+  ParagraphSetter& operator=(const ParagraphSetter&) = delete;
+
+  // The paragraph's text in UTF-16 code units.
+  std::int32_t Length() const { return static_cast<std::int32_t>(fText.size()); }
+  // Characters (code points) from |start| to the end.
+  std::size_t CharactersFrom(std::int32_t start) const;
+
+  // Where the line that starts at |start| ends when it may be |width| points
+  // wide: after the last break opportunity that fits, else inside the first
+  // word that does not. |start| when not even one character fits. An empty
+  // paragraph has one empty line (0 to 0).
+  std::int32_t NextLine(std::int32_t start, double width) const;
+
+  // The line from |start| to |end| laid out between |left| and |right| with
+  // its baseline at 0. |last|: the paragraph's last line, which justified
+  // text leaves unjustified. Characters that the face has no glyph for are
+  // added to |missing| as (run index, character).
+  ComposedLine SetLine(std::int32_t start, std::int32_t end, double left, double right, bool last,
+                       std::vector<std::pair<std::size_t, char32_t>>* missing) const;
+
+ private:
+  struct Piece {
+    std::size_t run = 0;
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+  };
+  struct Extents {
+    double ascent = 0;
+    double descent = 0;
+    double size = 0;
+  };
+
+  // The runs' pieces that cover [start, end), in logical order.
+  std::vector<Piece> PiecesIn(std::int32_t start, std::int32_t end) const;
+  Extents ExtentsOf(std::int32_t start, std::int32_t end) const;
+  std::int32_t TrimTrailingSpace(std::int32_t start, std::int32_t end) const;
+  double Scale(std::size_t run) const;    // font units to points, horizontally
+  double Tracking(std::size_t run) const;  // points after each character
+  void Measure();
+  void FindBreaks();
+
+  const doc::Paragraph& fParagraph;
+  std::size_t fIndex = 0;
+  std::vector<const RunFace*> fFaces;
+  std::u16string fText;
+  std::vector<std::size_t> fRunOf;        // per code unit: the run
+  std::vector<std::uint32_t> fByteOf;     // per code unit: UTF-8 offset in its run
+  std::vector<Piece> fRuns;               // shown runs, in order
+  std::vector<double> fPrefix;            // advance widths summed, one more than fText
+  std::vector<bool> fClusterStart;        // a line may break before this unit in a word
+  std::vector<bool> fBreakBefore;         // a line break opportunity before this unit
+  std::vector<bool> fHardBefore;          // a forced break before this unit
+  UBiDi* fBidi = nullptr;
+};
+
+}  // namespace layoria::layout

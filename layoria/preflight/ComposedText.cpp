@@ -1,0 +1,74 @@
+#include "layoria/preflight/ComposedText.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "layoria/core/RunContext.h"
+#include "layoria/preflight/CheckCache.h"
+
+namespace layoria::preflight {
+namespace {
+
+// One document's composer, and where its fonts come from in the check that
+// asks now.
+struct Composition {
+  const doc::Document* fDocument = nullptr;
+  std::function<doc::ResolvedFont(const doc::FontRef&)> fFonts;
+  std::shared_ptr<layout::TextComposer> fComposer;
+};
+
+std::shared_ptr<layout::TextComposer> MakeComposer(Composition& composition) {
+  return std::make_shared<layout::TextComposer>(
+      [&composition](const doc::Document&, const doc::FontRef& font) { return composition.fFonts(font); });
+}
+
+}  // namespace
+
+// The compositions of the documents checked last, most recent first.
+class TextCompositions : public RunRegistry {
+public:
+  static constexpr std::size_t kKept = 8;
+
+  Composition& For(const doc::Document& document) {
+    auto it = std::find_if(fKept.begin(), fKept.end(),
+                           [&](const std::unique_ptr<Composition>& c) { return c->fDocument == &document; });
+    if (it == fKept.end()) {
+      auto made = std::make_unique<Composition>();
+      made->fDocument = &document;
+      made->fComposer = MakeComposer(*made);
+      fKept.insert(fKept.begin(), std::move(made));
+      if (fKept.size() > kKept) fKept.pop_back();
+      return *fKept.front();
+    }
+    std::rotate(fKept.begin(), it, it + 1);
+    return *fKept.front();
+  }
+  void Close() override { fKept.clear(); }
+
+private:
+  // Entries are kept by address: the composer compares every story with
+  // what it was composed from, so a new document at an old address is
+  // simply composed again.
+  std::vector<std::unique_ptr<Composition>> fKept;
+};
+
+LAYORIA_RUN_REGISTRY(TextCompositions, RunRank::kDocuments);
+
+std::shared_ptr<const layout::TextComposer> ComposedText::Of(const RuleCheckContext& context) {
+  CheckCache& cache = context.GetCache();
+  auto fonts = [&cache](const doc::FontRef& font) { return cache.FontDetailsOf(font); };
+  if (TextCompositions* kept = RunContext::Find<TextCompositions>()) {
+    Composition& composition = kept->For(context.GetDocument());
+    composition.fFonts = fonts;
+    composition.fComposer->Compose(context.GetDocument());
+    composition.fFonts = nullptr;
+    return composition.fComposer;
+  }
+  auto composer = std::make_shared<layout::TextComposer>(
+      [fonts](const doc::Document&, const doc::FontRef& font) { return fonts(font); });
+  composer->Compose(context.GetDocument());
+  return composer;
+}
+
+}  // namespace layoria::preflight

@@ -1,0 +1,20 @@
+// The document's stories as the text rules of a check see them: composed
+// with the check's answers about fonts. While the host runs, compositions
+// are kept between checks for the last few documents checked, so that a
+// check after an edit lays out again only the stories the edit touched.
+#pragma once
+
+#include <memory>
+
+#include "layoria/layout/TextComposer.h"
+#include "layoria/preflight/NativeRule.h"
+
+namespace layoria::preflight {
+
+class ComposedText {
+public:
+  // The composer, up to date for the context's document.
+  static std::shared_ptr<const layout::TextComposer> Of(const RuleCheckContext& context);
+};
+
+}  // namespace layoria::preflight

@@ -1,0 +1,243 @@
+// The composer on small documents: each case builds frames around measured
+// text, so that a fault in fitting, breaking, ordering or threading shows as
+// lines in the wrong place or characters counted overset.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "layoria/doc/FontManager.h"
+#include "layoria/doc/model/Document.h"
+#include "layoria/layout/TextComposer.h"
+
+namespace layout_test {
+
+namespace doc = layoria::doc;
+using layoria::layout::ComposedStory;
+using layoria::layout::RunDirection;
+using layoria::layout::TextComposer;
+
+namespace {
+
+constexpr double kSize = 10;
+const doc::FontRef kMono{"DejaVu Sans Mono", "Book"};
+
+doc::FontManager& Fonts() {
+  static doc::FontManager* fonts = new doc::FontManager();
+  return *fonts;
+}
+
+doc::Paragraph Para(const std::string& text, const doc::FontRef& font = kMono) {
+  doc::Paragraph p;
+  doc::TextRun run;
+  run.text = text;
+  run.font = font;
+  run.size = kSize;
+  p.runs.push_back(run);
+  return p;
+}
+
+doc::Frame TextFrame(std::uint32_t id, doc::Rect bounds, std::vector<doc::Paragraph> paragraphs = {}) {
+  doc::Frame f;
+  f.id = id;
+  f.kind = doc::FrameKind::Text;
+  f.layer = "Layer 1";
+  f.bounds = bounds;
+  f.text.emplace();
+  f.text->gutter = 0;
+  f.text->paragraphs = std::move(paragraphs);
+  return f;
+}
+
+// The advance of one character of the mono font and the height of one line
+// set in it, measured by composing a line in a large frame.
+struct Metrics {
+  double advance = 0;
+  double ascent = 0;
+  double descent = 0;
+  double Line() const { return ascent + descent; }
+  double Leading() const { return 1.2 * kSize; }
+};
+
+const Metrics& Mono() {
+  static Metrics m = [] {
+    doc::Document d = doc::Document::NewDefault();
+    d.pages[0].frames.push_back(TextFrame(1, {0, 0, 500, 500}, {Para("0123456789")}));
+    TextComposer composer(Fonts());
+    composer.Compose(d);
+    const auto& line = composer.StoryOf(1)->frames.at(0).lines.at(0);
+    return Metrics{line.width / 10, line.ascent, line.descent};
+  }();
+  return m;
+}
+
+struct Case {
+  const char* name;
+  std::function<void(doc::Document&)> build;
+  std::size_t overset;
+  std::vector<std::size_t> linesPerFrame;  // frames of the story of frame 1
+  std::function<void(const ComposedStory&)> check = nullptr;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class ComposeCases : public testing::TestWithParam<Case> {};
+
+TEST_P(ComposeCases, Composes) {
+  const Case& c = GetParam();
+  doc::Document d = doc::Document::NewDefault();
+  c.build(d);
+  TextComposer composer(Fonts());
+  composer.Compose(d);
+  const ComposedStory* story = composer.StoryOf(1);
+  ASSERT_NE(story, nullptr);
+  EXPECT_EQ(story->oversetCharacters, c.overset);
+  std::vector<std::size_t> lines;
+  for (const auto& f : story->frames) lines.push_back(f.lines.size());
+  EXPECT_EQ(lines, c.linesPerFrame);
+  if (c.check) c.check(*story);
+}
+
+const Metrics& M() { return Mono(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ComposeCases,
+    testing::Values(
+        Case{"FitsExactly",
+             [](doc::Document& d) {
+               d.pages[0].frames.push_back(
+                   TextFrame(1, {10, 10, 10 + 10 * M().advance, 10 + M().Line()}, {Para("0123456789")}));
+             },
+             0, {1},
+             [](const ComposedStory& s) {
+               EXPECT_EQ(s.frames[0].characters, 10u);
+               ASSERT_EQ(s.smallestSize, kSize);
+               const auto& line = s.frames[0].lines[0];
+               EXPECT_NEAR(line.baseline, 10 + M().ascent, 1e-6);
+               ASSERT_EQ(line.runs.size(), 1u);
+               EXPECT_EQ(line.runs[0].glyphs.size(), 10u);
+               EXPECT_NEAR(line.runs[0].glyphs[0].x, 10, 1e-6);
+               EXPECT_NEAR(line.runs[0].glyphs[9].x, 10 + 9 * M().advance, 1e-6);
+               EXPECT_FALSE(line.runs[0].fontFile.empty());
+               EXPECT_FALSE(line.runs[0].fallback);
+             }},
+        Case{"OneCharacterOver",
+             [](doc::Document& d) {
+               d.pages[0].frames.push_back(
+                   TextFrame(1, {10, 10, 10 + 10 * M().advance, 10 + M().Line()}, {Para("0123456789A")}));
+             },
+             1, {1}},
+        Case{"WordsWrapAtSpaces",
+             [](doc::Document& d) {
+               d.pages[0].frames.push_back(TextFrame(1, {0, 0, 7 * M().advance, 100}, {Para("aaa bbb ccc")}));
+             },
+             0, {2},
+             [](const ComposedStory& s) {
+               EXPECT_EQ(s.frames[0].lines[0].characters, 8u);  // "aaa bbb " with its trailing space
+               EXPECT_NEAR(s.frames[0].lines[1].baseline - s.frames[0].lines[0].baseline, M().Leading(), 1e-6);
+             }},
+        Case{"Columns",
+             [](doc::Document& d) {
+               doc::Frame f = TextFrame(1, {0, 0, 10 * M().advance + 20, M().Line()}, {Para("aaaa bbbb cccc")});
+               f.text->columns = 2;
+               f.text->gutter = 20;
+               d.pages[0].frames.push_back(f);
+             },
+             4, {2},
+             [](const ComposedStory& s) {
+               ASSERT_EQ(s.frames[0].columns.size(), 2u);
+               EXPECT_EQ(s.frames[0].lines[1].column, 1);
+               EXPECT_NEAR(s.frames[0].lines[1].runs[0].left, 5 * M().advance + 20, 1e-6);
+             }},
+        Case{"ThreadsOnIntoTheNextFrame",
+             [](doc::Document& d) {
+               doc::Frame a = TextFrame(1, {0, 0, 4 * M().advance, M().Line()}, {Para("aaaa bbbb")});
+               a.text->threadNext = 2;
+               d.pages[0].frames.push_back(a);
+               d.pages[0].frames.push_back(TextFrame(2, {0, 100, 4 * M().advance, 100 + M().Line()}, {Para("cccc")}));
+             },
+             4, {1, 1},
+             [](const ComposedStory& s) {
+               EXPECT_EQ(s.frames[1].frameId, 2u);
+               EXPECT_NEAR(s.frames[1].lines[0].baseline, 100 + M().ascent, 1e-6);
+               EXPECT_EQ(s.LastFrameId(), 2u);
+             }},
+        Case{"RightToLeftParagraph",
+             [](doc::Document& d) {
+               doc::Paragraph p = Para("\u05D0\u05D1\u05D2 abc", {"DejaVu Sans", "Book"});
+               p.direction = doc::ParagraphDirection::RightToLeft;
+               p.alignment = doc::ParagraphAlignment::Right;
+               d.pages[0].frames.push_back(TextFrame(1, {0, 0, 300, 100}, {p}));
+             },
+             0, {1},
+             [](const ComposedStory& s) {
+               const auto& line = s.frames[0].lines[0];
+               EXPECT_EQ(line.direction, RunDirection::RightToLeft);
+               // The Hebrew word comes first in reading order, so it is on the right.
+               ASSERT_GE(line.runs.size(), 2u);
+               EXPECT_EQ(line.runs.front().direction, RunDirection::LeftToRight);
+               EXPECT_EQ(line.runs.back().direction, RunDirection::RightToLeft);
+               EXPECT_EQ(line.runs.back().textStart, 0u);
+               EXPECT_NEAR(line.runs.back().left + line.runs.back().width, 300, 1e-6);
+             }},
+        Case{"Justified",
+             [](doc::Document& d) {
+               doc::Paragraph p = Para("aa bb cccccccc dd");
+               p.alignment = doc::ParagraphAlignment::Justify;
+               d.pages[0].frames.push_back(TextFrame(1, {0, 0, 10 * M().advance, 100}, {p}));
+             },
+             0, {3},
+             [](const ComposedStory& s) {
+               const auto& first = s.frames[0].lines[0];  // "aa bb " stretched over the width
+               const auto& glyphs = first.runs[0].glyphs;
+               EXPECT_NEAR(glyphs.back().x + M().advance, 10 * M().advance, 1e-6);
+               const auto& last = s.frames[0].lines[2];  // "dd": the last line is not stretched
+               EXPECT_NEAR(last.runs[0].glyphs[1].x - last.runs[0].glyphs[0].x, M().advance, 1e-6);
+             }},
+        Case{"ZeroSizeFrame",
+             [](doc::Document& d) { d.pages[0].frames.push_back(TextFrame(1, {50, 50, 50, 50}, {Para("abc")})); }, 3,
+             {0}},
+        Case{"InsetsLargerThanTheFrame",
+             [](doc::Document& d) {
+               doc::Frame f = TextFrame(1, {0, 0, 100, 100}, {Para("abc")});
+               f.text->insets = {60, 60, 60, 60};
+               d.pages[0].frames.push_back(f);
+             },
+             3, {0}},
+        Case{"MissingFontFallsBack",
+             [](doc::Document& d) {
+               d.pages[0].frames.push_back(TextFrame(1, {0, 0, 300, 100}, {Para("abc", {"No Such Font", "Regular"})}));
+             },
+             0, {1},
+             [](const ComposedStory& s) {
+               ASSERT_EQ(s.fallbacks.size(), 1u);
+               EXPECT_EQ(s.fallbacks[0].font.family, "No Such Font");
+               EXPECT_EQ(s.fallbacks[0].status, doc::FontStatus::Missing);
+               EXPECT_TRUE(s.frames[0].lines[0].runs[0].fallback);
+               EXPECT_TRUE(s.missingGlyphs.empty());
+             }},
+        Case{"MissingGlyphs",
+             [](doc::Document& d) {
+               d.pages[0].frames.push_back(TextFrame(1, {0, 0, 300, 100}, {Para("a\u4E2Db\u4E2D")}));
+             },
+             0, {1},
+             [](const ComposedStory& s) {
+               ASSERT_EQ(s.missingGlyphs.size(), 1u);
+               EXPECT_EQ(s.missingGlyphs[0].character, U'\u4E2D');
+               EXPECT_EQ(s.missingGlyphs[0].frameId, 1u);
+             }},
+        Case{"LoopingThreadIsCut",
+             [](doc::Document& d) {
+               doc::Frame a = TextFrame(1, {0, 0, 4 * M().advance, M().Line()}, {Para("aaaa bbbb cccc")});
+               doc::Frame b = TextFrame(2, {0, 100, 4 * M().advance, 100 + M().Line()});
+               a.text->threadNext = 2;
+               b.text->threadNext = 1;
+               d.pages[0].frames.push_back(a);
+               d.pages[0].frames.push_back(b);
+             },
+             4, {1, 1}, [](const ComposedStory& s) { EXPECT_TRUE(s.threadLoop); }}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace layout_test
