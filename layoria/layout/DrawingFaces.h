@@ -1,0 +1,27 @@
+// The font faces composed text is drawn in: one cairo face per font file
+// and face index, read with FreeType once and kept while cairo needs it.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <utility>
+
+typedef struct _cairo_font_face cairo_font_face_t;
+
+namespace layoria::layout {
+
+class DrawingFaces {
+public:
+  DrawingFaces() = default;
+  ~DrawingFaces();
+  DrawingFaces(const DrawingFaces&) = delete;
+  DrawingFaces& operator=(const DrawingFaces&) = delete;
+
+  // Null when the file cannot be read as a font (nothing is drawn then).
+  cairo_font_face_t* Face(const std::filesystem::path& file, int index);
+
+private:
+  std::map<std::pair<std::filesystem::path, int>, cairo_font_face_t*> fFaces;  // a reference each; null: unreadable
+};
+
+}  // namespace layoria::layout
