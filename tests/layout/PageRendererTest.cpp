@@ -281,6 +281,9 @@ TEST(PageRendererTextTest, ComposedTextIsDrawnInItsColourAndOversetIsMarkedOnScr
   builder.LastRun().fill = doc::Fill{"Red"};
   builder.Text(2, "This is far too long to fit").Bounds({10, 60, 60, 90}).Size(24);
   builder.Text(3, "Nobody has it").Bounds({100, 60, 190, 90}).Font("Nonexistent Grotesk");
+  builder.Text(4, "No room").Bounds({5, 95, 5, 95});  // no size: overset, nothing drawn
+  builder.Shape(5).Bounds({195, 95, 195, 95});
+  builder.LastFrame().fill = doc::Fill{"Red"};
   PageRenderer renderer(builder.Document());
   auto screen = Picture(renderer);
   uint32_t ink = 0;
