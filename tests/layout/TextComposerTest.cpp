@@ -195,6 +195,50 @@ INSTANTIATE_TEST_SUITE_P(
                const auto& last = s.frames[0].lines[2];  // "dd": the last line is not stretched
                EXPECT_NEAR(last.runs[0].glyphs[1].x - last.runs[0].glyphs[0].x, M().advance, 1e-6);
              }},
+        Case{"FixedLeadingAndParagraphSpacing",
+             [](doc::Document& d) {
+               doc::Paragraph a = Para("aa"), b = Para("bb");
+               a.spaceAfter = 4;
+               b.leading = 20;
+               b.spaceBefore = 6;
+               a.spaceBefore = 50;  // left out at the top of the column
+               d.pages[0].frames.push_back(TextFrame(1, {0, 0, 100, 100}, {a, b}));
+             },
+             0, {2},
+             [](const ComposedStory& s) {
+               EXPECT_NEAR(s.frames[0].lines[0].baseline, M().ascent, 1e-6);
+               EXPECT_NEAR(s.frames[0].lines[1].baseline - s.frames[0].lines[0].baseline, 20 + 4 + 6, 1e-6);
+             }},
+        Case{"IndentsAndCentring",
+             [](doc::Document& d) {
+               doc::Paragraph p = Para("aaaa bbbb");
+               p.leftIndent = 10;
+               p.rightIndent = 20;
+               p.firstLineIndent = 5;
+               doc::Paragraph c = Para("cc");
+               c.alignment = doc::ParagraphAlignment::Center;
+               d.pages[0].frames.push_back(TextFrame(1, {0, 0, 35 + 5 * M().advance, 100}, {p, c}));
+             },
+             0, {3},
+             [](const ComposedStory& s) {
+               // Only the first line is indented enough to push "bbbb" onto the next.
+               EXPECT_NEAR(s.frames[0].lines[0].runs[0].left, 15, 1e-6);
+               EXPECT_NEAR(s.frames[0].lines[1].runs[0].left, 10, 1e-6);
+               const auto& centred = s.frames[0].lines[2];
+               EXPECT_NEAR(centred.runs[0].left, (35 + 5 * M().advance - 2 * M().advance) / 2, 1e-6);
+             }},
+        Case{"TrackingAndHorizontalScaleWiden",
+             [](doc::Document& d) {
+               doc::Paragraph p = Para("ab");
+               p.runs[0].tracking = 100;  // a tenth of an em after each character
+               p.runs[0].horizontalScale = 50;
+               d.pages[0].frames.push_back(TextFrame(1, {0, 0, 100, 100}, {p}));
+             },
+             0, {1},
+             [](const ComposedStory& s) {
+               const auto& glyphs = s.frames[0].lines[0].runs[0].glyphs;
+               EXPECT_NEAR(glyphs[1].x - glyphs[0].x, M().advance / 2 + kSize / 10, 1e-6);
+             }},
         Case{"ZeroSizeFrame",
              [](doc::Document& d) { d.pages[0].frames.push_back(TextFrame(1, {50, 50, 50, 50}, {Para("abc")})); }, 3,
              {0}},
@@ -238,6 +282,50 @@ INSTANTIATE_TEST_SUITE_P(
              },
              4, {1, 1}, [](const ComposedStory& s) { EXPECT_TRUE(s.threadLoop); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The cache: a story is laid out again only when its text, its frames or
+// its fonts change, and a one-character edit touches that story alone.
+TEST(TextComposerCache, RecomposesOnlyTheStoryThatChanged) {
+  doc::Document d = doc::Document::NewDefault();
+  for (std::uint32_t id = 1; id <= 3; ++id)
+    d.pages[0].frames.push_back(TextFrame(id, {0, 100.0 * id, 200, 100.0 * id + 50}, {Para("story text")}));
+  std::string fontFile;  // what the resolver says the mono font is drawn from
+  TextComposer composer([&](const doc::Document& document, const doc::FontRef& font) {
+    doc::ResolvedFont r = Fonts().Resolve(font, {});
+    if (!fontFile.empty()) r.file = fontFile;
+    (void)document;
+    return r;
+  });
+  composer.Compose(d);
+  EXPECT_EQ(composer.ComposeCount(), 3u);
+  const ComposedStory* first = composer.StoryOf(1);
+  const ComposedStory* second = composer.StoryOf(2);
+
+  composer.Compose(d);
+  EXPECT_EQ(composer.ComposeCount(), 3u) << "nothing changed";
+
+  d.FindFrame(2)->text->paragraphs[0].runs[0].text += "!";
+  composer.Compose(d);
+  EXPECT_EQ(composer.ComposeCount(), 4u);
+  EXPECT_EQ(composer.StoryOf(1), first);
+  EXPECT_NE(composer.StoryOf(2), second);
+  EXPECT_EQ(composer.StoryOf(2)->characters, 11u);
+
+  d.FindFrame(3)->bounds.right = 100;
+  composer.Compose(d);
+  EXPECT_EQ(composer.ComposeCount(), 5u) << "a frame moved";
+
+  fontFile = "/nonexistent/font.ttf";
+  composer.Compose(d);
+  EXPECT_EQ(composer.ComposeCount(), 8u) << "the font every story uses changed";
+  EXPECT_TRUE(composer.StoryOf(1)->frames[0].lines[0].runs[0].fallback);
+
+  // A frame that is gone takes its story along.
+  d.pages[0].frames.pop_back();
+  composer.Compose(d);
+  EXPECT_EQ(composer.StoryOf(3), nullptr);
+  EXPECT_EQ(composer.Stories().size(), 2u);
+}
 
 }  // namespace
 }  // namespace layout_test

@@ -1,6 +1,7 @@
 // Text in frames: paragraphs of runs, each run one set of character
-// attributes. Text that does not fit its frame stays in the story as overset
-// runs of the last frame of the thread.
+// attributes. A story is the paragraphs of the frames of its thread, one
+// frame after the other; what fits where is worked out by the text composer
+// (layoria/layout), not stored.
 #pragma once
 
 #include <compare>
@@ -39,6 +40,7 @@ enum class CrossReferenceState { UpToDate, OutOfDate, Unresolved };
 // The run is the source text of a cross reference.
 struct CrossReference {
   std::string target;  // the destination as the reference names it
+  // As the file stored it; the cross references rule works the state out.
   CrossReferenceState state = CrossReferenceState::UpToDate;
   bool operator==(const CrossReference&) const = default;
 };
@@ -74,7 +76,9 @@ struct TextRun {
   TextOverrides overrides;
   std::vector<std::string> conditions;
   TrackedChange change = TrackedChange::None;
-  bool overset = false;           // does not fit: not shown on the page
+  // Stored by files that marked text that did not fit; kept as read and
+  // written back, but the composer decides what fits.
+  bool overset = false;
   std::optional<CrossReference> crossReference;
   std::optional<CaptionVariable> captionVariable;
   std::optional<MathPlaceholder> mathPlaceholder;
@@ -132,6 +136,7 @@ struct LAYORIA_API TextContent {
   std::optional<std::uint32_t> threadNext;
   bool operator==(const TextContent&) const = default;
 
+  // Whether the file marked some of its runs overset (see TextRun::overset).
   bool IsOverset() const;
   // Plain text of every run, paragraphs separated by "\n".
   std::string PlainText() const;
