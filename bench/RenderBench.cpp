@@ -5,6 +5,8 @@
 //   PagePicture     one page drawn as a 72 ppi picture with a renderer that
 //                   has drawn before (text composed, pictures decoded): the
 //                   time per page of a document window or `render --all`
+//   WindowRedraw    the same as a document window draws it: the text is
+//                   composed again first (only what changed; here nothing)
 //   FirstPage       a new renderer's first page: the whole document's text
 //                   composed and the pictures decoded on the way
 //   AllPagesPng     every page with one new renderer; per_page is the time
@@ -86,6 +88,17 @@ void PagePictureBench(benchmark::State& state) {
   }
 }
 
+void WindowRedraw(benchmark::State& state) {
+  PageRenderer renderer(Large().Get());
+  Draw(renderer, 0);
+  int page = 0;
+  for (auto _ : state) {
+    renderer.TextMayHaveChanged();
+    Draw(renderer, page);
+    page = (page + 1) % renderer.PageCount();
+  }
+}
+
 void FirstPage(benchmark::State& state) {
   for (auto _ : state) {
     PageRenderer renderer(Large().Get());
@@ -117,6 +130,7 @@ void AllPagesPdf(benchmark::State& state) {
 }
 
 BENCHMARK(PagePictureBench)->Name("PagePicture")->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AllPagesPng)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(AllPagesPdf)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -15,7 +15,9 @@
 #include "host/ui/IUIDriver.h"
 #include "host/ui/IWindow.h"
 #include "host/ui/panel/PanelIDs.h"
+#include "layoria/doc/model/Document.h"
 #include "layoria/doc/objects/LayoutView.h"
+#include "layoria/doc/objects/ModifyDocumentCmd.h"
 #include "layoria/layout/PagePicture.h"
 #include "layoria/ui/Window.h"
 #include "tests/doc_objects/DocObjectsFixture.h"
@@ -28,7 +30,7 @@ using layoria::doc::PageViewGeometry;
 using layoria::doc::Rect;
 
 // Two letter pages. Page 1: a red square (1), a blue square turned 45
-// degrees (2); page 2: a small red square at its bottom right (3). The
+// degrees (2), a line of text (4); page 2: a small red square at its bottom right (3). The
 // second section numbers from 7.
 constexpr const char* kFrames =
     ",\"swatches\": [{\"name\": \"Red\", \"space\": \"RGB\", \"values\": [255, 0, 0]},"
@@ -45,7 +47,9 @@ protected:
                     "{\"size\": [612, 792], \"frames\": ["
                     "{\"id\": 1, \"type\": \"shape\", \"bounds\": [100, 100, 300, 300], \"fill\": {\"color\": \"Red\"}},"
                     "{\"id\": 2, \"type\": \"shape\", \"bounds\": [350, 500, 450, 600], \"rotation\": 45,"
-                    " \"fill\": {\"color\": \"Blue\"}}]},"
+                    " \"fill\": {\"color\": \"Blue\"}},"
+                    "{\"id\": 4, \"type\": \"text\", \"bounds\": [100, 650, 500, 720], \"text\": {\"paragraphs\": [{\"runs\":"
+                    " [{\"text\": \"Hello\", \"font\": {\"family\": \"DejaVu Sans\", \"style\": \"Book\"}, \"size\": 48}]}]}}]},"
                     "{\"size\": [612, 792], \"frames\": ["
                     "{\"id\": 3, \"type\": \"shape\", \"bounds\": [500, 700, 560, 760], \"fill\": {\"color\": \"Red\"}}]}]") +
             kFrames + "}");
@@ -192,6 +196,28 @@ TEST_F(LayoutViewAreaTest, TheWheelScrollsThroughTheDocumentAndZooms) {
   ASSERT_TRUE(fDriver->Wheel(middle, 1));
   EXPECT_EQ(fView->GetCurrentPageIndex(), 0);
   EXPECT_NEAR(fLayout->GetScrollY(), fLayout->Geometry().maxScrollY, 1e-6) << "the page before from its end";
+}
+
+// Dark pixels of the window's picture within a box of the page.
+int DarkPixels(const layoria::layout::PagePicture& picture, const ZmPoint& a, const ZmPoint& b) {
+  int dark = 0;
+  const int top = static_cast<int>(a.Y() + layoria::Window::kBorderWidth + layoria::Window::kTitleBarHeight);
+  const int bottom = static_cast<int>(b.Y() + layoria::Window::kBorderWidth + layoria::Window::kTitleBarHeight);
+  for (int y = top; y < bottom; ++y)
+    for (int x = static_cast<int>(a.X()); x < static_cast<int>(b.X()); ++x) dark += (picture.GetPixel(x, y) & 0xFF) < 128;
+  return dark;
+}
+
+TEST_F(LayoutViewAreaTest, AnEditedStoryIsDrawnAsItIsNow) {
+  EXPECT_GT(DarkPixels(*Picture(), At(100, 650), At(500, 720)), 50) << "the text";
+  ASSERT_EQ(layoria::doc::ModifyDocumentCmd::Process(
+                fLayout->GetDocumentDataBase(), ZmString("kTypeCmd"),
+                [](layoria::doc::Document& model, std::string*) {
+                  model.FindFrame(4)->text->paragraphs[0].runs[0].text = "";
+                  return true;
+                }),
+            kSuccess);
+  EXPECT_EQ(DarkPixels(*Picture(), At(100, 650), At(500, 720)), 0);
 }
 
 // What the panel's double-click and page cells do: the page, then the frame

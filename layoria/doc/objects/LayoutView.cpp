@@ -175,6 +175,12 @@ layout::PageRenderer* LayoutView::GetRenderer() {
     fRenderer = model ? std::make_unique<layout::PageRenderer>(*model) : nullptr;
     fRendered = model;
   }
+  // The text is composed again (the stories that changed) only after the
+  // document changed.
+  DocumentWorkspace* workspace = DocumentWorkspace::Current();
+  const uint64 revision = workspace && fDocument ? workspace->GetRevision(fDocument) : 0;
+  if (fRenderer && revision != fRenderedRevision) fRenderer->TextMayHaveChanged();
+  fRenderedRevision = revision;
   return fRenderer.get();
 }
 

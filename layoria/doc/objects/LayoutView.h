@@ -64,8 +64,8 @@ public:
   PageViewGeometry Geometry() const;
   // The area the page is shown with: the trim box grown by bleed and slug.
   Rect ShownArea() const;
-  // The renderer of the document shown (made on first use); null once
-  // detached.
+  // The renderer of the document shown (made on first use), told when the
+  // document has changed since it last drew; null once detached.
   layout::PageRenderer* GetRenderer();
   // The page frame at a point of the layout view area (front-most first;
   // master frames are not picked), 0 when none.
@@ -91,6 +91,7 @@ private:
   double fScrollX = 0;
   double fScrollY = 0;
   const Document* fRendered = nullptr;  // the model fRenderer draws
+  uint64 fRenderedRevision = 0;          // the model's revision when last drawn
   std::unique_ptr<layout::PageRenderer> fRenderer;
 };
 

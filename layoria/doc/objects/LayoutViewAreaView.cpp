@@ -56,7 +56,6 @@ protected:
       options.scale = g.scale;
       options.guides = true;
       const ZmPoint corner = g.ToView(area.left, area.top);
-      renderer->TextMayHaveChanged();  // only what changed is composed again
       cairoPort->DrawWithCairo([&](cairo_t* cairo) {
         cairo_translate(cairo, corner.X(), corner.Y());
         renderer->DrawPage(cairo, page, options);
