@@ -30,7 +30,8 @@ using layoria::doc::PageViewGeometry;
 using layoria::doc::Rect;
 
 // Two letter pages. Page 1: a red square (1), a blue square turned 45
-// degrees (2), a line of text (4); page 2: a small red square at its bottom right (3). The
+// degrees (2), a line of text (4), a frame without size at (50, 50) (5);
+// page 2: a small red square at its bottom right (3). The
 // second section numbers from 7.
 constexpr const char* kFrames =
     ",\"swatches\": [{\"name\": \"Red\", \"space\": \"RGB\", \"values\": [255, 0, 0]},"
@@ -48,6 +49,7 @@ protected:
                     "{\"id\": 1, \"type\": \"shape\", \"bounds\": [100, 100, 300, 300], \"fill\": {\"color\": \"Red\"}},"
                     "{\"id\": 2, \"type\": \"shape\", \"bounds\": [350, 500, 450, 600], \"rotation\": 45,"
                     " \"fill\": {\"color\": \"Blue\"}},"
+                    "{\"id\": 5, \"type\": \"shape\", \"bounds\": [50, 50, 50, 50], \"fill\": {\"color\": \"Red\"}},"
                     "{\"id\": 4, \"type\": \"text\", \"bounds\": [100, 650, 500, 720], \"text\": {\"paragraphs\": [{\"runs\":"
                     " [{\"text\": \"Hello\", \"font\": {\"family\": \"DejaVu Sans\", \"style\": \"Book\"}, \"size\": 48}]}]}}]},"
                     "{\"size\": [612, 792], \"frames\": ["
@@ -165,7 +167,7 @@ TEST_F(LayoutViewAreaTest, ClicksPickTheFrontFrameUnderTheMouse) {
       {"Shift adds", 400, 550, kShiftModifier, {1, 2}},
       {"Shift takes out", 150, 150, kShiftModifier, {2}},
       {"Shift on nothing changes nothing", 50, 50, kShiftModifier, {2}},
-      {"nothing deselects", 50, 50, kNoModifiers, {}},
+      {"nothing (a frame without size) deselects", 50, 50, kNoModifiers, {}},
   };
   for (const Step& step : steps) {
     ASSERT_TRUE(fDriver->ClickAt(At(step.x, step.y), step.modifiers)) << step.name;

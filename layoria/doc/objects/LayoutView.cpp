@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "host/core/ISubject.h"
@@ -36,7 +37,7 @@ constexpr double kDefaultViewWidth = 640, kDefaultViewHeight = 416;
 
 void LayoutView::FrameCorners(const Frame& frame, ZmPoint corners[4]) {
   const double cx = (frame.bounds.left + frame.bounds.right) / 2, cy = (frame.bounds.top + frame.bounds.bottom) / 2;
-  const double angle = -frame.rotation * 3.14159265358979323846 / 180, c = std::cos(angle), s = std::sin(angle);
+  const double angle = -frame.rotation * std::numbers::pi / 180, c = std::cos(angle), s = std::sin(angle);
   const double xs[4] = {frame.bounds.left, frame.bounds.right, frame.bounds.right, frame.bounds.left};
   const double ys[4] = {frame.bounds.top, frame.bounds.top, frame.bounds.bottom, frame.bounds.bottom};
   for (int i = 0; i < 4; ++i) {
@@ -61,7 +62,7 @@ bool Inside(const Frame& frame, double x, double y) {
     if (sign == 0) sign = side;
     else if (side != sign) return false;
   }
-  return true;
+  return sign != 0;  // a frame without area has no inside
 }
 
 }  // namespace
