@@ -9,6 +9,12 @@
 //   Load              reading the document's file (as saved) into the model
 //   ParseAndWalk      the yardstick for Load: a bare JSON parse of the same
 //                     file and a walk over every frame
+//   ComposeAll        every story of the document laid out by a new composer
+//   RecomposeAfterEdit one character of one story edited, then the same
+//                     composer brought up to date (it lays out that story only)
+//
+//   PreflightBench --compose-ratio   times both compositions once and prints
+//                     them with their ratio and the stories each laid out
 //
 // Whole commands are measured from outside on the same document, written by
 //   PreflightBench --write-document FOLDER   (FOLDER/large.lydoc and its links)
@@ -16,6 +22,7 @@
 //   PreflightBench --parse-and-walk FOLDER/large.lydoc
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +48,7 @@
 #include "layoria/doc/ImageFileWriter.h"
 #include "layoria/doc/LinkResolver.h"
 #include "layoria/doc/model/Document.h"
+#include "layoria/layout/TextComposer.h"
 #include "layoria/preflight/CheckRun.h"
 #include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
@@ -298,6 +306,83 @@ void ParseAndWalk(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames);
 }
 
+// The large document for composing: its text is all that matters, so its
+// images are written to a folder that goes again at once.
+const doc::Document& ComposeDocument() {
+  static const doc::Document* document = [] {
+    std::string pattern = (fs::temp_directory_path() / "layoria-bench-compose-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) std::abort();
+    auto* made = new doc::Document(LargeDocument(pattern));
+    made->file.clear();  // fonts come from the machine only
+    std::error_code ignored;
+    fs::remove_all(pattern, ignored);
+    return made;
+  }();
+  return *document;
+}
+
+doc::FontManager& ComposeFonts() {
+  static doc::FontManager* fonts = new doc::FontManager();
+  return *fonts;
+}
+
+// The edit: one character of the story on page 500 changes, back and forth.
+void EditOneCharacter(doc::Document& document, int edit) {
+  doc::TextRun& run = document.pages[500].frames[0].text->paragraphs[0].runs[0];
+  run.text[4] = edit % 2 ? 'X' : 'h';
+}
+
+void ComposeAll(benchmark::State& state) {
+  const doc::Document& document = ComposeDocument();
+  std::size_t stories = 0;
+  for (auto _ : state) {
+    layoria::layout::TextComposer composer(ComposeFonts());
+    composer.Compose(document);
+    benchmark::DoNotOptimize(stories = composer.ComposeCount());
+  }
+  state.counters["stories"] = static_cast<double>(stories);
+}
+
+void RecomposeAfterEdit(benchmark::State& state) {
+  doc::Document document = ComposeDocument();
+  layoria::layout::TextComposer composer(ComposeFonts());
+  composer.Compose(document);
+  const std::size_t before = composer.ComposeCount();
+  int edit = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EditOneCharacter(document, ++edit);
+    state.ResumeTiming();
+    composer.Compose(document);
+  }
+  state.counters["storiesPerEdit"] =
+      static_cast<double>(composer.ComposeCount() - before) / static_cast<double>(std::max(edit, 1));
+}
+
+// Both compositions timed once; the ratio says what the per-story cache saves.
+int ComposeRatio() {
+  using Clock = std::chrono::steady_clock;
+  const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  doc::Document document = ComposeDocument();
+  layoria::layout::TextComposer composer(ComposeFonts());
+  composer.Compose(document);  // the fonts opened once, as in a running host
+  composer.Forget();
+  const std::size_t opened = composer.ComposeCount();
+  const Clock::time_point start = Clock::now();
+  composer.Compose(document);
+  const double all = ms(Clock::now() - start);
+  const std::size_t stories = composer.ComposeCount() - opened;
+  EditOneCharacter(document, 1);
+  const Clock::time_point again = Clock::now();
+  composer.Compose(document);
+  const double edit = ms(Clock::now() - again);
+  const std::size_t touched = composer.ComposeCount() - opened - stories;
+  std::cout << "compose " << kPages << " pages: " << all << " ms, " << stories << " stories laid out\n"
+            << "after a one-character edit: " << edit << " ms, " << touched << " laid out\n"
+            << "ratio: " << (edit > 0 ? all / edit : 0) << "\n";
+  return touched == 1 ? 0 : 1;
+}
+
 BENCHMARK(FullCheck)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(RecheckAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(EachRule)
@@ -306,6 +391,8 @@ BENCHMARK(EachRule)
     ->Iterations(2);
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ComposeAll)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(RecomposeAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
@@ -317,6 +404,7 @@ int main(int argc, char** argv) {
     std::cout << document.file.string() << "\n";
     return 0;
   }
+  if (argc == 2 && std::strcmp(argv[1], "--compose-ratio") == 0) return ComposeRatio();
   if (argc == 3 && std::strcmp(argv[1], "--parse-and-walk") == 0) {
     std::cout << ParseAndWalkFile(argv[2]) << " frames\n";
     return 0;

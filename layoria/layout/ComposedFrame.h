@@ -1,4 +1,5 @@
-// The composed text of one frame of a story.
+// The composed text of one frame of a story. Coordinates are those of the
+// page, for the frame as it is before its rotation and scale.
 #pragma once
 
 #include <cstddef>

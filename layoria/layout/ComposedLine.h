@@ -16,6 +16,7 @@ struct ComposedLine {
   double baseline = 0;
   double ascent = 0;          // above the baseline
   double descent = 0;         // below the baseline
+  double largestSize = 0;     // of the text on the line; auto leading is 120% of it
   double width = 0;           // of the set text, trailing spaces left out
   std::size_t characters = 0;  // characters (code points) set on the line
   RunDirection direction = RunDirection::LeftToRight;  // of its paragraph

@@ -257,6 +257,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   const Extents extents = ExtentsOf(start, end);
   line.ascent = extents.ascent;
   line.descent = extents.descent;
+  line.largestSize = extents.size;
   for (std::int32_t i = start; i < end; ++i)
     if (!U16_IS_TRAIL(fText[i]) || i == 0 || !U16_IS_LEAD(fText[i - 1])) ++line.characters;
 

@@ -49,6 +49,7 @@ bool Unchanged(const StoryInput& input, const std::vector<const doc::Frame*>& th
 struct CachedStory {
   StoryInput input;
   std::unique_ptr<ComposedStory> story;
+  std::uint64_t pass = 0;  // the last Compose that found the story
 };
 
 // The columns of a frame's text area.
@@ -81,6 +82,7 @@ struct TextComposer::Impl {
   std::unordered_map<std::uint32_t, std::uint32_t> storyOf;  // frame -> first frame
   std::set<std::string> hiddenConditions;
   std::size_t composed = 0;
+  std::uint64_t pass = 0;
 
   RunFace FaceFor(const doc::ResolvedFont& resolved) {
     RunFace f;
@@ -177,10 +179,7 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
       if (first) {
         baseline = column.box.top + line.ascent;
       } else {
-        double maxSize = 0;
-        for (const ComposedRun& r : line.runs) maxSize = std::max(maxSize, r.size);
-        if (line.runs.empty()) maxSize = line.ascent / 0.8;
-        const double leading = para.leading ? *para.leading : maxSize * 1.2;
+        const double leading = para.leading ? *para.leading : line.largestSize * 1.2;
         baseline = lastBaseline + leading + (firstLine ? pendingSpaceAfter + para.spaceBefore : 0);
       }
       if (baseline + line.descent > column.box.bottom + kSlack) break;
@@ -245,49 +244,67 @@ void TextComposer::Compose(const doc::Document& document) {
 
   // The text frames, in document order, and who threads into whom.
   std::vector<const doc::Frame*> textFrames;
-  std::unordered_map<std::uint32_t, const doc::Frame*> byId;
+  std::unordered_map<std::uint32_t, std::size_t> indexOf;  // frame ID -> index in textFrames
+  indexOf.reserve(impl.storyOf.size() + 16);
   document.ForEachFrame([&](const doc::Frame& f, const doc::FramePlace&) {
     if (!f.text || f.kind != doc::FrameKind::Text) return;
-    if (byId.emplace(f.id, &f).second) textFrames.push_back(&f);
+    if (indexOf.emplace(f.id, textFrames.size()).second) textFrames.push_back(&f);
   });
-  std::unordered_set<std::uint32_t> hasPrevious;
-  auto nextOf = [&](const doc::Frame* f) -> const doc::Frame* {
-    if (!f->text->threadNext) return nullptr;
-    auto it = byId.find(*f->text->threadNext);
-    return it == byId.end() ? nullptr : it->second;
-  };
-  for (const doc::Frame* f : textFrames)
-    if (const doc::Frame* n = nextOf(f); n && n != f) hasPrevious.insert(n->id);
+  const std::size_t n = textFrames.size();
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> next(n, kNone);
+  std::vector<bool> hasPrevious(n, false);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& target = textFrames[i]->text->threadNext;
+    if (!target) continue;
+    auto it = indexOf.find(*target);
+    if (it == indexOf.end()) continue;
+    next[i] = it->second;
+    if (it->second != i) hasPrevious[it->second] = true;
+  }
 
   // Threads start at frames nothing threads into; frames left over after
   // that are in loops, which start at their first frame in document order.
-  std::unordered_map<std::uint32_t, std::uint32_t> storyOf;
-  std::vector<std::pair<std::vector<const doc::Frame*>, bool>> threads;
-  auto walk = [&](const doc::Frame* head) {
-    std::vector<const doc::Frame*> thread;
+  // A thread ends where it meets a frame that is already in a story.
+  struct Thread {
+    std::size_t start = 0;  // into members
+    std::size_t count = 0;
     bool loop = false;
-    for (const doc::Frame* f = head; f;) {
-      thread.push_back(f);
-      storyOf.emplace(f->id, head->id);
-      const doc::Frame* n = nextOf(f);
-      if (n && storyOf.count(n->id)) {
-        loop = loop || storyOf[n->id] == head->id;
+  };
+  std::vector<std::size_t> storyIndex(n, kNone);  // frame -> its thread
+  std::vector<const doc::Frame*> members;
+  members.reserve(n);
+  std::vector<Thread> threads;
+  auto walk = [&](std::size_t head) {
+    Thread t{members.size(), 0, false};
+    const std::size_t self = threads.size();
+    for (std::size_t f = head; f != kNone;) {
+      members.push_back(textFrames[f]);
+      ++t.count;
+      storyIndex[f] = self;
+      const std::size_t following = next[f];
+      if (following != kNone && storyIndex[following] != kNone) {
+        t.loop = storyIndex[following] == self;
         break;
       }
-      f = n;
+      f = following;
     }
-    threads.emplace_back(std::move(thread), loop);
+    threads.push_back(t);
   };
-  for (const doc::Frame* f : textFrames)
-    if (!hasPrevious.count(f->id)) walk(f);
-  for (const doc::Frame* f : textFrames)
-    if (!storyOf.count(f->id)) walk(f);
-  // Loops were walked last: put every story at its first frame's place.
-  std::unordered_map<std::uint32_t, std::size_t> indexOf;
-  for (std::size_t i = 0; i < textFrames.size(); ++i) indexOf.emplace(textFrames[i]->id, i);
-  std::stable_sort(threads.begin(), threads.end(), [&](const auto& a, const auto& b) {
-    return indexOf[a.first.front()->id] < indexOf[b.first.front()->id];
-  });
+  for (std::size_t i = 0; i < n; ++i)
+    if (!hasPrevious[i]) walk(i);
+  bool loops = false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (storyIndex[i] == kNone) {
+      walk(i);
+      loops = true;
+    }
+  std::vector<std::size_t> order(threads.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  if (loops)  // loops were walked last: put every story at its first frame's place
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      return indexOf[members[threads[a].start]->id] < indexOf[members[threads[b].start]->id];
+    });
 
   std::map<doc::FontRef, RunFace> resolved;
   auto faceOf = [&](const doc::FontRef& font) -> const RunFace& {
@@ -295,31 +312,37 @@ void TextComposer::Compose(const doc::Document& document) {
     if (it == resolved.end()) it = resolved.emplace(font, impl.FaceFor(impl.resolver(document, font))).first;
     return it->second;
   };
-  std::unordered_map<std::uint32_t, CachedStory> kept;
-  std::vector<std::uint32_t> order;
-  for (auto& [thread, loop] : threads) {
+  // Stories are updated in place; those whose first frame is gone are
+  // dropped at the end.
+  const std::uint64_t pass = ++impl.pass;
+  impl.order.clear();
+  impl.storyOf.clear();
+  impl.storyOf.reserve(n);
+  std::vector<const doc::Frame*> thread;
+  for (std::size_t t : order) {
+    const Thread& span = threads[t];
+    thread.assign(members.begin() + static_cast<std::ptrdiff_t>(span.start),
+                  members.begin() + static_cast<std::ptrdiff_t>(span.start + span.count));
     const std::uint32_t head = thread.front()->id;
-    order.push_back(head);
-    auto old = impl.stories.find(head);
-    if (old != impl.stories.end() && Unchanged(old->second.input, thread, loop, faceOf)) {
-      kept.emplace(head, std::move(old->second));
-      continue;
-    }
+    impl.order.push_back(head);
+    for (const doc::Frame* f : thread) impl.storyOf.emplace(f->id, head);
+    CachedStory& cached = impl.stories[head];
+    cached.pass = pass;
+    if (cached.story && Unchanged(cached.input, thread, span.loop, faceOf)) continue;
     StoryInput input;
-    input.threadLoop = loop;
+    input.threadLoop = span.loop;
     for (const doc::Frame* f : thread) {
       input.frames.push_back({f->id, f->bounds, *f->text});
       for (const doc::Paragraph& p : f->text->paragraphs)
         for (const doc::TextRun& r : p.runs)
           if (!input.fonts.count(r.font)) input.fonts.emplace(r.font, faceOf(r.font));
     }
-    CachedStory cached{std::move(input), std::make_unique<ComposedStory>()};
+    cached.input = std::move(input);
+    cached.story = std::make_unique<ComposedStory>();
     impl.ComposeStory(cached.input, thread, *cached.story);
-    kept.emplace(head, std::move(cached));
   }
-  impl.stories = std::move(kept);
-  impl.order = std::move(order);
-  impl.storyOf = std::move(storyOf);
+  if (impl.stories.size() != impl.order.size())
+    std::erase_if(impl.stories, [pass](const auto& entry) { return entry.second.pass != pass; });
 }
 
 std::vector<const ComposedStory*> TextComposer::Stories() const {
