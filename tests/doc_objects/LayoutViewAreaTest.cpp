@@ -185,6 +185,12 @@ TEST_F(LayoutViewAreaTest, TheWheelScrollsThroughTheDocumentAndZooms) {
   EXPECT_EQ(fView->GetCurrentPageIndex(), 1) << "the last page";
   ASSERT_TRUE(fDriver->Wheel(middle, 1));
   EXPECT_EQ(fView->GetCurrentPageIndex(), 0);
+  // A click gives the pages the keys.
+  ASSERT_TRUE(fDriver->ClickAt(middle));
+  ASSERT_TRUE(fDriver->PressKey(kVirtualPageDownKey));
+  EXPECT_EQ(fView->GetCurrentPageIndex(), 1);
+  ASSERT_TRUE(fDriver->PressKey(kVirtualPageUpKey));
+  EXPECT_EQ(fView->GetCurrentPageIndex(), 0);
 
   // Control zooms in; then the wheel scrolls down the page before it goes on.
   ASSERT_TRUE(fDriver->Wheel(middle, 3, kControlModifier));

@@ -2,14 +2,15 @@
 // (kLayoutViewAreaEventHandlerImpl): a click selects the front-most frame
 // of the page under the mouse (Shift adds it to the selection or takes it
 // out), a click on no frame deselects; the wheel scrolls through the
-// document, Control with the wheel zooms; Page Up and Page Down go a page
-// back and on.
+// document, Control with the wheel zooms; once clicked, the pages have the
+// keys: Page Up and Page Down go a page back and on.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "host/core/InterfacePtr.h"
 #include "host/doc/ISelectionManager.h"
+#include "host/ui/EventUtils.h"
 #include "host/ui/IEvent.h"
 #include "host/ui/LMControlEventHandler.h"
 #include "host/ui/panel/PanelIDs.h"
@@ -31,6 +32,7 @@ public:
     LayoutView* view = LayoutView::OfArea(this);
     InterfacePtr<ISelectionManager> selection(view, IID_ISELECTIONMANAGER);
     if (!view || !selection) return LMControlEventHandler::LButtonDn(e);
+    if (!EventUtils::HasKeyFocus(this)) EventUtils::SetKeyFocus(this);  // a click gives the pages the keys
     const uint32 frame = view->FrameAt(ViewPoint(e));
     if (e->ShiftKeyDown()) {
       if (frame == 0) return true;
@@ -59,6 +61,8 @@ public:
     }
     return true;
   }
+
+  bool CanHaveKeyFocus() const override { return true; }
 
   bool KeyDown(IEvent* e) override {
     LayoutView* view = LayoutView::OfArea(this);
