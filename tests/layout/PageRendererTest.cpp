@@ -307,4 +307,21 @@ TEST(PageRendererTextTest, ComposedTextIsDrawnInItsColourAndOversetIsMarkedOnScr
   EXPECT_EQ(DarkPixels(*Picture(renderer), 10, 10, 190, 40), 0);
 }
 
+// Bad text input is drawn as far as it goes, never a hang: a thread that
+// loops back into itself, insets larger than the frame.
+TEST(PageRendererTextTest, LoopingThreadsAndOversizedInsetsAreDrawnAsFarAsTheyGo) {
+  auto builder = SmallPage();
+  builder.LastPage().size = {200, 100};
+  builder.Text(1, "Round and round").Bounds({10, 10, 190, 40});
+  builder.Text(2, "").Bounds({10, 50, 190, 90});
+  builder.Document().pages[0].frames[0].text->threadNext = 2;
+  builder.Document().pages[0].frames[1].text->threadNext = 1;
+  builder.Text(3, "No room inside").Bounds({10, 50, 100, 60});
+  builder.Document().pages[0].frames[2].text->insets = {40, 40, 40, 40};
+  PageRenderer renderer(builder.Document());
+  auto picture = Picture(renderer);
+  ASSERT_TRUE(picture);
+  EXPECT_GT(DarkPixels(*picture, 10, 10, 190, 40), 20);
+}
+
 }  // namespace
