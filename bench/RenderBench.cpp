@@ -5,8 +5,8 @@
 //   PagePicture     one page drawn as a 72 ppi picture with a renderer that
 //                   has drawn before (text composed, pictures decoded): the
 //                   time per page of a document window or `render --all`
-//   WindowRedraw    the same as a document window draws it: the text is
-//                   composed again first (only what changed; here nothing)
+//   WindowRedraw    a page as a document window draws it after an edit: the
+//                   stories are brought up to date first (here none changed)
 //   FirstPage       a new renderer's first page: the whole document's text
 //                   composed and the pictures decoded on the way
 //   AllPagesPng     every page with one new renderer; per_page is the time
