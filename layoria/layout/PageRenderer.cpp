@@ -288,13 +288,14 @@ void PageRenderer::DrawGraphic(cairo_t* cairo, int pageIndex, const doc::Frame& 
   std::string error;
   const DecodedImage* image = nullptr;
   const std::string path = graphic.link.Resolve(fDocument.Folder()).string();
-  if (!doc::IsImageFormat(graphic.link.format) && graphic.link.format != doc::LinkFormat::Other)
+  if (!doc::IsImageFormat(graphic.link.format) && graphic.link.format != doc::LinkFormat::Other) {
     error = "only PNG and JPEG pictures are drawn";
-  else
+  } else {
     image = ImageOf(path, &error);
-  // An embedded file's contents are not kept in the model: only a file at
-  // the link's path can stand in for them.
-  if (!image && graphic.link.embedded) error = "the picture is embedded and there is no file at its path";
+    // An embedded file's contents are not kept in the model: only a file at
+    // the link's path can stand in for them.
+    if (!image && graphic.link.embedded) error = "the picture is embedded and there is no file at its path";
+  }
   if (!image || graphic.scaleX == 0 || graphic.scaleY == 0) {
     if (error.empty()) error = "the picture has no size";
     Report(pageIndex, frame.id, graphic.link.path + ": " + error);

@@ -188,6 +188,7 @@ TEST(PageRendererTest, UnshowablePicturesAreCrossedFramesAndReported) {
   struct Case {
     const char* link;
     const char* reason;
+    bool embedded = false;
   };
   const Case cases[] = {
       {"gone.png", "no such file"},
@@ -195,11 +196,14 @@ TEST(PageRendererTest, UnshowablePicturesAreCrossedFramesAndReported) {
       {"folder.png", "not a regular file"},
       {"giant.png", ""},
       {"huge.png", ""},
+      {"kept-inside.png", "embedded", true},
+      {"drawing.eps", "only PNG and JPEG"},
   };
   for (const Case& c : cases) {
     auto builder = SmallPage();
     builder.Document().file = folder / "small.lydoc";
     builder.Graphic(1, c.link).Bounds({10, 10, 90, 70});
+    builder.LastFrame().graphic->link.embedded = c.embedded;
     builder.Graphic(2, c.link).Bounds({50, 50, 50, 50});  // no size at all
     PageRenderer renderer(builder.Document());
     auto picture = Picture(renderer);
