@@ -39,14 +39,21 @@ void DoneFace(void* face) {
 }  // namespace
 
 DrawingFaces::~DrawingFaces() {
-  for (auto& [key, face] : fFaces)
-    if (face) cairo_font_face_destroy(face);
+  for (auto& [key, entry] : fFaces)
+    if (entry.face) cairo_font_face_destroy(entry.face);
 }
 
-cairo_font_face_t* DrawingFaces::Face(const std::filesystem::path& file, int index) {
+cairo_font_face_t* DrawingFaces::Face(const std::filesystem::path& file, int index) { return Open(file, index).face; }
+
+bool DrawingFaces::EmbeddingPermitted(const std::filesystem::path& file, int index) {
+  return Open(file, index).embeddable;
+}
+
+const DrawingFaces::Entry& DrawingFaces::Open(const std::filesystem::path& file, int index) {
   const auto key = std::make_pair(file, index);
   if (auto found = fFaces.find(key); found != fFaces.end()) return found->second;
   cairo_font_face_t* face = nullptr;
+  bool embeddable = false;
   std::error_code ec;
   if (std::filesystem::is_regular_file(file, ec) && index >= 0) {
     FT_Face ftFace = nullptr;
@@ -56,6 +63,8 @@ cairo_font_face_t* DrawingFaces::Face(const std::filesystem::path& file, int ind
       opened = Library() && FT_New_Face(Library(), file.c_str(), index, &ftFace) == 0;
     }
     if (opened) {
+      const FT_UShort fsType = FT_Get_FSType_Flags(ftFace);
+      embeddable = (fsType & (FT_FSTYPE_RESTRICTED_LICENSE_EMBEDDING | FT_FSTYPE_BITMAP_EMBEDDING_ONLY)) == 0;
       face = cairo_ft_font_face_create_for_ft_face(ftFace, 0);
       if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
           cairo_font_face_set_user_data(face, &kFaceKey, ftFace, DoneFace) != CAIRO_STATUS_SUCCESS) {
@@ -65,8 +74,7 @@ cairo_font_face_t* DrawingFaces::Face(const std::filesystem::path& file, int ind
       }
     }
   }
-  fFaces.emplace(key, face);
-  return face;
+  return fFaces.emplace(key, Entry{face, face && embeddable}).first->second;
 }
 
 }  // namespace layoria::layout

@@ -19,9 +19,19 @@ public:
 
   // Null when the file cannot be read as a font (nothing is drawn then).
   cairo_font_face_t* Face(const std::filesystem::path& file, int index);
+  // Whether the font's licence lets a document embed it (its OS/2
+  // embedding bits allow more than restricted-licence or bitmap-only
+  // embedding); false for a face that cannot be read.
+  bool EmbeddingPermitted(const std::filesystem::path& file, int index);
 
 private:
-  std::map<std::pair<std::filesystem::path, int>, cairo_font_face_t*> fFaces;  // a reference each; null: unreadable
+  struct Entry {
+    cairo_font_face_t* face = nullptr;  // a reference; null: unreadable
+    bool embeddable = false;
+  };
+  const Entry& Open(const std::filesystem::path& file, int index);
+
+  std::map<std::pair<std::filesystem::path, int>, Entry> fFaces;
 };
 
 }  // namespace layoria::layout

@@ -369,6 +369,10 @@ void PageRenderer::DrawText(cairo_t* cairo, int pageIndex, const doc::Frame& fra
   cairo_set_font_options(cairo, fontOptions);
   cairo_font_options_destroy(fontOptions);
   std::vector<cairo_glyph_t> glyphs;
+  // Drawing into a file that embeds fonts (PDF, PostScript, SVG).
+  const cairo_surface_type_t target = cairo_surface_get_type(cairo_get_target(cairo));
+  const bool toFile = target == CAIRO_SURFACE_TYPE_PDF || target == CAIRO_SURFACE_TYPE_PS ||
+                      target == CAIRO_SURFACE_TYPE_SVG || target == CAIRO_SURFACE_TYPE_RECORDING;
   for (const ComposedLine& line : composed->lines) {
     for (const ComposedRun& run : line.runs) {
       if (run.glyphs.empty() || run.fontFile.empty()) continue;
@@ -380,8 +384,17 @@ void PageRenderer::DrawText(cairo_t* cairo, int pageIndex, const doc::Frame& fra
       cairo_set_font_matrix(cairo, &matrix);
       glyphs.clear();
       for (const ComposedGlyph& glyph : run.glyphs) glyphs.push_back({glyph.glyph, glyph.x, glyph.y});
-      const bool filled = SetColor(cairo, run.fill.color, run.fill.tint);
-      if (filled) cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+      if (SetColor(cairo, run.fill.color, run.fill.tint)) {
+        if (toFile && !fText->faces.EmbeddingPermitted(run.fontFile, run.faceIndex)) {
+          // A font whose licence forbids embedding goes into the file as
+          // outlines of its glyphs, not as a font.
+          cairo_new_path(cairo);
+          cairo_glyph_path(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+          cairo_fill(cairo);
+        } else {
+          cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+        }
+      }
       if (run.stroke && run.stroke->weight > 0 && SetColor(cairo, run.stroke->color, run.stroke->tint)) {
         cairo_new_path(cairo);
         cairo_glyph_path(cairo, glyphs.data(), static_cast<int>(glyphs.size()));

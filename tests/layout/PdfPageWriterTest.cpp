@@ -22,7 +22,7 @@ using layoria::layout::PdfPageWriter;
 using layoria::layout::RenderIssue;
 
 bool HavePoppler() {
-  return testsupport::RunProgram("command -v pdfinfo && command -v pdfimages && command -v pdftoppm").fStatus == 0;
+  return testsupport::RunProgram("command -v pdfinfo && command -v pdfimages && command -v pdftoppm && command -v pdffonts").fStatus == 0;
 }
 
 std::string Info(const std::filesystem::path& pdf) {
@@ -195,6 +195,31 @@ TEST_F(PdfPageWriterTest, ThePdfLooksLikeThePicture) {
   EXPECT_NEAR(popplerTextInk, textInk, textInk / 3);
   EXPECT_GT(pictureInk, 48 * 36 + 48 * 48 - 100);  // 48 x 36 and 48 x 48 points of picture
   EXPECT_NEAR(popplerPictureInk, pictureInk, 150);
+}
+
+// Fonts travel in the file, except one whose licence forbids embedding:
+// its text goes in as outlines (the sample's "Padlock Sans").
+TEST_F(PdfPageWriterTest, FontsAreEmbeddedWhereTheirLicenceAllows) {
+  const doc::Document document =
+      doc::DocumentFile::Load(std::filesystem::path(PRELUMEN_SOURCE_DIR) / "samples/package/package.lydoc");
+  const auto pdf = fFolder / "fonts.pdf";
+  std::string error;
+  ASSERT_TRUE(PdfPageWriter::Write(document, {0}, pdf, {}, &error)) << error;
+  const std::string fonts = testsupport::RunProgram("pdffonts '" + pdf.string() + "'").fText;
+  EXPECT_NE(fonts.find("+DejaVuSans"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("+OpenFace"), std::string::npos) << "the document-installed font\n" << fonts;
+  EXPECT_EQ(fonts.find("Padlock"), std::string::npos) << fonts;
+  // Its text is there all the same.
+  ASSERT_EQ(testsupport::RunProgram("pdftoppm -r 72 -png -singlefile '" + pdf.string() + "' '" +
+                                    (fFolder / "fonts").string() + "'")
+                .fStatus,
+            0);
+  auto page = layoria::layout::PagePicture::ReadPNG(fFolder / "fonts.png", &error);
+  ASSERT_TRUE(page) << error;
+  int ink = 0;  // the third text frame, 168..208 points down
+  for (int y = 168; y < 208; ++y)
+    for (int x = 72; x < 540; ++x) ink += (page->GetPixel(x, y) & 0xFF) < 128;
+  EXPECT_GT(ink, 200);
 }
 
 }  // namespace
