@@ -59,6 +59,26 @@ protected:
   void SetUp() override {
     if (!HavePoppler()) GTEST_SKIP() << "pdfinfo and pdfimages (poppler-utils) are not installed";
   }
+  // A sample's first page written as PDF, then drawn back by poppler at
+  // 72 ppi; null (the failure recorded) when either fails.
+  std::unique_ptr<layoria::layout::PagePicture> WrittenAndDrawnBack(const doc::Document& document,
+                                                                    const std::string& name) {
+    const auto pdf = fFolder / (name + ".pdf");
+    std::string error;
+    if (!PdfPageWriter::Write(document, {0}, pdf, {}, &error)) {
+      ADD_FAILURE() << error;
+      return nullptr;
+    }
+    const auto drawn = testsupport::RunProgram("pdftoppm -r 72 -png -singlefile '" + pdf.string() + "' '" +
+                                               (fFolder / name).string() + "'");
+    auto picture = layoria::layout::PagePicture::ReadPNG(fFolder / (name + ".png"), &error);
+    if (!picture) ADD_FAILURE() << drawn.fText << error;
+    return picture;
+  }
+  static doc::Document Sample(const std::string& name) {
+    return doc::DocumentFile::Load(std::filesystem::path(PRELUMEN_SOURCE_DIR) / "samples" / name);
+  }
+
   testsupport::TempFolder fFolder;
 };
 
@@ -151,17 +171,10 @@ TEST_F(PdfPageWriterTest, PicturesKeepTheirResolutionOrAreResampledAndCompressed
 // fonts), drawn back by poppler. Text and pictures are smoothed and sampled
 // differently: they must be there in both; everything else must match.
 TEST_F(PdfPageWriterTest, ThePdfLooksLikeThePicture) {
-  const doc::Document document =
-      doc::DocumentFile::Load(std::filesystem::path(PRELUMEN_SOURCE_DIR) / "samples/all-rules/all-rules.lydoc");
-  const auto pdf = fFolder / "page.pdf";
+  const doc::Document document = Sample("all-rules/all-rules.lydoc");
+  auto poppler = WrittenAndDrawnBack(document, "poppler");
+  ASSERT_TRUE(poppler);
   std::string error;
-  ASSERT_TRUE(PdfPageWriter::Write(document, {0}, pdf, {}, &error)) << error;
-  ASSERT_EQ(testsupport::RunProgram("pdftoppm -r 72 -png -singlefile '" + pdf.string() + "' '" +
-                                    (fFolder / "poppler").string() + "'")
-                .fStatus,
-            0);
-  auto poppler = layoria::layout::PagePicture::ReadPNG(fFolder / "poppler.png", &error);
-  ASSERT_TRUE(poppler) << error;
   layoria::layout::PageRenderer renderer(document);
   layoria::layout::RenderOptions options;
   options.printableOnly = true;
@@ -200,22 +213,13 @@ TEST_F(PdfPageWriterTest, ThePdfLooksLikeThePicture) {
 // Fonts travel in the file, except one whose licence forbids embedding:
 // its text goes in as outlines (the sample's "Padlock Sans").
 TEST_F(PdfPageWriterTest, FontsAreEmbeddedWhereTheirLicenceAllows) {
-  const doc::Document document =
-      doc::DocumentFile::Load(std::filesystem::path(PRELUMEN_SOURCE_DIR) / "samples/package/package.lydoc");
-  const auto pdf = fFolder / "fonts.pdf";
-  std::string error;
-  ASSERT_TRUE(PdfPageWriter::Write(document, {0}, pdf, {}, &error)) << error;
-  const std::string fonts = testsupport::RunProgram("pdffonts '" + pdf.string() + "'").fText;
+  auto page = WrittenAndDrawnBack(Sample("package/package.lydoc"), "fonts");
+  ASSERT_TRUE(page);
+  const std::string fonts = testsupport::RunProgram("pdffonts '" + (fFolder / "fonts.pdf").string() + "'").fText;
   EXPECT_NE(fonts.find("+DejaVuSans"), std::string::npos) << fonts;
   EXPECT_NE(fonts.find("+OpenFace"), std::string::npos) << "the document-installed font\n" << fonts;
   EXPECT_EQ(fonts.find("Padlock"), std::string::npos) << fonts;
   // Its text is there all the same.
-  ASSERT_EQ(testsupport::RunProgram("pdftoppm -r 72 -png -singlefile '" + pdf.string() + "' '" +
-                                    (fFolder / "fonts").string() + "'")
-                .fStatus,
-            0);
-  auto page = layoria::layout::PagePicture::ReadPNG(fFolder / "fonts.png", &error);
-  ASSERT_TRUE(page) << error;
   int ink = 0;  // the third text frame, 168..208 points down
   for (int y = 168; y < 208; ++y)
     for (int x = 72; x < 540; ++x) ink += (page->GetPixel(x, y) & 0xFF) < 128;
