@@ -57,15 +57,15 @@ void LayOutColumns(const doc::Frame& frame, ComposedFrame& out) {
   const doc::TextContent& text = *frame.text;
   doc::Rect area{frame.bounds.left + text.insets.left, frame.bounds.top + text.insets.top,
                  frame.bounds.right - text.insets.right, frame.bounds.bottom - text.insets.bottom};
-  if (area.Width() <= 0 || area.Height() <= 0) {
+  if (!(area.Width() > 0) || !(area.Height() > 0)) {  // also NaN
     out.textArea = doc::Rect{area.left, area.top, area.left, area.top};
     return;
   }
   out.textArea = area;
   const int count = std::clamp(text.columns, 1, 1000);
-  const double gutter = std::max(0.0, text.gutter);
+  const double gutter = text.gutter > 0 ? text.gutter : 0;
   const double width = (area.Width() - gutter * (count - 1)) / count;
-  if (width <= 0) return;
+  if (!(width > 0)) return;
   for (int c = 0; c < count; ++c) {
     const double left = area.left + c * (width + gutter);
     out.columns.push_back(doc::Rect{left, area.top, left + width, area.bottom});

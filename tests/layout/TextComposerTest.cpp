@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "layoria/doc/FontManager.h"
+#include "layoria/doc/Utf8.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/layout/TextComposer.h"
 
@@ -282,6 +284,48 @@ INSTANTIATE_TEST_SUITE_P(
              },
              4, {1, 1}, [](const ComposedStory& s) { EXPECT_TRUE(s.threadLoop); }}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Input no editor would make still composes, and in bounded time: each
+// character of the text is either set on one line or counted overset.
+TEST(TextComposerOddInput, SetsOrCountsEveryCharacter) {
+  const std::string longWord(5000, 'w');
+  const struct {
+    const char* fName;
+    std::function<void(doc::Frame&)> fChange;
+  } cases[] = {
+      {"a gutter wider than the frame", [](doc::Frame& f) { f.text->columns = 3, f.text->gutter = 400; }},
+      {"a negative gutter", [](doc::Frame& f) { f.text->columns = 2, f.text->gutter = -50; }},
+      {"forty columns in a narrow frame", [](doc::Frame& f) { f.text->columns = 40; }},
+      {"columns below one", [](doc::Frame& f) { f.text->columns = -3; }},
+      {"bounds that are not numbers", [](doc::Frame& f) { f.bounds.right = std::numeric_limits<double>::quiet_NaN(); }},
+      {"indents wider than the frame", [](doc::Frame& f) { f.text->paragraphs[0].leftIndent = 500; }},
+      {"a negative first-line indent", [](doc::Frame& f) { f.text->paragraphs[0].firstLineIndent = -500; }},
+      {"tracking that runs backwards", [](doc::Frame& f) { f.text->paragraphs[0].runs[0].tracking = -1000; }},
+      {"no leading at all", [](doc::Frame& f) { f.text->paragraphs[0].leading = 0; }},
+      {"malformed UTF-8", [](doc::Frame& f) { f.text->paragraphs[0].runs[0].text = "a\xff\xfe b\xc3"; }},
+      {"a word longer than many lines", [&](doc::Frame& f) { f.text->paragraphs[0].runs[0].text = longWord; }},
+      {"paragraphs without runs", [](doc::Frame& f) { f.text->paragraphs.assign(3, doc::Paragraph{}); }},
+      {"a run without text", [](doc::Frame& f) { f.text->paragraphs[0].runs[0].text.clear(); }},
+      {"mixed directions with marks",
+       [](doc::Frame& f) { f.text->paragraphs[0].runs[0].text = "abc \u05D0\u200F\u05D1 123 \u202Edef\u202C"; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fName);
+    doc::Document d = doc::Document::NewDefault();
+    d.pages[0].frames.push_back(TextFrame(1, {0, 0, 60, 60}, {Para("aaa bbb ccc ddd eee fff")}));
+    c.fChange(d.pages[0].frames[0]);
+    TextComposer composer(Fonts());
+    composer.Compose(d);
+    const ComposedStory* story = composer.StoryOf(1);
+    ASSERT_NE(story, nullptr);
+    std::size_t inText = 0, set = 0;
+    for (const auto& p : d.pages[0].frames[0].text->paragraphs)
+      for (const auto& r : p.runs) inText += doc::DecodeUtf8(r.text).size();
+    for (const auto& f : story->frames)
+      for (const auto& line : f.lines) set += line.characters;
+    EXPECT_EQ(set + story->oversetCharacters, inText);
+  }
+}
 
 // The cache: a story is laid out again only when its text, its frames or
 // its fonts change, and a one-character edit touches that story alone.
