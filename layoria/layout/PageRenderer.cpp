@@ -8,7 +8,10 @@
 #include <cstring>
 #include <numbers>
 
+#include "layoria/doc/FontManager.h"
+#include "layoria/layout/DrawingFaces.h"
 #include "layoria/layout/ScreenColor.h"
+#include "layoria/layout/TextComposer.h"
 
 namespace layoria::layout {
 
@@ -87,6 +90,12 @@ void AttachJpeg(cairo_surface_t* surface, const std::string& bytes) {
 struct PageRenderer::ImageEntry {
   std::unique_ptr<DecodedImage> image;
   std::string error;
+};
+
+struct PageRenderer::TextState {
+  doc::FontManager fonts;
+  TextComposer composer{fonts};
+  DrawingFaces faces;
 };
 
 PageRenderer::PageRenderer(const doc::Document& document) : fDocument(document) {}
@@ -223,6 +232,7 @@ void PageRenderer::DrawFrame(cairo_t* cairo, int pageIndex, const doc::Frame& fr
     cairo_fill(cairo);
   }
   if (frame.graphic) DrawGraphic(cairo, pageIndex, frame, options);
+  if (frame.text) DrawText(cairo, pageIndex, frame, options);
   if (frame.stroke && frame.stroke->weight > 0 && SetColor(cairo, frame.stroke->color, frame.stroke->tint))
     DrawStroke(cairo, frame);
   if (group) {
@@ -278,10 +288,14 @@ void PageRenderer::DrawGraphic(cairo_t* cairo, int pageIndex, const doc::Frame& 
   std::string error;
   const DecodedImage* image = nullptr;
   const std::string path = graphic.link.Resolve(fDocument.Folder()).string();
-  if (!doc::IsImageFormat(graphic.link.format) && graphic.link.format != doc::LinkFormat::Other)
+  if (!doc::IsImageFormat(graphic.link.format) && graphic.link.format != doc::LinkFormat::Other) {
     error = "only PNG and JPEG pictures are drawn";
-  else
+  } else {
     image = ImageOf(path, &error);
+    // An embedded file's contents are not kept in the model: only a file at
+    // the link's path can stand in for them.
+    if (!image && graphic.link.embedded) error = "the picture is embedded and there is no file at its path";
+  }
   if (!image || graphic.scaleX == 0 || graphic.scaleY == 0) {
     if (error.empty()) error = "the picture has no size";
     Report(pageIndex, frame.id, graphic.link.path + ": " + error);
@@ -327,6 +341,88 @@ void PageRenderer::DrawGraphic(cairo_t* cairo, int pageIndex, const doc::Frame& 
   cairo_rectangle(cairo, 0, 0, pixelsX, pixelsY);
   cairo_fill(cairo);
   cairo_restore(cairo);
+}
+
+void PageRenderer::DrawText(cairo_t* cairo, int pageIndex, const doc::Frame& frame, const RenderOptions& options) {
+  if (!fText) {
+    fText = std::make_unique<TextState>();
+    fText->composer.Compose(fDocument);
+  } else if (fTextChanged) {
+    fText->composer.Compose(fDocument);
+  }
+  fTextChanged = false;
+  const ComposedStory* story = fText->composer.StoryOf(frame.id);
+  const ComposedFrame* composed = fText->composer.FrameOf(frame.id);
+  if (!story || !composed) return;
+  for (const FontFallback& fallback : story->fallbacks)
+    Report(pageIndex, frame.id,
+           fallback.font.DisplayName() +
+               (fallback.substituteFile.empty() ? ": the font is missing and nothing can stand in for it"
+                                                : ": the font is missing; drawn in " +
+                                                      fallback.substituteFile.filename().string()));
+  cairo_save(cairo);
+  // Outlines at the positions composed, not fitted to the device's pixels:
+  // the text is as wide on every device.
+  cairo_font_options_t* fontOptions = cairo_font_options_create();
+  cairo_font_options_set_hint_style(fontOptions, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_hint_metrics(fontOptions, CAIRO_HINT_METRICS_OFF);
+  cairo_set_font_options(cairo, fontOptions);
+  cairo_font_options_destroy(fontOptions);
+  std::vector<cairo_glyph_t> glyphs;
+  // Drawing into a file that embeds fonts (PDF, PostScript, SVG).
+  const cairo_surface_type_t target = cairo_surface_get_type(cairo_get_target(cairo));
+  const bool toFile = target == CAIRO_SURFACE_TYPE_PDF || target == CAIRO_SURFACE_TYPE_PS ||
+                      target == CAIRO_SURFACE_TYPE_SVG || target == CAIRO_SURFACE_TYPE_RECORDING;
+  for (const ComposedLine& line : composed->lines) {
+    for (const ComposedRun& run : line.runs) {
+      if (run.glyphs.empty() || run.fontFile.empty()) continue;
+      cairo_font_face_t* face = fText->faces.Face(run.fontFile, run.faceIndex);
+      if (!face) continue;
+      cairo_set_font_face(cairo, face);
+      cairo_matrix_t matrix;
+      cairo_matrix_init_scale(&matrix, run.size * run.horizontalScale / 100, run.size * run.verticalScale / 100);
+      cairo_set_font_matrix(cairo, &matrix);
+      glyphs.clear();
+      for (const ComposedGlyph& glyph : run.glyphs) glyphs.push_back({glyph.glyph, glyph.x, glyph.y});
+      if (SetColor(cairo, run.fill.color, run.fill.tint)) {
+        if (toFile && !fText->faces.EmbeddingPermitted(run.fontFile, run.faceIndex)) {
+          // A font whose licence forbids embedding goes into the file as
+          // outlines of its glyphs, not as a font.
+          cairo_new_path(cairo);
+          cairo_glyph_path(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+          cairo_fill(cairo);
+        } else {
+          cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+        }
+      }
+      if (run.stroke && run.stroke->weight > 0 && SetColor(cairo, run.stroke->color, run.stroke->tint)) {
+        cairo_new_path(cairo);
+        cairo_glyph_path(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
+        cairo_set_line_width(cairo, run.stroke->weight);
+        cairo_stroke(cairo);
+      }
+    }
+  }
+  cairo_restore(cairo);
+  if (!options.printableOnly && story->IsOverset() && story->LastFrameId() == frame.id) {
+    // The overset mark: a small red square with a plus in it, on the frame's
+    // bottom right corner, the same size at every zoom.
+    const double unit = HairlineWidth(cairo), size = 9 * unit;
+    const double x = frame.bounds.right - size, y = frame.bounds.bottom - size;
+    cairo_save(cairo);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_rectangle(cairo, x, y, size, size);
+    cairo_fill_preserve(cairo);
+    cairo_set_source_rgb(cairo, 0.85, 0.1, 0.1);
+    cairo_set_line_width(cairo, unit);
+    cairo_stroke(cairo);
+    cairo_move_to(cairo, x + size / 2, y + 2 * unit);
+    cairo_line_to(cairo, x + size / 2, y + size - 2 * unit);
+    cairo_move_to(cairo, x + 2 * unit, y + size / 2);
+    cairo_line_to(cairo, x + size - 2 * unit, y + size / 2);
+    cairo_stroke(cairo);
+    cairo_restore(cairo);
+  }
 }
 
 const DecodedImage* PageRenderer::ImageOf(const std::string& file, std::string* error) {

@@ -9,9 +9,12 @@
 // options ask for output only. A frame paints its fill, its contents
 // (a placed PNG or JPEG picture scaled by its placement scale from the
 // frame's top-left corner and cropped to the frame; a picture that cannot
-// be shown is drawn as a crossed frame) and its stroke, centred on its
-// edge, all under its rotation, scale and opacity. Colours go to RGB as
-// ScreenColor describes.
+// be shown is drawn as a crossed frame; the composed text of a text frame,
+// in the fonts the document names or those drawn in their place) and its
+// stroke, centred on its edge, all under its rotation, scale and opacity.
+// Colours go to RGB as ScreenColor describes. On screen (not for output) a
+// text frame whose story does not fit shows the overset mark, a red square
+// with a plus, at its bottom right.
 //
 // Coordinates: the area drawn (PageArea, SpreadArea) has its top-left
 // corner at the cairo context's current origin, and one point is |scale|
@@ -89,6 +92,11 @@ public:
   bool DrawPage(cairo_t* cairo, int pageIndex, const RenderOptions& options);
   bool DrawSpread(cairo_t* cairo, int spreadIndex, const RenderOptions& options);
 
+  // The text is composed when first drawn, and again (only the stories
+  // that changed) after this call: the document's text, frames or fonts
+  // may have changed.
+  void TextMayHaveChanged() { fTextChanged = true; }
+
   // What could not be drawn since the last ClearIssues, each once per frame
   // and page.
   const std::vector<RenderIssue>& Issues() const { return fIssues; }
@@ -103,12 +111,14 @@ public:
 
 private:
   struct ImageEntry;
+  struct TextState;
 
   void DrawPageContents(cairo_t* cairo, int pageIndex, const RenderOptions& options);
   void DrawGuides(cairo_t* cairo, int pageIndex, const RenderOptions& options) const;
   void DrawFrame(cairo_t* cairo, int pageIndex, const doc::Frame& frame, const RenderOptions& options);
   void DrawGraphic(cairo_t* cairo, int pageIndex, const doc::Frame& frame, const RenderOptions& options);
   void DrawStroke(cairo_t* cairo, const doc::Frame& frame) const;
+  void DrawText(cairo_t* cairo, int pageIndex, const doc::Frame& frame, const RenderOptions& options);
   bool SetColor(cairo_t* cairo, const std::string& swatch, double tint) const;
   void Report(int pageIndex, std::uint32_t frameId, std::string message);
   // The picture of a file (decoded once), or null with |error| set.
@@ -122,6 +132,8 @@ private:
   std::map<std::tuple<std::string, int, int, int>, SurfacePtr> fResampled;  // by path, size, JPEG quality
   std::vector<RenderIssue> fIssues;
   std::set<std::tuple<int, std::uint32_t, std::string>> fReported;
+  std::unique_ptr<TextState> fText;  // made when the first text frame is drawn
+  bool fTextChanged = false;
 };
 
 }  // namespace layoria::layout

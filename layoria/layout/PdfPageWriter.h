@@ -1,7 +1,8 @@
 // Writes chosen pages of a document as a PDF file, through cairo's PDF
 // surface and the page renderer: one PDF page per document page (or per
 // spread), each as large as the area drawn (the trim box, or with guides
-// the slug area). Fonts are embedded by cairo. Only what prints is drawn.
+// the slug area). Fonts are embedded by cairo, but text in a font whose
+// licence forbids embedding goes in as outlines. Only what prints is drawn.
 // The file is written atomically: a failed write leaves no file behind and
 // an existing one as it was.
 #pragma once

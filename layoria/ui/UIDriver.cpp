@@ -30,6 +30,7 @@
 #include "layoria/ui/UIRuntime.h"
 #include "layoria/ui/Window.h"
 #include "layoria/ui/WindowList.h"
+#include "layoria/ui/WindowsPicture.h"
 #include "layoria/ui/graphics/RecordingGraphicsPort.h"
 
 namespace layoria {
@@ -378,6 +379,11 @@ bool UIDriver::TakePicture(const std::string& pngPath) {
   std::string error;
   if (!window->WritePNG(pngPath, &error)) return Fail(error);
   return true;
+}
+
+bool UIDriver::TakeWindowsPicture(const std::string& pngPath) {
+  std::string error;
+  return WindowsPicture::WriteOpenWindows(pngPath, &error) || Fail(error);
 }
 
 bool UIDriver::RunNextInput() {

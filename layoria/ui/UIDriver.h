@@ -49,6 +49,9 @@ public:
   void SetInputSource(UIInputSource* source) override { fSource = source; }
   UIInputSource* GetInputSource() const override { return fSource; }
   bool RunNextInput() override;
+  // A picture of the front document window with the other open windows
+  // (panels, dialogs) beside it (WindowsPicture).
+  bool TakeWindowsPicture(const std::string& pngPath);
 
 private:
   bool Fail(const std::string& why);

@@ -216,7 +216,7 @@ void CheckStep(const std::vector<std::string>& w, std::map<std::string, WidgetID
   } else if (verb == "idle") {
     Expect(n == 1 || (n == 2 && ParseNumber(w[1])), "idle takes at most a number of passes");
   } else if (verb == "shot") {
-    Expect(n == 2, "shot takes a file name");
+    Expect(n == 2 || (n == 3 && w[2] == "windows"), "shot takes a file name (and \"windows\")");
   } else if (verb == "name") {
     Expect(n == 3 && ParseNumber(w[2]) && !ParseNumber(w[1]) && w[1][0] != '@', "name takes a name and a widget ID");
     names[w[1]] = *ParseNumber(w[2]);
@@ -468,6 +468,10 @@ bool UIScript::Execute(const Step& step) {
     std::filesystem::path path(w[1]);
     if (path.is_relative() && !fContext->fBaseFolder.empty())
       path = std::filesystem::path(fContext->fBaseFolder) / path;
+    if (w.size() == 3) {
+      auto* driver = dynamic_cast<UIDriver*>(d);
+      return (driver && driver->TakeWindowsPicture(path.string())) || driverFailed();
+    }
     return d->TakePicture(path.string()) || driverFailed();
   }
   // expect

@@ -188,6 +188,7 @@ TEST(PageRendererTest, UnshowablePicturesAreCrossedFramesAndReported) {
   struct Case {
     const char* link;
     const char* reason;
+    bool embedded = false;
   };
   const Case cases[] = {
       {"gone.png", "no such file"},
@@ -195,11 +196,14 @@ TEST(PageRendererTest, UnshowablePicturesAreCrossedFramesAndReported) {
       {"folder.png", "not a regular file"},
       {"giant.png", ""},
       {"huge.png", ""},
+      {"kept-inside.png", "embedded", true},
+      {"drawing.eps", "only PNG and JPEG"},
   };
   for (const Case& c : cases) {
     auto builder = SmallPage();
     builder.Document().file = folder / "small.lydoc";
     builder.Graphic(1, c.link).Bounds({10, 10, 90, 70});
+    builder.LastFrame().graphic->link.embedded = c.embedded;
     builder.Graphic(2, c.link).Bounds({50, 50, 50, 50});  // no size at all
     PageRenderer renderer(builder.Document());
     auto picture = Picture(renderer);
@@ -254,6 +258,74 @@ TEST(PageRendererTest, SpreadsPutPagesSideBySide) {
   huge.scale = 100;
   EXPECT_FALSE(PagePicture::OfPage(renderer, 0, huge, &error));
   EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
+}  // namespace
+
+namespace {
+
+// Dark pixels (any channel below half) in a box of the picture.
+int DarkPixels(const PagePicture& picture, int left, int top, int right, int bottom, uint32_t* last = nullptr) {
+  int dark = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) {
+      const uint32_t p = picture.GetPixel(x, y);
+      if (((p >> 16) & 0xFF) < 128 || ((p >> 8) & 0xFF) < 128 || (p & 0xFF) < 128) {
+        ++dark;
+        if (last) *last = p;
+      }
+    }
+  return dark;
+}
+
+TEST(PageRendererTextTest, ComposedTextIsDrawnInItsColourAndOversetIsMarkedOnScreen) {
+  auto builder = SmallPage();
+  builder.LastPage().size = {200, 100};
+  builder.Text(1, "Hello").Bounds({10, 10, 190, 40}).Size(20);
+  builder.LastRun().fill = doc::Fill{"Red"};
+  builder.Text(2, "This is far too long to fit").Bounds({10, 60, 60, 90}).Size(24);
+  builder.Text(3, "Nobody has it").Bounds({100, 60, 190, 90}).Font("Nonexistent Grotesk");
+  builder.Text(4, "No room").Bounds({5, 95, 5, 95});  // no size: overset, nothing drawn
+  builder.Shape(5).Bounds({195, 95, 195, 95});
+  builder.LastFrame().fill = doc::Fill{"Red"};
+  PageRenderer renderer(builder.Document());
+  auto screen = Picture(renderer);
+  uint32_t ink = 0;
+  EXPECT_GT(DarkPixels(*screen, 10, 10, 190, 40, &ink), 40) << "the glyphs";
+  EXPECT_GT((ink >> 16) & 0xFF, 200u) << "in red: " << Hex(ink);
+  EXPECT_TRUE(Near(screen->GetPixel(55, 85), 0xD91A1A, 60)) << "the overset mark: " << Hex(screen->GetPixel(55, 85));
+  EXPECT_GT(DarkPixels(*screen, 100, 60, 190, 90), 20) << "a missing font is drawn in another";
+  ASSERT_EQ(renderer.Issues().size(), 1u);
+  EXPECT_EQ(renderer.Issues()[0].frameId, 3u);
+  EXPECT_NE(renderer.Issues()[0].message.find("Nonexistent Grotesk Regular: the font is missing"), std::string::npos)
+      << renderer.Issues()[0].message;
+
+  RenderOptions output;
+  output.printableOnly = true;
+  auto printed = Picture(renderer, output);
+  EXPECT_TRUE(Near(printed->GetPixel(55, 85), 0xFFFFFF, 10)) << "no mark in output";
+
+  // Text edited after the first drawing is drawn as it is now.
+  builder.Document().pages[0].frames[0].text->paragraphs[0].runs[0].text = "";
+  renderer.TextMayHaveChanged();
+  EXPECT_EQ(DarkPixels(*Picture(renderer), 10, 10, 190, 40), 0);
+}
+
+// Bad text input is drawn as far as it goes, never a hang: a thread that
+// loops back into itself, insets larger than the frame.
+TEST(PageRendererTextTest, LoopingThreadsAndOversizedInsetsAreDrawnAsFarAsTheyGo) {
+  auto builder = SmallPage();
+  builder.LastPage().size = {200, 100};
+  builder.Text(1, "Round and round").Bounds({10, 10, 190, 40});
+  builder.Text(2, "").Bounds({10, 50, 190, 90});
+  builder.Document().pages[0].frames[0].text->threadNext = 2;
+  builder.Document().pages[0].frames[1].text->threadNext = 1;
+  builder.Text(3, "No room inside").Bounds({10, 50, 100, 60});
+  builder.Document().pages[0].frames[2].text->insets = {40, 40, 40, 40};
+  PageRenderer renderer(builder.Document());
+  auto picture = Picture(renderer);
+  ASSERT_TRUE(picture);
+  EXPECT_GT(DarkPixels(*picture, 10, 10, 190, 40), 20);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <regex>
 
 #include "layoria/doc/ImageFileWriter.h"
+#include "layoria/doc/DocumentFile.h"
+#include "layoria/layout/PagePicture.h"
 #include "layoria/layout/PdfPageWriter.h"
 #include "tests/support/DocumentBuilder.h"
 #include "tests/support/ProgramRun.h"
@@ -19,7 +21,9 @@ using layoria::layout::PdfOptions;
 using layoria::layout::PdfPageWriter;
 using layoria::layout::RenderIssue;
 
-bool HavePoppler() { return testsupport::RunProgram("command -v pdfinfo && command -v pdfimages").fStatus == 0; }
+bool HavePoppler() {
+  return testsupport::RunProgram("command -v pdfinfo && command -v pdfimages && command -v pdftoppm && command -v pdffonts").fStatus == 0;
+}
 
 std::string Info(const std::filesystem::path& pdf) {
   return testsupport::RunProgram("pdfinfo '" + pdf.string() + "'").fText;
@@ -55,6 +59,26 @@ protected:
   void SetUp() override {
     if (!HavePoppler()) GTEST_SKIP() << "pdfinfo and pdfimages (poppler-utils) are not installed";
   }
+  // A sample's first page written as PDF, then drawn back by poppler at
+  // 72 ppi; null (the failure recorded) when either fails.
+  std::unique_ptr<layoria::layout::PagePicture> WrittenAndDrawnBack(const doc::Document& document,
+                                                                    const std::string& name) {
+    const auto pdf = fFolder / (name + ".pdf");
+    std::string error;
+    if (!PdfPageWriter::Write(document, {0}, pdf, {}, &error)) {
+      ADD_FAILURE() << error;
+      return nullptr;
+    }
+    const auto drawn = testsupport::RunProgram("pdftoppm -r 72 -png -singlefile '" + pdf.string() + "' '" +
+                                               (fFolder / name).string() + "'");
+    auto picture = layoria::layout::PagePicture::ReadPNG(fFolder / (name + ".png"), &error);
+    if (!picture) ADD_FAILURE() << drawn.fText << error;
+    return picture;
+  }
+  static doc::Document Sample(const std::string& name) {
+    return doc::DocumentFile::Load(std::filesystem::path(PRELUMEN_SOURCE_DIR) / "samples" / name);
+  }
+
   testsupport::TempFolder fFolder;
 };
 
@@ -140,6 +164,66 @@ TEST_F(PdfPageWriterTest, PicturesKeepTheirResolutionOrAreResampledAndCompressed
     EXPECT_EQ(images[1].width, c.jpeg.width) << c.name;
     EXPECT_EQ(images[1].encoding, c.jpeg.encoding) << c.name;
   }
+}
+
+// The PDF shows what the pictures show: the sample with every kind of item
+// (placed pictures, crossed frames, colours, tints, opacity; text in three
+// fonts), drawn back by poppler. Text and pictures are smoothed and sampled
+// differently: they must be there in both; everything else must match.
+TEST_F(PdfPageWriterTest, ThePdfLooksLikeThePicture) {
+  const doc::Document document = Sample("all-rules/all-rules.lydoc");
+  auto poppler = WrittenAndDrawnBack(document, "poppler");
+  ASSERT_TRUE(poppler);
+  std::string error;
+  layoria::layout::PageRenderer renderer(document);
+  layoria::layout::RenderOptions options;
+  options.printableOnly = true;
+  auto picture = layoria::layout::PagePicture::OfPage(renderer, 0, options, &error);
+  ASSERT_TRUE(picture) << error;
+  ASSERT_EQ(picture->Width(), poppler->Width());
+  ASSERT_EQ(picture->Height(), poppler->Height());
+  auto dark = [](uint32_t p) { return ((p >> 16) & 0xFF) < 128; };
+  int differing = 0, textInk = 0, popplerTextInk = 0, pictureInk = 0, popplerPictureInk = 0;
+  for (int y = 0; y < picture->Height(); ++y)
+    for (int x = 0; x < picture->Width(); ++x) {
+      const uint32_t a = picture->GetPixel(x, y), b = poppler->GetPixel(x, y);
+      if (y < 310) {  // the text frame, 36..300 points
+        textInk += dark(a);
+        popplerTextInk += dark(b);
+        continue;
+      }
+      if (y < 510) {  // the two pictures, 320..500 points
+        pictureInk += (a & 0xFFFFFF) != 0xFFFFFF;
+        popplerPictureInk += (b & 0xFFFFFF) != 0xFFFFFF;
+        continue;
+      }
+      for (int shift = 0; shift < 24; shift += 8)
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 60) {
+          ++differing;
+          break;
+        }
+    }
+  EXPECT_LE(differing, 40);
+  EXPECT_GT(textInk, 1000);
+  EXPECT_NEAR(popplerTextInk, textInk, textInk / 3);
+  EXPECT_GT(pictureInk, 48 * 36 + 48 * 48 - 100);  // 48 x 36 and 48 x 48 points of picture
+  EXPECT_NEAR(popplerPictureInk, pictureInk, 150);
+}
+
+// Fonts travel in the file, except one whose licence forbids embedding:
+// its text goes in as outlines (the sample's "Padlock Sans").
+TEST_F(PdfPageWriterTest, FontsAreEmbeddedWhereTheirLicenceAllows) {
+  auto page = WrittenAndDrawnBack(Sample("package/package.lydoc"), "fonts");
+  ASSERT_TRUE(page);
+  const std::string fonts = testsupport::RunProgram("pdffonts '" + (fFolder / "fonts.pdf").string() + "'").fText;
+  EXPECT_NE(fonts.find("+DejaVuSans"), std::string::npos) << fonts;
+  EXPECT_NE(fonts.find("+OpenFace"), std::string::npos) << "the document-installed font\n" << fonts;
+  EXPECT_EQ(fonts.find("Padlock"), std::string::npos) << fonts;
+  // Its text is there all the same.
+  int ink = 0;  // the third text frame, 168..208 points down
+  for (int y = 168; y < 208; ++y)
+    for (int x = 72; x < 540; ++x) ink += (page->GetPixel(x, y) & 0xFF) < 128;
+  EXPECT_GT(ink, 200);
 }
 
 }  // namespace

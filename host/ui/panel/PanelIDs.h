@@ -25,6 +25,7 @@ constexpr ImplementationID kStatusBarViewImpl = 0x1A03;
 constexpr ImplementationID kStatusBarGroupViewImpl = 0x1A04;
 constexpr ImplementationID kLayoutViewAreaViewImpl = 0x1A05;
 constexpr ImplementationID kPalettePanelViewImpl = 0x1A06;
+constexpr ImplementationID kLayoutViewAreaEventHandlerImpl = 0x1A07;  // clicks, wheel and page keys over the pages
 
 // Widgets of a document window (view kDocumentWindowViewRsrcID):
 //   layout view area                     the document's pages

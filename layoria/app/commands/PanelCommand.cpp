@@ -4,6 +4,7 @@
 // indent, error text and page; with a problem selected, that row and the
 // info box as drawn. The panel is reached only through the host's panel
 // manager, its action manager and the panel's widget IDs.
+#include <cmath>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "host/ui/IUIDriver.h"
 #include "host/ui/IWindow.h"
 #include "host/ui/LMControlView.h"
+#include "host/ui/WidgetUtils.h"
 #include "host/ui/action/IActionManager.h"
 #include "host/ui/panel/IPanelMgr.h"
 #include "host/ui/tree/ITreeViewController.h"
@@ -34,6 +36,7 @@
 #include "layoria/app/HostRun.h"
 #include "layoria/app/ProfileChoice.h"
 #include "layoria/app/commands/PanelCommandInfoBox.h"
+#include "layoria/ui/WindowsPicture.h"
 
 namespace layoria::app {
 
@@ -75,8 +78,9 @@ std::string RowText(ITreeViewMgr* treeMgr, const ITreeViewHierarchyAdapter* adap
 }
 
 struct Arguments {
-  std::string fFile, fPng, fProfile, fRows, fExpand, fSelect, fSelectKey;
+  std::string fFile, fPng, fProfile, fRows, fExpand, fSelect, fSelectKey, fWindowPng;
   bool fKeys = false;
+  bool fGo = false;
   bool fRtl = false;
 };
 
@@ -86,6 +90,8 @@ int Run(const GlobalOptions& globals, const Arguments& arguments) {
   const std::string& profile = arguments.fProfile;
   const std::string& selectKey = arguments.fSelectKey;
   const bool showKeys = arguments.fKeys;
+  const std::string& windowPng = arguments.fWindowPng;
+  const bool go = arguments.fGo;
   GlobalOptions options = globals;
   if (arguments.fRtl) options.fLocale = "he_IL";
   ActionID rowsAction = 0;
@@ -109,6 +115,7 @@ int Run(const GlobalOptions& globals, const Arguments& arguments) {
     if (!selectRow) throw UsageError{"--select takes a row number from 1, not \"" + row + "\""};
   }
   if (selectRow && !selectKey.empty()) throw UsageError{"--select and --select-key choose one row: give one of them"};
+  if (go && !selectRow && selectKey.empty()) throw UsageError{"--go goes to the selected row: give --select or --select-key"};
 
   auto application = HostRun::Start(options);
   if (!application) return kExitFailure;
@@ -203,6 +210,31 @@ int Run(const GlobalOptions& globals, const Arguments& arguments) {
     treeMgr->ScrollToNode(treeMgr->GetNthDisplayedNode(0), ITreeViewMgr::kScrollToTop);
   }
 
+  if (go) {
+    // As the user does: a double-click on the row.
+    IWindow* window = panels->GetPanelWindow(kPanelWID);
+    if (window) window->BringToFront();
+    IControlView* row = treeMgr->GetNodeWidget(selected);
+    const ZmRect box = row ? WidgetUtils::GetVisibleBBox(row) : ZmRect();
+    if (box.IsEmpty() || !driver ||
+        !driver->DoubleClickAt(ZmPoint(std::floor(box.Left()) + 40, std::floor(box.CenterY())))) {
+      std::cerr << "layoria: the selected row cannot be double-clicked\n";
+      return kExitFailure;
+    }
+    driver->PumpIdle();
+    const LayoutReading layout = driver->ReadLayoutView();
+    std::cout << "Layout: page " << layout.fPageName.GetUTF8String();
+    for (uint32 frame : layout.fSelectedFrames) std::cout << (frame == layout.fSelectedFrames.front() ? ", frame " : " ") << frame;
+    std::cout << "\n";
+  }
+  if (!windowPng.empty()) {
+    if (IWindow* window = panels->GetPanelWindow(kPanelWID)) window->BringToFront();
+    std::string error;
+    if (!WindowsPicture::WriteOpenWindows(windowPng, &error)) {
+      std::cerr << "layoria: " << error << "\n";
+      return kExitFailure;
+    }
+  }
   if (!png.empty()) {
     IWindow* window = panels->GetPanelWindow(kPanelWID);
     if (window) window->BringToFront();
@@ -226,7 +258,10 @@ ParsedCommand Declare(CLI::App& app) {
   app.add_option("--select-key", arguments->fSelectKey, "select the row of that record key (its rows open)")
       ->type_name("KEY");
   app.add_flag("--keys", arguments->fKeys, "print each row's key in braces");
+  app.add_flag("--go", arguments->fGo, "go to the selected row's problem as a double-click does");
   app.add_option("--png", arguments->fPng, "write a picture of the panel")->type_name("OUT");
+  app.add_option("--window-png", arguments->fWindowPng, "write a picture of the document window beside the panel")
+      ->type_name("OUT");
   app.add_flag("--rtl", arguments->fRtl, "right to left (Hebrew)");
   return [arguments](const GlobalOptions& globals) { return Run(globals, *arguments); };
 }
@@ -244,8 +279,16 @@ const AppCommandRegistrar kRegistrar{AppCommand{
     "--select ROW selects the ROWth row printed (1 is the first), --select-key KEY the row\n"
     "of that record key (its rows open); --keys prints each row's key in braces. With a\n"
     "row selected the selected row follows the list, then the info box as drawn, one line\n"
+<<<<<<< HEAD
     "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").\n",
     nullptr, Declare}};
+=======
+    "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").\n"
+    "--go double-clicks the selected row, as the user does to go to its problem, and\n"
+    "prints the page the document window then shows and its selected frames.\n"
+    "--window-png writes a picture of the document window with the panel beside it.",
+    &Run}};
+>>>>>>> work-19b
 }  // namespace
 
 }  // namespace layoria::app

@@ -3,8 +3,8 @@
 // out). Reads the document and its placed files; writes only OUT.
 //
 // Exit status: 0 every page drawn as the document says, 1 something could
-// not be drawn (a picture that is missing or cannot be read, reported on
-// standard error; the pages are still written), 2 a usage error, 3 the
+// not be drawn (a picture that is missing or cannot be read, text whose
+// font is missing; reported on standard error, the pages still written), 2 a usage error, 3 the
 // document cannot be read or OUT cannot be written.
 #include <cmath>
 #include <filesystem>
@@ -168,8 +168,8 @@ const AppCommandRegistrar gRender(
      "               higher resolution are resampled to D (kept as placed without)\n"
      "  --guides     bleed and slug drawn as guides, the page grown to the slug\n"
      "  --spreads    spreads instead of pages (N counts spreads)\n"
-     "Exit status: 0 every page drawn, 1 a picture that could not be shown (each\n"
-     "is reported; the pages are still written), 2 a usage error or a page that\n"
+     "Exit status: 0 every page drawn, 1 a picture or font that could not be shown\n"
+     "(each is reported; the pages are still written), 2 a usage error or a page that\n"
      "does not exist, 3 the document cannot be read or OUT cannot be written.\n",
      Run});
 

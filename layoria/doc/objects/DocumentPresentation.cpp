@@ -9,6 +9,7 @@
 #include "layoria/core/HostImplementations.h"
 #include "layoria/doc/objects/DocImplIDs.h"
 #include "layoria/doc/objects/DocumentWorkspace.h"
+#include "layoria/doc/objects/LayoutView.h"
 
 namespace layoria::doc {
 
@@ -62,6 +63,8 @@ void DocumentPresentation::ShowWindow() {
   fWindow.reset(DocumentWindowUtils::CreateDocumentWindow(ZmString::Text(GetTitle()), document, this));
   InterfacePtr<IDocumentWindow> parts(fWindow, IID_IDOCUMENTWINDOW);
   if (parts) parts->OpenDocumentWindow();
+  // The status bar shows the view's zoom and page from the start.
+  if (auto* view = dynamic_cast<LayoutView*>(fView.get())) view->Changed();
 }
 
 ErrorCode DocumentPresentation::Close() {

@@ -433,6 +433,8 @@ void DocumentWorkspace::AnnounceContentChanged(IDataBase* db, bool pagesChanged,
     int32 page = view->GetCurrentPageIndex();
     if (page >= static_cast<int32>(record->fModel->pages.size()))
       view->ShowPage(static_cast<int32>(record->fModel->pages.size()) - 1);
+    // The window shows the page as it is now.
+    if (auto* layout = dynamic_cast<LayoutView*>(view)) layout->Changed();
   }
   DocumentListener::ForEach([&](DocumentListener& listener) { listener.DocumentChanged(db); });
   if (!Find(db)) return;  // a listener closed it

@@ -61,6 +61,8 @@ private:
     return workspace && db ? workspace->GetModel(db) : nullptr;
   }
   void Announce() {
+    InterfacePtr<ILayoutView> view(this, IID_ILAYOUTVIEW);
+    if (auto* layout = dynamic_cast<LayoutView*>(view.get())) layout->SelectionChanged();
     if (InterfacePtr<ISubject> subject(this, IID_ISUBJECT); subject)
       subject->Change(kSelectionChangedMessage, IID_ISELECTIONMANAGER, static_cast<ISelectionManager*>(this));
   }

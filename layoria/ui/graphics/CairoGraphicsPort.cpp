@@ -255,6 +255,16 @@ void CairoGraphicsPort::stroke() {
   PathConsumed();
 }
 
+void CairoGraphicsPort::DrawWithCairo(const std::function<void(cairo_t*)>& draw) {
+  if (fState.Current().IsClippedAway() || !draw) return;
+  cairo_save(fCairo);
+  cairo_new_path(fCairo);
+  draw(fCairo);
+  cairo_restore(fCairo);
+  cairo_new_path(fCairo);
+  PathConsumed();
+}
+
 void CairoGraphicsPort::clip() {
   double left = 0, top = 0, right = 0, bottom = 0;
   cairo_path_extents(fCairo, &left, &top, &right, &bottom);

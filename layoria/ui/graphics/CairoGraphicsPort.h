@@ -2,6 +2,7 @@
 // with cairo, for PNG pictures of windows and for tests that look at pixels.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,11 @@ public:
   void selectfont(const InterfaceFontInfo& font) override;
   void show(const WideString& text, TextDirection direction = TextDirection::kAuto) override;
   void drawicon(PluginID plugin, RsrcID iconID, ZmReal x, ZmReal y, bool dimmed) override;
+
+  // Lets |draw| paint with cairo itself (pages of documents), in the port's
+  // user space and clip; cairo's state and the port's path are as they were
+  // afterwards. Nothing is called when everything is clipped away.
+  void DrawWithCairo(const std::function<void(cairo_t*)>& draw);
 
   // The picture.
   int32 GetPixelWidth() const { return fPixelWidth; }

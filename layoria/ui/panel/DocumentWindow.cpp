@@ -1,6 +1,7 @@
 // Document windows (kDocumentWindowImpl on kDocumentWindowBoss): the window
 // side of a document's presentation, with the views of its parts (the
-// layout view area, the status bar and its groups).
+// layout view area, the status bar and its groups; the layout view area's
+// view is LayoutViewAreaView).
 #include "host/ui/panel/IDocumentWindow.h"
 
 #include <vector>
@@ -89,33 +90,11 @@ protected:
   }
 };
 
-// Where the document's pages are shown: the pasteboard with the page in the
-// middle (the layout view draws the page's contents over it).
-class LayoutViewAreaView final : public LMPanelView {
-public:
-  explicit LayoutViewAreaView(IZmUnknown* boss) : LMPanelView(boss) {}
-
-protected:
-  void LM_Draw(IGraphicsContext* context) override {
-    IGraphicsPort* port = context->GetPort();
-    if (!port) return;
-    const ZmRect r = GetLocalFrame();
-    WidgetDrawing::FillRect(port, r, WidgetDrawing::Mix(WidgetDrawing::Color(kInterfaceShadow), WidgetDrawing::Color(kInterfaceWhite), 0.55));
-    const ZmReal h = r.Height() - 40.0, w = h * 0.75;
-    ZmRect page(r.CenterX() - w / 2, 20.0, r.CenterX() + w / 2, 20.0 + h);
-    ZmRect shadow = page;
-    shadow.MoveRel(3, 3);
-    WidgetDrawing::FillRect(port, shadow, WidgetDrawing::Color(kInterfaceShadow));
-    WidgetDrawing::FillRect(port, page, WidgetDrawing::Color(kInterfaceWhite));
-    WidgetDrawing::FrameRect(port, page, WidgetDrawing::Color(kInterfaceFrame));
-  }
-};
 }  // namespace
 
 LAYORIA_REGISTER_IMPL(DocumentWindow, kDocumentWindowImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(StatusBarView, kStatusBarViewImpl);
 LAYORIA_REGISTER_PERSIST_IMPL(StatusBarGroupView, kStatusBarGroupViewImpl);
-LAYORIA_REGISTER_PERSIST_IMPL(LayoutViewAreaView, kLayoutViewAreaViewImpl);
 
 IWindow* DocumentWindowUtils::CreateDocumentWindow(const ZmString& title, const UIDRef& document, IZmUnknown* presentation) {
   std::string error;
