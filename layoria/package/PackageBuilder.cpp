@@ -301,11 +301,14 @@ class Run {
       }
       if (o.fCreatePDF && !pdfFailed) {
         const std::string name = fRoot.Take(base + ".pdf");
-        std::vector<int> pages(fCopies[n].pages.size());
+        // Drawn from the document itself, whose fonts and pictures are found
+        // beside it: a font the package may not carry still draws.
+        const doc::Document& source = *fIn.fDocuments[n];
+        std::vector<int> pages(source.pages.size());
         for (std::size_t p = 0; p < pages.size(); ++p) pages[p] = static_cast<int>(p);
         std::vector<layout::RenderIssue> issues;
         std::string error;
-        pdfFailed = !layout::PdfPageWriter::Write(fCopies[n], pages, fTemp.Path() / name, o.fPdf, &error, &issues);
+        pdfFailed = !layout::PdfPageWriter::Write(source, pages, fTemp.Path() / name, o.fPdf, &error, &issues);
         if (pdfFailed) pdfError = error;
         for (const layout::RenderIssue& issue : issues) fOutcome.fLeftOut.push_back("PDF " + name + ": " + issue.message);
         if (!pdfFailed && !issues.empty() && !pdfWarnings) {

@@ -10,6 +10,7 @@
 #include "host/doc/ILayoutView.h"
 #include "host/doc/IDocumentPresentation.h"
 #include "host/doc/ISelectionManager.h"
+#include "host/ui/IControlView.h"
 #include "host/ui/IPanelControlData.h"
 #include "host/ui/ITextControlData.h"
 #include "host/ui/IUIDriver.h"
@@ -71,8 +72,18 @@ protected:
     DocObjectsTest::TearDown();
   }
 
-  // Window content coordinates of a point of the current page.
-  ZmPoint At(double x, double y) const { return fLayout->Geometry().ToView(x, y); }
+  // Window content coordinates of a point of the current page (the page
+  // area sits below the window's menu strip).
+  ZmPoint At(double x, double y) const {
+    const ZmPoint inArea = fLayout->Geometry().ToView(x, y);
+    const ZmRect area = AreaBox();
+    return ZmPoint(inArea.X() + area.Left(), inArea.Y() + area.Top());
+  }
+  ZmRect AreaBox() const {
+    InterfacePtr<IPanelControlData> panel(fView->GetPresentation()->GetWindow(), IID_IPANELCONTROLDATA);
+    InterfacePtr<IControlView> area(panel ? panel->FindWidget(kLayoutViewAreaWidgetID) : nullptr, IID_ICONTROLVIEW);
+    return area ? area->GetBBox() : ZmRect();
+  }
   std::vector<uint32> Selected() const { return fSelection->GetSelectedFrames(); }
   std::string StatusText(WidgetID id) const {
     InterfacePtr<IPanelControlData> panel(fView->GetPresentation()->GetWindow(), IID_IPANELCONTROLDATA);
@@ -134,7 +145,7 @@ TEST(PageViewGeometryTest, CentresWhatFitsAndScrollsWhatDoesNot) {
 }
 
 TEST_F(LayoutViewAreaTest, DrawsThePageAndTheSelectionAtTheZoom) {
-  EXPECT_EQ(StatusText(kStatusBarZoomWidgetID), "47%");
+  EXPECT_EQ(StatusText(kStatusBarZoomWidgetID), "45%") << "the page fits the area below the menus";
   EXPECT_EQ(StatusText(kStatusBarPageWidgetID), "Page 1");
   auto picture = Picture();
   ASSERT_TRUE(picture);
@@ -194,7 +205,7 @@ TEST_F(LayoutViewAreaTest, TheWheelScrollsThroughTheDocumentAndZooms) {
 
   // Control zooms in; then the wheel scrolls down the page before it goes on.
   ASSERT_TRUE(fDriver->Wheel(middle, 3, kControlModifier));
-  EXPECT_EQ(StatusText(kStatusBarZoomWidgetID), "93%");
+  EXPECT_EQ(StatusText(kStatusBarZoomWidgetID), "87%");
   ASSERT_TRUE(fDriver->Wheel(middle, -2));
   EXPECT_EQ(fView->GetCurrentPageIndex(), 0);
   EXPECT_NEAR(fLayout->GetScrollY(), 96 / fLayout->Geometry().scale, 1e-6);

@@ -279,16 +279,11 @@ const AppCommandRegistrar kRegistrar{AppCommand{
     "--select ROW selects the ROWth row printed (1 is the first), --select-key KEY the row\n"
     "of that record key (its rows open); --keys prints each row's key in braces. With a\n"
     "row selected the selected row follows the list, then the info box as drawn, one line\n"
-<<<<<<< HEAD
-    "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").\n",
-    nullptr, Declare}};
-=======
     "at a time, with its bold text between ** (\"**Font: **Padlock Sans\").\n"
     "--go double-clicks the selected row, as the user does to go to its problem, and\n"
     "prints the page the document window then shows and its selected frames.\n"
-    "--window-png writes a picture of the document window with the panel beside it.",
-    &Run}};
->>>>>>> work-19b
+    "--window-png writes a picture of the document window with the panel beside it.\n",
+    nullptr, Declare}};
 }  // namespace
 
 }  // namespace layoria::app
