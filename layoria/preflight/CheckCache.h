@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,10 @@
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/CheckScope.h"
 #include "layoria/preflight/RuleSupport.h"
+
+namespace layoria::layout {
+class TextComposer;
+}
 
 namespace layoria::preflight {
 
@@ -77,6 +82,10 @@ public:
   bool IsFontAvailable(const doc::FontRef& font);
   const doc::ResolvedFont& FontDetailsOf(const doc::FontRef& font);
 
+  // The document's text as laid out for this check, once a rule has asked.
+  const std::shared_ptr<const layout::TextComposer>& Composed() const { return fComposed; }
+  void SetComposed(std::shared_ptr<const layout::TextComposer> composed) { fComposed = std::move(composed); }
+
 private:
   // Answers kept per link: links that are equal get the same answer.
   template <class T>
@@ -105,6 +114,7 @@ private:
   ByLink<Facts> fImages;
   std::map<doc::FontRef, bool> fAvailable;
   std::map<doc::FontRef, doc::ResolvedFont> fFontDetails;
+  std::shared_ptr<const layout::TextComposer> fComposed;
 };
 
 }  // namespace layoria::preflight

@@ -14,6 +14,14 @@
 #include "layoria/preflight/Results.h"
 
 namespace layoria::preflight {
+namespace {
+
+// The rules whose findings are each of one frame, kept and re-run by frame.
+bool IsOfEachFrame(RuleDepends depends) {
+  return depends == RuleDepends::kEachFrame || depends == RuleDepends::kEachFrameAndTargets;
+}
+
+}  // namespace
 
 CheckRun::CheckRun(std::vector<RuleInput> rules, CheckScope scope, uint32 documentKey)
     : fRules(std::move(rules)), fScope(std::move(scope)), fDocumentKey(documentKey) {}
@@ -91,6 +99,10 @@ void CheckRun::Begin(const doc::Document& document) {
   fCacheDocument = &document;
   fKept = std::make_unique<KeptFindings>(masters, pages);
   fKept->fRules.resize(fRules.size());
+  if (std::any_of(fRules.begin(), fRules.end(), [](const RuleInput& rule) {
+        return rule.fDefinition->fDepends == RuleDepends::kEachFrameAndTargets;
+      }))
+    fKept->fLinks.KeepReferences();
   const std::vector<ScopedFrame>& frames = fCache->Frames();
   fKept->fContainerOf.reserve(frames.size());
   for (const ScopedFrame& frame : frames)
@@ -102,6 +114,7 @@ void CheckRun::Begin(const doc::Document& document) {
   for (std::size_t i = 0; i < all.size(); ++i) {
     fKept->fContainerOf[all[i].fFrame->id] = fKept->ContainerOf(all[i].fPlace);
     fOrderOf[all[i].fFrame->id] = i;
+    fKept->fLinks.Set(all[i].fFrame->id, all[i].fFrame);
   }
 }
 
@@ -218,7 +231,7 @@ void CheckRun::Keep(std::size_t r, std::vector<RuleFinding> findings,
   kept.fAll.clear();
   kept.fByContainer.clear();
   // Kept by frame when every finding is of a frame in scope, in their order.
-  kept.fByFrame = orderOf && fRules[r].fDefinition->fDepends == RuleDepends::kEachFrame;
+  kept.fByFrame = orderOf && IsOfEachFrame(fRules[r].fDefinition->fDepends);
   std::size_t last = 0;
   for (const RuleFinding& finding : findings) {
     if (!kept.fByFrame) break;
@@ -240,23 +253,37 @@ void CheckRun::Keep(std::size_t r, std::vector<RuleFinding> findings,
 
 void CheckRun::Recheck(const doc::Document& document) {
   KeptFindings& kept = *fKept;
-  // The pages and masters the touched frames were on, and are on now.
-  std::unordered_set<uint32> touched(fTouched.begin(), fTouched.end());
+  // The touched frames as they are now (absent: removed).
+  std::unordered_map<uint32, std::pair<const doc::Frame*, doc::FramePlace>> now;
+  const std::unordered_set<uint32> edited(fTouched.begin(), fTouched.end());
+  if (edited.size() <= 16) {
+    for (uint32 id : edited) {
+      doc::FramePlace place;
+      if (const doc::Frame* frame = document.FindFrame(id, &place)) now.emplace(id, std::make_pair(frame, place));
+    }
+  } else {
+    document.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
+      if (edited.count(frame.id)) now.emplace(frame.id, std::make_pair(&frame, place));
+    });
+  }
+  // The frames whose findings the edit can change: the touched ones, every
+  // frame of their threads as they were and as they are, and the frames
+  // whose cross references name a touched frame's old or new name.
+  std::unordered_set<uint32> touched;
+  for (uint32 id : edited) kept.fLinks.AddLinked(id, touched);
+  for (uint32 id : edited) {
+    auto frame = now.find(id);
+    kept.fLinks.Set(id, frame != now.end() ? frame->second.first : nullptr);
+  }
+  for (uint32 id : edited) kept.fLinks.AddLinked(id, touched);
+  // The pages and masters those frames were on, and are on now (only the
+  // touched ones move).
   std::set<int32> containers;
   for (uint32 id : touched) {
     auto was = kept.fContainerOf.find(id);
     if (was != kept.fContainerOf.end()) containers.insert(was->second);
   }
-  if (touched.size() <= 16) {
-    for (uint32 id : touched) {
-      doc::FramePlace place;
-      if (document.FindFrame(id, &place)) containers.insert(kept.ContainerOf(place));
-    }
-  } else {
-    document.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-      if (touched.count(frame.id)) containers.insert(kept.ContainerOf(place));
-    });
-  }
+  for (const auto& [id, frame] : now) containers.insert(kept.ContainerOf(frame.second));
   // Their frames in scope, worked out again (the fonts of those not touched
   // kept).
   std::unordered_map<uint32, std::vector<doc::FontRef>> keptFonts;
@@ -317,7 +344,7 @@ void CheckRun::Recheck(const doc::Document& document) {
     if (!rule.fDefinition->fCheck) continue;
     const RuleDepends depends = rule.fDefinition->fDepends;
     if (depends == RuleDepends::kDocumentOnly) continue;  // nothing it looks at changed
-    if (depends == RuleDepends::kEachFrame && keptRule.fByFrame) {
+    if (IsOfEachFrame(depends) && keptRule.fByFrame) {
       RuleFindings found;
       rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &touchedCache), found);
       std::vector<RuleFinding> findings = found.Take();

@@ -57,17 +57,21 @@ LAYORIA_RUN_REGISTRY(TextCompositions, RunRank::kDocuments);
 
 std::shared_ptr<const layout::TextComposer> ComposedText::Of(const RuleCheckContext& context) {
   CheckCache& cache = context.GetCache();
+  // The document does not change during a check: its rules share one layout.
+  if (cache.Composed()) return cache.Composed();
   auto fonts = [&cache](const doc::FontRef& font) { return cache.FontDetailsOf(font); };
   if (TextCompositions* kept = RunContext::Find<TextCompositions>()) {
     Composition& composition = kept->For(context.GetDocument());
     composition.fFonts = fonts;
     composition.fComposer->Compose(context.GetDocument());
     composition.fFonts = nullptr;
+    cache.SetComposed(composition.fComposer);
     return composition.fComposer;
   }
   auto composer = std::make_shared<layout::TextComposer>(
       [fonts](const doc::Document&, const doc::FontRef& font) { return fonts(font); });
   composer->Compose(context.GetDocument());
+  cache.SetComposed(composer);
   return composer;
 }
 

@@ -17,6 +17,7 @@
 #include "host/core/ZmString.h"
 #include "host/preflight/PreflightResultRecord.h"
 #include "layoria/doc/model/Document.h"
+#include "layoria/preflight/FrameLinks.h"
 
 namespace layoria::preflight {
 
@@ -80,6 +81,8 @@ struct KeptFindings {
   // font, how many frames set text in it, by container.
   bool fFontsKnown = false;
   std::map<doc::FontRef, std::vector<int32>> fFontFrames;
+  // Threads and cross references of every frame, as the document is now.
+  FrameLinks fLinks;
 
   KeptFindings(int32 masters, int32 pages)
       : fMasterCount(masters), fPageCount(pages), fFrames(static_cast<std::size_t>(masters + pages)) {}

@@ -43,9 +43,11 @@ class RuleFindings;
 enum class RuleDepends {
   kEverything,    // anything in the document: re-run after every edit
   kEachFrame,     // each finding is of one frame seen by ForEachFrame or
-                  // ForEachDocumentFrame (its
-                  // fFrameID) and depends only on that frame and on what the
+                  // ForEachDocumentFrame (its fFrameID) and depends only on
+                  // that frame, the other frames of its thread and what the
                   // document holds outside its frames; findings in frame order
+  kEachFrameAndTargets,  // as kEachFrame, and also on the text frames named
+                         // as the targets of the frame's cross references
   kDocumentOnly,  // only what the document holds outside its frames (pages,
                   // settings, swatches, inks)
 };

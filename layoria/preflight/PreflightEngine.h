@@ -96,10 +96,10 @@ public:
   uint32 OpenDocument(IDataBase* db, layoria::doc::Document* model, bool isNew = false);
   // The document's contents changed: its process checks it again.
   void DocumentChanged(IDataBase* db);
-  // Only the frames |frameIDs| changed (edited, moved, resized, added or
-  // removed; a frame whose text flows on counts the frames it flows into):
-  // the next check re-checks those frames and keeps what the last one found
-  // for the rest. Pages, masters, layers, swatches and settings as they were;
+  // Only the frames |frameIDs| changed (edited, moved, resized, added,
+  // removed, re-threaded or renamed): the next check re-checks those frames,
+  // the other frames of their threads and the frames whose cross references
+  // name them, and keeps what the last one found for the rest. Pages, masters, layers, swatches and settings as they were;
   // any other change goes through DocumentChanged.
   void FramesChanged(IDataBase* db, const std::vector<uint32>& frameIDs);
   void CloseDocument(IDataBase* db);

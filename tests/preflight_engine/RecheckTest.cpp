@@ -106,6 +106,7 @@ public:
     if (Chance(10)) frame.hyperlink = doc::Hyperlink{Chance(50) ? "ftp://example.com" : "https://example.com"};
     if (Chance(10)) frame.scaleX = 150;
     if (Chance(15)) frame.name = "Item " + std::to_string(frame.id);
+    if (Chance(10)) frame.name = "Harbor";  // what the cross references name
     return frame;
   }
   // Somewhere on the page, now and then on the pasteboard or over the bleed.
@@ -118,7 +119,8 @@ public:
     static const char* const kFamilies[] = {"DejaVu Sans", "MissingSans", "DejaVu Serif", "Fixed"};
     static const char* const kTexts[] = {"The harbor wakes.", "Teh harbour wakez", "Prices, bread; fish."};
     doc::TextContent text;
-    for (int p = 0, paragraphs = 1 + Pick(2); p < paragraphs; ++p) {
+    // Now and then more than the frame holds, to flow on along a thread.
+    for (int p = 0, paragraphs = Chance(25) ? 6 : 1 + Pick(2); p < paragraphs; ++p) {
       doc::Paragraph paragraph;
       for (int r = 0, runs = 1 + Pick(2); r < runs; ++r) {
         doc::TextRun run;
@@ -152,6 +154,20 @@ public:
     graphic.link.opi = Chance(10);
     graphic.scaleX = graphic.scaleY = Chance(30) ? 50 : 100;
     frame.graphic = std::move(graphic);
+  }
+
+  // Lets |frame|'s text continue in a random text frame (itself now and
+  // then: a loop), or ends its thread there.
+  void Thread(doc::Document& document, doc::Frame& frame) {
+    if (!frame.text) return;
+    std::vector<uint32> texts;
+    document.ForEachFrame([&](const doc::Frame& f, const doc::FramePlace&) {
+      if (f.text) texts.push_back(f.id);
+    });
+    if (Chance(25) || texts.empty())
+      frame.text->threadNext.reset();
+    else
+      frame.text->threadNext = texts[static_cast<std::size_t>(Pick(static_cast<int>(texts.size())))];
   }
 
   // The frames of a random page or master, and a random frame of the
@@ -197,6 +213,10 @@ TEST_F(RecheckTest, AfterAnySequenceOfEditsThePublishedTreeIsTheOneAWholeCheckGi
       model.pages.push_back(std::move(page));
     }
     for (int f = 0; f < 3; ++f) model.masters[0].frames.push_back(editor.MakeFrame());
+    // Threads across pages and masters, some meeting or looping.
+    for (doc::Page& page : model.pages)
+      for (doc::Frame& frame : page.frames)
+        if (editor.Chance(40)) editor.Thread(model, frame);
     // Fonts the font-usage rule reports: one with a restricted licence, one
     // bitmap font, so that which frame sets one first and how many do shows.
     Engine().SetFontDetailsSource([](const doc::FontRef& font, const doc::Document&) {
@@ -227,7 +247,7 @@ TEST_F(RecheckTest, AfterAnySequenceOfEditsThePublishedTreeIsTheOneAWholeCheckGi
         std::vector<doc::Frame>* frames = nullptr;
         std::size_t index = 0;
         doc::Frame* frame = editor.AnyFrame(edited, &frames, &index);
-        const int kind = editor.Pick(10);
+        const int kind = editor.Pick(14);
         if (kind == 0 || !frame) {  // added
           std::vector<doc::Frame>& into = editor.Container(edited);
           const auto at = static_cast<std::ptrdiff_t>(editor.Pick(static_cast<int>(into.size()) + 1));
@@ -273,6 +293,17 @@ TEST_F(RecheckTest, AfterAnySequenceOfEditsThePublishedTreeIsTheOneAWholeCheckGi
               wholeDocument = true;
               break;
             }
+            case 10: editor.Thread(edited, *frame); break;  // threaded on, re-threaded or un-threaded
+            case 11:  // renamed: to or from the cross references' target
+              frame->name = frame->name == "Harbor" ? (editor.Chance(50) ? "" : "Item") : "Harbor";
+              break;
+            case 12:  // its text edited, its thread kept
+              if (frame->text) {
+                const auto next = frame->text->threadNext;
+                editor.SetText(*frame);
+                frame->text->threadNext = next;
+              }
+              break;
             default: frame->layer = frame->layer == "Second" ? "Layer 1" : "Second"; break;
           }
         }

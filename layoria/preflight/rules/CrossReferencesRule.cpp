@@ -93,6 +93,6 @@ LAYORIA_REGISTER_NATIVE_RULE({kCrossReferencesRuleBoss, "LYPF_CrossReferences", 
                               "kCrossReferencesRuleDescription", PreflightCategory::kText, true,
                               {{WideString("xrefs_out_of_date"), ScriptData(true)},
                                {WideString("xrefs_unresolved"), ScriptData(true)}},
-                              &Check, RuleDepends::kEachFrame});
+                              &Check, RuleDepends::kEachFrameAndTargets});
 
 }  // namespace layoria::preflight
