@@ -177,8 +177,10 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
         const std::string& language = run.language.empty() ? document.settings.language : run.language;
         const Lexicon* lexicon = lexiconOf(language);
         if (!lexicon) continue;
-        auto [unknown, added] = lexicon->fUnknownInText.try_emplace(run.text);
-        if (added)
+        // Not a structured binding: the word callback below captures it.
+        const auto emplaced = lexicon->fUnknownInText.try_emplace(run.text);
+        const auto unknown = emplaced.first;
+        if (emplaced.second)
           ForEachWord(doc::DecodeUtf8(run.text), [&](const std::u32string& word) {
             bool letters = false, digits = false, lower = false;
             for (char32_t c : word) {
