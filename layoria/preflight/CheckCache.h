@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,10 @@
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/CheckScope.h"
 #include "layoria/preflight/RuleSupport.h"
+
+namespace layoria::layout {
+class TextComposer;
+}
 
 namespace layoria::preflight {
 
@@ -64,8 +69,10 @@ public:
   std::vector<std::vector<doc::FontRef>> TakeFramesFonts() { return std::move(fFramesFonts); }
   // The distinct fonts |frame|'s text is set in, in the order met.
   static std::vector<doc::FontRef> FontsOf(const doc::Frame& frame);
+  // The paints of |frame|, worked out by |make| the first time asked.
   // |index|: the frame's index in Frames(), or -1 when not known.
-  const std::vector<RuleSupport::PaintUse>& PaintsOf(const doc::Frame& frame, std::ptrdiff_t index = -1);
+  const std::vector<RuleSupport::PaintUse>& PaintsOf(const doc::Frame& frame, std::ptrdiff_t index,
+                                                     const std::function<std::vector<RuleSupport::PaintUse>()>& make);
 
   // The link resolved against the document's folder.
   const doc::LinkState& LinkStateOf(const doc::Link& link);
@@ -76,6 +83,9 @@ public:
   // an engine or its source.
   bool IsFontAvailable(const doc::FontRef& font);
   const doc::ResolvedFont& FontDetailsOf(const doc::FontRef& font);
+  // The document's text as composed for this check: null until it is kept.
+  const std::shared_ptr<const layout::TextComposer>& Composed() const { return fComposed; }
+  void KeepComposed(std::shared_ptr<const layout::TextComposer> composer) { fComposed = std::move(composer); }
 
 private:
   // Answers kept per link: links that are equal get the same answer.
@@ -105,6 +115,7 @@ private:
   ByLink<Facts> fImages;
   std::map<doc::FontRef, bool> fAvailable;
   std::map<doc::FontRef, doc::ResolvedFont> fFontDetails;
+  std::shared_ptr<const layout::TextComposer> fComposed;
 };
 
 }  // namespace layoria::preflight

@@ -57,6 +57,13 @@ LAYORIA_RUN_REGISTRY(TextCompositions, RunRank::kDocuments);
 
 std::shared_ptr<const layout::TextComposer> ComposedText::Of(const RuleCheckContext& context) {
   CheckCache& cache = context.GetCache();
+  // The document does not change during a check: composed once, asked often.
+  if (cache.Composed()) return cache.Composed();
+  cache.KeepComposed(Compose(context, cache));
+  return cache.Composed();
+}
+
+std::shared_ptr<const layout::TextComposer> ComposedText::Compose(const RuleCheckContext& context, CheckCache& cache) {
   auto fonts = [&cache](const doc::FontRef& font) { return cache.FontDetailsOf(font); };
   if (TextCompositions* kept = RunContext::Find<TextCompositions>()) {
     Composition& composition = kept->For(context.GetDocument());

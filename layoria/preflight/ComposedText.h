@@ -11,10 +11,16 @@
 
 namespace layoria::preflight {
 
+class CheckCache;
+
 class ComposedText {
 public:
-  // The composer, up to date for the context's document.
+  // The composer, up to date for the context's document; composed once per
+  // check.
   static std::shared_ptr<const layout::TextComposer> Of(const RuleCheckContext& context);
+
+private:
+  static std::shared_ptr<const layout::TextComposer> Compose(const RuleCheckContext& context, CheckCache& cache);
 };
 
 }  // namespace layoria::preflight
