@@ -36,12 +36,13 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
           if (condition && !condition->visible) shown = false;
         }
         if (!shown) continue;
+        const int32 characters = WideString(set.SetPartOf(p, r, run)).CharCount();
         for (const std::string& name : run.conditions) {
           const doc::Condition* condition = document.FindCondition(name);
           if (!condition || condition->indicator == doc::ConditionIndicator::None) continue;
           auto [it, added] = marked.try_emplace(name, 0);
           if (added) order.push_back(condition);
-          it->second += WideString(set.SetPartOf(p, r, run)).CharCount();
+          it->second += characters;
         }
       }
     for (const doc::Condition* condition : order) {
