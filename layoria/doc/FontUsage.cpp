@@ -4,16 +4,16 @@
 
 namespace layoria::doc {
 
-std::vector<FontUse> FontUsage::Collect(const Document& doc) {
+std::vector<FontUse> FontUsage::Collect(const Document& doc, const RunIsSet& isSet) {
   std::map<FontRef, FontUse> uses;
   doc.ForEachFrame([&](const Frame& frame, const FramePlace& place) {
     if (!frame.text) return;
     std::map<FontRef, FontPlace> here;
-    for (const Paragraph& p : frame.text->paragraphs)
-      for (const TextRun& run : p.runs) {
-        FontPlace& at = here[run.font];
+    for (std::size_t p = 0; p < frame.text->paragraphs.size(); ++p)
+      for (std::size_t r = 0; r < frame.text->paragraphs[p].runs.size(); ++r) {
+        FontPlace& at = here[frame.text->paragraphs[p].runs[r].font];
         ++at.runs;
-        if (run.overset) ++at.oversetRuns;
+        if (isSet && !isSet(frame, p, r)) ++at.oversetRuns;
       }
     for (auto& [font, at] : here) {
       at.frameId = frame.id;

@@ -19,6 +19,10 @@ struct ComposedFrame {
   std::vector<doc::Rect> columns;
   std::vector<ComposedLine> lines;  // in reading order
   std::size_t characters = 0;       // characters set in this frame
+  // The paragraphs this frame holds in the document, as story indices
+  // (ComposedLine::paragraph): firstParagraph onwards, paragraphs of them.
+  std::size_t firstParagraph = 0;
+  std::size_t paragraphs = 0;
 };
 
 }  // namespace layoria::layout

@@ -130,9 +130,13 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
     doc::Rect box;
   };
   std::vector<Column> columns;
+  std::size_t held = 0;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     ComposedFrame cf;
     cf.frameId = frames[i]->id;
+    cf.firstParagraph = held;
+    cf.paragraphs = frames[i]->text->paragraphs.size();
+    held += cf.paragraphs;
     LayOutColumns(*frames[i], cf);
     for (std::size_t c = 0; c < cf.columns.size(); ++c) columns.push_back({i, static_cast<int>(c), cf.columns[c]});
     story.frames.push_back(std::move(cf));

@@ -5,11 +5,14 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "host/core/UIDRef.h"
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/FontUsage.h"
+#include "layoria/layout/SetText.h"
+#include "layoria/layout/TextComposer.h"
 #include "layoria/doc/LinkResolver.h"
 #include "layoria/doc/PageList.h"
 #include "layoria/doc/model/ModelNames.h"
@@ -97,7 +100,16 @@ class Gathering {
 
   void GatherTextFonts() {
     const fs::path fontsFolder = fDocument.file.empty() ? fs::path() : fDocument.DocumentFontsFolder();
-    for (const doc::FontUse& use : doc::FontUsage::Collect(fDocument)) {
+    // A font is used on a page where the composer set its text there.
+    layout::TextComposer composer(fFonts);
+    composer.Compose(fDocument);
+    std::uint32_t setFrame = 0;
+    std::optional<layout::SetText> set;
+    auto isSet = [&](const doc::Frame& frame, std::size_t paragraph, std::size_t run) {
+      if (!set || setFrame != frame.id) set.emplace(composer, setFrame = frame.id);
+      return set->IsSet(paragraph, run);
+    };
+    for (const doc::FontUse& use : doc::FontUsage::Collect(fDocument, isSet)) {
       const doc::ResolvedFont resolved = fFonts.Resolve(use.font, fontsFolder);
       PackageFontRecord font;
       font.fRecordedName = WideString(use.font.DisplayName());

@@ -68,16 +68,17 @@ const std::vector<CheckCache::FontUse>& CheckCache::FontUses() {
   return fFontUses;
 }
 
-const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(const doc::Frame& frame, std::ptrdiff_t index) {
+const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(
+    const doc::Frame& frame, std::ptrdiff_t index, const std::function<std::vector<RuleSupport::PaintUse>()>& make) {
   if (index >= 0 && static_cast<std::size_t>(index) < Frames().size() &&
       fFrames[static_cast<std::size_t>(index)].fFrame == &frame) {
     fScopedPaints.resize(fFrames.size());
     auto& paints = fScopedPaints[static_cast<std::size_t>(index)];
-    if (!paints) paints = RuleSupport::PaintsOf(frame);
+    if (!paints) paints = make();
     return *paints;
   }
   auto [it, added] = fPaints.try_emplace(&frame);
-  if (added) it->second = RuleSupport::PaintsOf(frame);
+  if (added) it->second = make();
   return it->second;
 }
 

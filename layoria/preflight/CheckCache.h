@@ -69,8 +69,10 @@ public:
   std::vector<std::vector<doc::FontRef>> TakeFramesFonts() { return std::move(fFramesFonts); }
   // The distinct fonts |frame|'s text is set in, in the order met.
   static std::vector<doc::FontRef> FontsOf(const doc::Frame& frame);
+  // The paints of |frame|, worked out by |make| the first time asked.
   // |index|: the frame's index in Frames(), or -1 when not known.
-  const std::vector<RuleSupport::PaintUse>& PaintsOf(const doc::Frame& frame, std::ptrdiff_t index = -1);
+  const std::vector<RuleSupport::PaintUse>& PaintsOf(const doc::Frame& frame, std::ptrdiff_t index,
+                                                     const std::function<std::vector<RuleSupport::PaintUse>()>& make);
 
   // The link resolved against the document's folder.
   const doc::LinkState& LinkStateOf(const doc::Link& link);
@@ -81,7 +83,6 @@ public:
   // an engine or its source.
   bool IsFontAvailable(const doc::FontRef& font);
   const doc::ResolvedFont& FontDetailsOf(const doc::FontRef& font);
-
   // The document's text as laid out for this check, once a rule has asked.
   const std::shared_ptr<const layout::TextComposer>& Composed() const { return fComposed; }
   void SetComposed(std::shared_ptr<const layout::TextComposer> composed) { fComposed = std::move(composed); }

@@ -11,9 +11,11 @@
 
 namespace layoria::preflight {
 
+
 class ComposedText {
 public:
-  // The composer, up to date for the context's document.
+  // The composer, up to date for the context's document; composed once per
+  // check.
   static std::shared_ptr<const layout::TextComposer> Of(const RuleCheckContext& context);
 };
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "layoria/preflight/CheckCache.h"
+#include "layoria/preflight/ComposedText.h"
 
 namespace layoria::preflight::RuleSupport {
 
-std::vector<PaintUse> PaintsOf(const doc::Frame& frame) {
+std::vector<PaintUse> PaintsOf(const doc::Frame& frame, const layout::SetText& set) {
   std::vector<PaintUse> uses;
   auto add = [&](PaintPart part, const std::string& color, double tint, bool overprint, double weight) {
     if (color == "None") return;
@@ -21,9 +22,10 @@ std::vector<PaintUse> PaintsOf(const doc::Frame& frame) {
   if (frame.stroke)
     add(PaintPart::Stroke, frame.stroke->color, frame.stroke->tint, frame.stroke->overprint, frame.stroke->weight);
   if (frame.text)
-    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
-      for (const doc::TextRun& run : paragraph.runs) {
-        if (run.overset || run.change == doc::TrackedChange::Deleted) continue;
+    for (std::size_t p = 0; p < frame.text->paragraphs.size(); ++p)
+      for (std::size_t r = 0; r < frame.text->paragraphs[p].runs.size(); ++r) {
+        const doc::TextRun& run = frame.text->paragraphs[p].runs[r];
+        if (run.change == doc::TrackedChange::Deleted || !set.IsSet(p, r)) continue;
         add(PaintPart::TextFill, run.fill.color, run.fill.tint, run.fill.overprint, 0);
         if (run.stroke)
           add(PaintPart::TextStroke, run.stroke->color, run.stroke->tint, run.stroke->overprint, run.stroke->weight);
@@ -32,7 +34,11 @@ std::vector<PaintUse> PaintsOf(const doc::Frame& frame) {
 }
 
 const std::vector<PaintUse>& PaintsOf(const RuleCheckContext& context, const doc::Frame& frame) {
-  return context.GetCache().PaintsOf(frame, context.VisitingIndexOf(frame));
+  return context.GetCache().PaintsOf(frame, context.VisitingIndexOf(frame), [&] {
+    if (!frame.text) return PaintsOf(frame, layout::SetText());
+    const auto composer = ComposedText::Of(context);
+    return PaintsOf(frame, layout::SetText(*composer, frame.id));
+  });
 }
 
 const char* PartID(PaintPart part) {

@@ -125,9 +125,17 @@ TEST(DocumentModel, FontsInUseAndWhere) {
   EXPECT_EQ(book.firstPage, 0);
   EXPECT_EQ(uses[0].firstPage, -1);  // only on the master
   EXPECT_TRUE(uses[0].places[0].place.OnMaster());
+  // The file marks the run overset; only what was set counts, so unasked
+  // the run is on its page, and it is not when the composer left it out.
   const FontUse& missing = uses[3];
-  EXPECT_EQ(missing.firstPage, -1);  // only in overset text
-  EXPECT_EQ(missing.places[0].oversetRuns, 1u);
+  EXPECT_EQ(missing.firstPage, 2);
+  EXPECT_EQ(missing.places[0].oversetRuns, 0u);
+  const std::uint32_t frame = missing.places[0].frameId;
+  const FontUse overset = FontUsage::Collect(doc, [&](const Frame& f, std::size_t, std::size_t) {
+    return f.id != frame;
+  })[3];
+  EXPECT_EQ(overset.firstPage, -1);
+  EXPECT_EQ(overset.places[0].oversetRuns, 1u);
 }
 
 TEST(DocumentModel, LinkFormatsFromNames) {

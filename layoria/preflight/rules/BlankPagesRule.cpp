@@ -5,22 +5,30 @@
 // layer that does not print) count unless "ignore_nonprinting".
 #include <algorithm>
 #include <cctype>
+#include <string>
 
+#include "layoria/layout/SetText.h"
+#include "layoria/preflight/ComposedText.h"
 #include "layoria/preflight/NativeRule.h"
 
 namespace layoria::preflight {
 namespace {
 
-bool Paints(const doc::Frame& frame) {
+// Text counts where the composer set something other than spaces in it.
+bool Paints(const doc::Frame& frame, const layout::TextComposer& composed) {
   if (frame.graphic) return true;
   if (frame.fill && frame.fill->color != "None") return true;
   if (frame.stroke && frame.stroke->weight > 0 && frame.stroke->color != "None") return true;
-  if (frame.text)
-    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
-      for (const doc::TextRun& run : paragraph.runs)
-        if (!run.overset && run.fill.color != "None" &&
-            std::any_of(run.text.begin(), run.text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); }))
-          return true;
+  if (!frame.text) return false;
+  const layout::SetText set(composed, frame.id);
+  for (std::size_t p = 0; p < frame.text->paragraphs.size(); ++p)
+    for (std::size_t r = 0; r < frame.text->paragraphs[p].runs.size(); ++r) {
+      const doc::TextRun& run = frame.text->paragraphs[p].runs[r];
+      if (run.fill.color == "None" || !set.IsSet(p, r)) continue;
+      const std::string shown = set.SetPartOf(p, r, run);
+      if (std::any_of(shown.begin(), shown.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); }))
+        return true;
+    }
   return false;
 }
 
@@ -30,9 +38,9 @@ struct Marks {
   int32 fNonPrinting = 0;  // non-printing items left out
 };
 
-void Count(const doc::Document& document, const doc::Frame& frame, int pageIndex, bool fromMaster, bool ignoreMaster,
+void Count(const doc::Document& document, const layout::TextComposer& composed, const doc::Frame& frame, int pageIndex, bool fromMaster, bool ignoreMaster,
            bool ignoreNonPrinting, Marks& marks) {
-  if (!document.IsFrameVisible(frame) || !Paints(frame)) return;
+  if (!document.IsFrameVisible(frame) || !Paints(frame, composed)) return;
   if (!frame.bounds.Intersects(document.BleedBox(pageIndex))) return;
   if (fromMaster && ignoreMaster) {
     ++marks.fMaster;
@@ -49,6 +57,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const bool ignoreMaster = context.GetBoolean("ignore_master", true);
   const bool ignoreNonPrinting = context.GetBoolean("ignore_nonprinting", true);
   const doc::Document& document = context.GetDocument();
+  const auto composed = ComposedText::Of(context);
   for (std::size_t p = 0; p < document.pages.size(); ++p) {
     const int index = static_cast<int>(p);
     if (!context.IsPageInScope(index)) continue;
@@ -60,11 +69,11 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     Marks marks;
     // One item that counts is enough to keep the page.
     for (std::size_t f = 0; f < page.frames.size() && marks.fCounted == 0; ++f)
-      Count(document, page.frames[f], index, false, ignoreMaster, ignoreNonPrinting, marks);
+      Count(document, *composed, page.frames[f], index, false, ignoreMaster, ignoreNonPrinting, marks);
     if (marks.fCounted > 0) continue;
     if (const doc::MasterPage* master = document.MasterOf(page))
       for (std::size_t f = 0; f < master->frames.size() && marks.fCounted == 0; ++f)
-        Count(document, master->frames[f], index, true, ignoreMaster, ignoreNonPrinting, marks);
+        Count(document, *composed, master->frames[f], index, true, ignoreMaster, ignoreNonPrinting, marks);
     if (marks.fCounted > 0) continue;
     RuleFinding finding;
     finding.fItemKey = "page:" + std::to_string(p);

@@ -3,6 +3,8 @@
 // carries such marks. Each frame and condition is one problem.
 #include <map>
 
+#include "layoria/layout/SetText.h"
+#include "layoria/preflight/ComposedText.h"
 #include "layoria/preflight/NativeRule.h"
 
 namespace layoria::preflight {
@@ -16,13 +18,17 @@ const char* IndicatorName(doc::ConditionIndicator indicator) {
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const doc::Document& document = context.GetDocument();
   if (document.settings.conditionIndicators != doc::ConditionIndicatorMode::ShowAndPrint) return;
+  const auto composed = ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
+    // Only text the composer set prints, marks and all.
+    const layout::SetText set(*composed, frame.id);
     std::map<std::string, int32> marked;  // condition -> characters that print with its mark
     std::vector<const doc::Condition*> order;
-    for (const doc::Paragraph& paragraph : frame.text->paragraphs)
-      for (const doc::TextRun& run : paragraph.runs) {
-        if (run.overset || run.conditions.empty()) continue;
+    for (std::size_t p = 0; p < frame.text->paragraphs.size(); ++p)
+      for (std::size_t r = 0; r < frame.text->paragraphs[p].runs.size(); ++r) {
+        const doc::TextRun& run = frame.text->paragraphs[p].runs[r];
+        if (run.conditions.empty() || !set.IsSet(p, r)) continue;
         // Text with a hidden condition is not shown, marks and all.
         bool shown = true;
         for (const std::string& name : run.conditions) {
@@ -30,12 +36,13 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
           if (condition && !condition->visible) shown = false;
         }
         if (!shown) continue;
+        const int32 characters = WideString(set.SetPartOf(p, r, run)).CharCount();
         for (const std::string& name : run.conditions) {
           const doc::Condition* condition = document.FindCondition(name);
           if (!condition || condition->indicator == doc::ConditionIndicator::None) continue;
           auto [it, added] = marked.try_emplace(name, 0);
           if (added) order.push_back(condition);
-          it->second += WideString(run.text).CharCount();
+          it->second += characters;
         }
       }
     for (const doc::Condition* condition : order) {

@@ -1,0 +1,37 @@
+// What of the text one frame holds the composer set in lines: the pieces of
+// each of its runs, wherever in the frame's thread they landed. A run with
+// no piece was not set (it did not fit, was deleted or is hidden).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "layoria/core/LayoriaAPI.h"
+#include "layoria/doc/model/Text.h"
+#include "layoria/layout/TextComposer.h"
+
+namespace layoria::layout {
+
+class LAYORIA_API SetText {
+ public:
+  // |composer| has composed the frame's document; it must outlive this and
+  // not compose again meanwhile. A frame it does not know sets nothing.
+  SetText(const TextComposer& composer, std::uint32_t frameId);
+  // Nothing set (a frame without text).
+  SetText() = default;
+
+  // Whether any of run |run| of the frame's paragraph |paragraph| was set.
+  bool IsSet(std::size_t paragraph, std::size_t run) const;
+  // The UTF-8 text of |source| (that run) that was set, in text order.
+  std::string SetPartOf(std::size_t paragraph, std::size_t run, const doc::TextRun& source) const;
+
+ private:
+  // (paragraph of the frame, run) -> its composed pieces.
+  std::map<std::pair<std::size_t, std::size_t>, std::vector<const ComposedRun*>> fPieces;
+};
+
+}  // namespace layoria::layout
