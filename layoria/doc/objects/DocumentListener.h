@@ -14,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "host/core/ZmTypes.h"
 #include "layoria/core/LayoriaAPI.h"
@@ -34,6 +35,10 @@ public:
   virtual void DocumentOpened(IDataBase* /*db*/, Document* /*model*/, bool /*isNew*/) {}
   // The model changed through a command, its undo or its redo.
   virtual void DocumentChanged(IDataBase* /*db*/) {}
+  // Only the frames |frameIDs| changed (added, removed or changed in any
+  // way); pages, masters, layers, swatches and settings are as they were.
+  // A listener that does not tell frames apart hears it as DocumentChanged.
+  virtual void FramesChanged(IDataBase* db, const std::vector<uint32>& /*frameIDs*/) { DocumentChanged(db); }
   virtual void DocumentSaved(IDataBase* /*db*/) {}
   // About to close: the database and the model still exist.
   virtual void DocumentClosing(IDataBase* /*db*/) {}

@@ -425,7 +425,8 @@ void DocumentWorkspace::NoteModelChanged(IDataBase* db) {
   }
 }
 
-void DocumentWorkspace::AnnounceContentChanged(IDataBase* db, bool pagesChanged, bool pageNamesChanged) {
+void DocumentWorkspace::AnnounceContentChanged(IDataBase* db, bool pagesChanged, bool pageNamesChanged,
+                                               const std::vector<uint32>* frameIDs) {
   Record* record = Find(db);
   if (!record || record->fClosing) return;
   // The view and the selection keep to what the document still has.
@@ -436,7 +437,12 @@ void DocumentWorkspace::AnnounceContentChanged(IDataBase* db, bool pagesChanged,
     // The window shows the page as it is now.
     if (auto* layout = dynamic_cast<LayoutView*>(view)) layout->Changed();
   }
-  DocumentListener::ForEach([&](DocumentListener& listener) { listener.DocumentChanged(db); });
+  DocumentListener::ForEach([&](DocumentListener& listener) {
+    if (frameIDs)
+      listener.FramesChanged(db, *frameIDs);
+    else
+      listener.DocumentChanged(db);
+  });
   if (!Find(db)) return;  // a listener closed it
   BroadcastOnDocument(*record, kDocumentChangedMessage, IID_IDOCUMENT, record->GetIDocument());
   InterfacePtr<IPageList> pages(

@@ -113,9 +113,11 @@ public:
   // change a model outside a command calls both itself): NoteModelChanged
   // while changing (marks the document modified), AnnounceContentChanged
   // once done (listeners, then kDocumentChangedMessage and the page-list
-  // messages on the document's subject).
+  // messages on the document's subject). |frameIDs|: only those frames
+  // changed (listeners hear FramesChanged); null: anything may have.
   void NoteModelChanged(IDataBase* db);
-  void AnnounceContentChanged(IDataBase* db, bool pagesChanged, bool pageNamesChanged);
+  void AnnounceContentChanged(IDataBase* db, bool pagesChanged, bool pageNamesChanged,
+                              const std::vector<uint32>* frameIDs = nullptr);
 
   // Windows, front to back (not counted).
   std::vector<IDocumentPresentation*> GetPresentations() const;

@@ -1,5 +1,9 @@
 #include "layoria/doc/objects/ModifyDocumentCmd.h"
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,6 +30,78 @@ std::vector<std::string> PageNamesOf(const Document& model) {
   std::vector<std::string> names;
   for (int i = 0; i < pages.Count(); ++i) names.push_back(pages.Name(i));
   return names;
+}
+
+// Every frame list of a model: the pages' in page order, then the masters'.
+std::vector<std::vector<Frame>*> FrameListsOf(Document& model) {
+  std::vector<std::vector<Frame>*> lists;
+  lists.reserve(model.pages.size() + model.masters.size());
+  for (Page& page : model.pages) lists.push_back(&page.frames);
+  for (MasterPage& master : model.masters) lists.push_back(&master.frames);
+  return lists;
+}
+
+// Whether the two models are the same outside their frames. The frames are
+// moved out while the rest compares, so that a field added to the model
+// later counts without being named here, and put back before returning.
+bool SameOutsideFrames(Document& a, Document& b) {
+  const std::vector<std::vector<Frame>*> listsA = FrameListsOf(a), listsB = FrameListsOf(b);
+  std::vector<std::vector<Frame>> keptA(listsA.size()), keptB(listsB.size());
+  for (std::size_t i = 0; i < listsA.size(); ++i) keptA[i].swap(*listsA[i]);
+  for (std::size_t i = 0; i < listsB.size(); ++i) keptB[i].swap(*listsB[i]);
+  const bool same = a == b;
+  for (std::size_t i = 0; i < listsA.size(); ++i) keptA[i].swap(*listsA[i]);
+  for (std::size_t i = 0; i < listsB.size(); ++i) keptB[i].swap(*listsB[i]);
+  return same;
+}
+
+// The frames of one page or master that differ between |a| and |b|, by ID:
+// added, removed, changed, and, when the frames both hold are in another
+// order, every frame both hold (their stacking order changed).
+void AddChangedFrames(const std::vector<Frame>& a, const std::vector<Frame>& b, std::vector<uint32>* ids) {
+  const bool sameIDs = a.size() == b.size() &&
+                       std::equal(a.begin(), a.end(), b.begin(), [](const Frame& x, const Frame& y) { return x.id == y.id; });
+  if (sameIDs) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!(a[i] == b[i])) ids->push_back(a[i].id);
+    return;
+  }
+  std::unordered_map<uint32, const Frame*> inA;
+  inA.reserve(a.size());
+  for (const Frame& frame : a) inA.emplace(frame.id, &frame);
+  std::unordered_set<uint32> inB;
+  inB.reserve(b.size());
+  for (const Frame& frame : b) inB.insert(frame.id);
+  std::vector<uint32> commonA, commonB;
+  for (const Frame& frame : a)
+    if (inB.count(frame.id)) commonA.push_back(frame.id);
+    else ids->push_back(frame.id);
+  for (const Frame& frame : b) {
+    auto it = inA.find(frame.id);
+    if (it == inA.end()) {
+      ids->push_back(frame.id);
+      continue;
+    }
+    commonB.push_back(frame.id);
+    if (!(*it->second == frame)) ids->push_back(frame.id);
+  }
+  if (commonA != commonB) ids->insert(ids->end(), commonA.begin(), commonA.end());
+}
+
+// The IDs of the frames an edit from |a| to |b| added, removed or changed
+// (a frame moved to another page or master counts once), sorted; none when
+// the edit changed anything outside frames. The two lists of each page or
+// master compare once, as the models would; only lists that differ are
+// looked at frame by frame.
+std::optional<std::vector<uint32>> ChangedFrames(Document& a, Document& b) {
+  if (!SameOutsideFrames(a, b)) return std::nullopt;
+  const std::vector<std::vector<Frame>*> listsA = FrameListsOf(a), listsB = FrameListsOf(b);
+  std::vector<uint32> ids;
+  for (std::size_t i = 0; i < listsA.size(); ++i)
+    if (!(*listsA[i] == *listsB[i])) AddChangedFrames(*listsA[i], *listsB[i], &ids);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  return ids;
 }
 
 // What the command never changes: the engine's preflight block, and the
@@ -104,7 +180,9 @@ ErrorCode ModifyDocumentCmd::Do() {
     fError = e.what();
     return kFormatError;
   }
-  if (*changed == *model) {
+  // The same frames whichever way the edit goes: undo and redo tell the same.
+  fFrames = ChangedFrames(*model, *changed);
+  if (fFrames && fFrames->empty()) {
     // Nothing to undo, nothing to tell.
     SetUndoability(Undoability::kNotUndoable);
     return kSuccess;
@@ -136,7 +214,7 @@ ErrorCode ModifyDocumentCmd::Redo() { return Undo(); }
 void ModifyDocumentCmd::DoNotify() {
   if (!fChanged) return;
   if (IDataBase* db = AliveDocument())
-    DocumentWorkspace::Current()->AnnounceContentChanged(db, fPagesChanged, fPageNamesChanged);
+    DocumentWorkspace::Current()->AnnounceContentChanged(db, fPagesChanged, fPageNamesChanged, fFrames ? &*fFrames : nullptr);
 }
 
 }  // namespace layoria::doc

@@ -3,8 +3,10 @@
 // when the function succeeds and changed something, puts the copy in place
 // as one undo step of the document. Undo and redo swap the states back and
 // forth; each of the three marks the document modified and announces the
-// change (DocumentListener::DocumentChanged, then kDocumentChangedMessage
-// and the page-list messages on the document's subject).
+// change (DocumentListener::FramesChanged with the frames the edit added,
+// removed or changed when it changed nothing else, DocumentChanged
+// otherwise; then kDocumentChangedMessage and the page-list messages on the
+// document's subject).
 //
 //   ModifyDocumentCmd::Process(db, ZmString("kMoveFrameCmd"), [](Document& doc, std::string*) {
 //     doc.pages[0].frames[0].bounds.left += 10;
@@ -18,7 +20,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "host/core/Command.h"
 #include "host/core/ZmString.h"
@@ -60,6 +64,8 @@ private:
   Change fChange;
   std::unique_ptr<Document> fOther;  // the state the model does not hold now
   bool fChanged = false;
+  // The frames the edit touched, by ID; none when it changed more than frames.
+  std::optional<std::vector<uint32>> fFrames;
   bool fPagesChanged = false;
   bool fPageNamesChanged = false;
   std::string fError;
