@@ -68,6 +68,11 @@ protected:
     builder.Graphic(6, "Links/gone.png");
     builder.Document().layers.push_back(doc::Layer{"Second", true, true, false});
     builder.Layer("Second");
+    doc::Frame masterFrame = builder.LastFrame();
+    masterFrame.id = 40;
+    masterFrame.layer = "Layer 1";
+    builder.Document().masters.push_back(doc::MasterPage{"A-Master", {masterFrame}});
+    for (doc::Page& page : builder.Document().pages) page.master = "A-Master";
     IDocument* document = testsupport::OpenDocument(builder.Save(fFolder.Path()));
     ASSERT_TRUE(document);
     fDB = ::GetDataBase(document);
@@ -151,6 +156,7 @@ TEST_F(HostEditsTest, EachEditTellsTheEngineWhatItTouchedAndTheTreeIsAWholeCheck
        false, "frames 4"},
       {"restack a page's frames", [](Model& m) { std::swap(m.pages[1].frames.front(), m.pages[1].frames.back()); },
        false, "frames 4 5 6 20"},
+      {"move a master's frame", [](Model& m) { FrameOf(m, 40).bounds.top += 5; }, false, "frames 40"},
       {"two frames in one edit",
        [](Model& m) {
          FrameOf(m, 1).hidden = true;
