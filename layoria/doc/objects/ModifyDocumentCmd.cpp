@@ -59,8 +59,8 @@ bool SameOutsideFrames(Document& a, Document& b) {
 // added, removed, changed, and, when the frames both hold are in another
 // order, every frame both hold (their stacking order changed).
 void AddChangedFrames(const std::vector<Frame>& a, const std::vector<Frame>& b, std::vector<uint32>* ids) {
-  const bool sameIDs = a.size() == b.size() &&
-                       std::equal(a.begin(), a.end(), b.begin(), [](const Frame& x, const Frame& y) { return x.id == y.id; });
+  const bool sameIDs = a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                          [](const Frame& x, const Frame& y) { return x.id == y.id; });
   if (sameIDs) {
     for (std::size_t i = 0; i < a.size(); ++i)
       if (!(a[i] == b[i])) ids->push_back(a[i].id);
@@ -74,8 +74,10 @@ void AddChangedFrames(const std::vector<Frame>& a, const std::vector<Frame>& b, 
   for (const Frame& frame : b) inB.insert(frame.id);
   std::vector<uint32> commonA, commonB;
   for (const Frame& frame : a)
-    if (inB.count(frame.id)) commonA.push_back(frame.id);
-    else ids->push_back(frame.id);
+    if (inB.count(frame.id))
+      commonA.push_back(frame.id);
+    else
+      ids->push_back(frame.id);
   for (const Frame& frame : b) {
     auto it = inA.find(frame.id);
     if (it == inA.end()) {
@@ -214,7 +216,8 @@ ErrorCode ModifyDocumentCmd::Redo() { return Undo(); }
 void ModifyDocumentCmd::DoNotify() {
   if (!fChanged) return;
   if (IDataBase* db = AliveDocument())
-    DocumentWorkspace::Current()->AnnounceContentChanged(db, fPagesChanged, fPageNamesChanged, fFrames ? &*fFrames : nullptr);
+    DocumentWorkspace::Current()->AnnounceContentChanged(db, fPagesChanged, fPageNamesChanged,
+                                                         fFrames ? &*fFrames : nullptr);
 }
 
 }  // namespace layoria::doc
