@@ -172,8 +172,10 @@ struct TextComposer::Impl {
   std::unordered_map<std::uint32_t, CachedStory> stories;  // by first frame
   std::vector<std::uint32_t> order;                         // first frames, document order
   std::unordered_map<std::uint32_t, std::uint32_t> storyOf;  // frame -> first frame
-  // The text frames as last composed: where each is, which frame it names
-  // next, and who names a frame next (the frame need not exist).
+  // The document as last composed: where each frame is (of any kind, so
+  // that removing one tells which page's frames moved up), which frame each
+  // text frame names next, and which text frames name a frame next (the
+  // frame need not exist).
   std::unordered_map<std::uint32_t, doc::FramePlace> placeOf;
   std::unordered_map<std::uint32_t, std::uint32_t> nextOf;
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> previousOf;
@@ -405,13 +407,11 @@ void TextComposer::Compose(const doc::Document& document) {
   std::unordered_map<std::uint32_t, std::size_t> indexOf;  // frame ID -> index in textFrames
   indexOf.reserve(impl.storyOf.size() + 16);
   impl.placeOf.clear();
-  impl.placeOf.reserve(impl.storyOf.size() + 16);
+  impl.placeOf.reserve(impl.storyOf.size() * 2 + 16);
   document.ForEachFrame([&](const doc::Frame& f, const doc::FramePlace& place) {
+    impl.placeOf.emplace(f.id, place);
     if (!IsTextFrame(f)) return;
-    if (indexOf.emplace(f.id, textFrames.size()).second) {
-      textFrames.push_back(&f);
-      impl.placeOf.emplace(f.id, place);
-    }
+    if (indexOf.emplace(f.id, textFrames.size()).second) textFrames.push_back(&f);
   });
   impl.nextOf.clear();
   impl.previousOf.clear();
@@ -475,7 +475,6 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
     if (!frames) continue;
     for (std::size_t i = 0; i < frames->size(); ++i) {
       const doc::Frame& f = (*frames)[i];
-      if (!IsTextFrame(f)) continue;
       doc::FramePlace place = base;
       place.frameIndex = static_cast<int>(i);
       if (!placed.insert(f.id).second) continue;
@@ -488,7 +487,8 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   auto frameAt = [&](std::uint32_t id) -> const doc::Frame* {
     auto it = impl.placeOf.find(id);
     if (it == impl.placeOf.end() || !holds(it->second, id)) return nullptr;
-    return &(*FramesOf(document, it->second))[static_cast<std::size_t>(it->second.frameIndex)];
+    const doc::Frame& f = (*FramesOf(document, it->second))[static_cast<std::size_t>(it->second.frameIndex)];
+    return IsTextFrame(f) ? &f : nullptr;
   };
 
   // Every frame threaded to a touched one, as the threads were and as they
@@ -497,7 +497,7 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   std::unordered_set<std::uint32_t> reached;
   std::vector<std::uint32_t> pending;
   auto reach = [&](std::uint32_t id) {
-    if (!impl.placeOf.count(id) && !impl.storyOf.count(id)) return;  // not a text frame, then or now
+    if (!frameAt(id) && !impl.storyOf.count(id)) return;  // not a text frame, then or now
     if (reached.insert(id).second) pending.push_back(id);
   };
   for (std::uint32_t id : seeds) reach(id);
@@ -526,7 +526,8 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   for (std::uint32_t id : reached) {
     impl.Unlink(id);
     if (const doc::Frame* f = frameAt(id)) sorted.emplace_back(PositionOf(impl.placeOf.at(id)), f);
-    else impl.placeOf.erase(id);
+    else if (auto it = impl.placeOf.find(id); it != impl.placeOf.end() && !holds(it->second, id))
+      impl.placeOf.erase(it);
   }
   std::sort(sorted.begin(), sorted.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -449,6 +450,71 @@ TEST(TextComposerUpdate, EqualsAWholeCompose) {
     TextComposer whole(Fonts());
     whole.Compose(d);
     EXPECT_EQ(Describe(updated, 20), Describe(whole, 20));
+  }
+}
+
+// Random edits of a small document with many threads: after each, Update
+// told the touched frames gives what a whole compose gives.
+TEST(TextComposerUpdate, EqualsAWholeComposeAfterRandomEdits) {
+  constexpr std::uint32_t kIds = 16;
+  auto frame = [](std::uint32_t id) {
+    return TextFrame(id, {0, 40.0 * id, 8 * Mono().advance, 40.0 * id + Mono().Line() + 1},
+                     {Para("frame " + std::to_string(id) + " text that runs on")});
+  };
+  doc::Document d = doc::Document::NewDefault();
+  while (d.pages.size() < 3) d.pages.push_back(d.pages[0]);
+  for (auto& page : d.pages) page.frames.clear();
+  for (std::uint32_t id = 1; id <= 10; ++id) d.pages[id % 3].frames.push_back(frame(id));
+  std::mt19937 random(21);
+  auto pick = [&](std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(random); };
+  TextComposer updated(Fonts());
+  updated.Compose(d);
+  for (int step = 0; step < 300; ++step) {
+    const std::uint32_t id = 1 + pick(kIds);
+    doc::FramePlace place;
+    doc::Frame* f = d.FindFrame(id, &place);
+    std::string what;
+    if (!f) {
+      what = "add";
+      auto& frames = d.pages[pick(3)].frames;
+      frames.insert(frames.begin() + pick(static_cast<std::uint32_t>(frames.size()) + 1), frame(id));
+    } else {
+      auto& frames = d.pages[static_cast<std::size_t>(place.pageIndex)].frames;
+      switch (pick(6)) {
+        case 0:
+          what = "delete";
+          frames.erase(frames.begin() + place.frameIndex);
+          break;
+        case 1: {
+          what = "move";
+          doc::Frame moved = *f;
+          frames.erase(frames.begin() + place.frameIndex);
+          auto& to = d.pages[pick(3)].frames;
+          to.insert(to.begin() + pick(static_cast<std::uint32_t>(to.size()) + 1), std::move(moved));
+          break;
+        }
+        case 2:
+          what = "unthread";
+          f->text->threadNext.reset();
+          break;
+        case 3:
+          what = "toggle kind";
+          f->kind = f->kind == doc::FrameKind::Text ? doc::FrameKind::Shape : doc::FrameKind::Text;
+          break;
+        case 4:
+          what = "edit text";
+          f->text->paragraphs[0].runs[0].text += " more";
+          break;
+        default:
+          what = "thread";
+          f->text->threadNext = 1 + pick(kIds);
+      }
+    }
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + what + " " + std::to_string(id));
+    updated.Update(d, {id});
+    TextComposer whole(Fonts());
+    whole.Compose(d);
+    ASSERT_EQ(Describe(updated, kIds), Describe(whole, kIds));
   }
 }
 
