@@ -15,6 +15,8 @@
 //   ComposeAll        every story of the document laid out by a new composer
 //   RecomposeAfterEdit one character of one story edited, then the same
 //                     composer brought up to date (it lays out that story only)
+//   UpdateAfterEdit   the same edit, then only the edited frame's stories
+//                     brought up to date
 //
 //   PreflightBench --compose-ratio   times both compositions once and prints
 //                     them with their ratio and the stories each laid out
@@ -369,6 +371,23 @@ void RecomposeAfterEdit(benchmark::State& state) {
       static_cast<double>(composer.ComposeCount() - before) / static_cast<double>(std::max(edit, 1));
 }
 
+void UpdateAfterEdit(benchmark::State& state) {
+  doc::Document document = ComposeDocument();
+  layoria::layout::TextComposer composer(ComposeFonts());
+  composer.Compose(document);
+  const std::size_t before = composer.ComposeCount();
+  const std::vector<std::uint32_t> touched{document.pages[500].frames[0].id};
+  int edit = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    EditOneCharacter(document, ++edit);
+    state.ResumeTiming();
+    composer.Update(document, touched);
+  }
+  state.counters["storiesPerEdit"] =
+      static_cast<double>(composer.ComposeCount() - before) / static_cast<double>(std::max(edit, 1));
+}
+
 // Both compositions timed once; the ratio says what the per-story cache saves.
 int ComposeRatio() {
   using Clock = std::chrono::steady_clock;
@@ -404,6 +423,7 @@ BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ParseAndWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(ComposeAll)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(RecomposeAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(UpdateAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

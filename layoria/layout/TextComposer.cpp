@@ -72,6 +72,98 @@ void LayOutColumns(const doc::Frame& frame, ComposedFrame& out) {
   }
 }
 
+
+bool IsTextFrame(const doc::Frame& f) { return f.text && f.kind == doc::FrameKind::Text; }
+
+std::set<std::string> HiddenConditions(const doc::Document& document) {
+  std::set<std::string> hidden;
+  for (const doc::Condition& c : document.conditions)
+    if (!c.visible) hidden.insert(c.name);
+  return hidden;
+}
+
+// A page or master: (page index, -1) or (-1, master index).
+using Container = std::pair<int, int>;
+Container ContainerOf(const doc::FramePlace& place) { return {place.pageIndex, place.OnMaster() ? place.masterIndex : -1}; }
+
+// A frame's place in the document's order: masters first.
+using Position = std::tuple<int, int, int>;
+Position PositionOf(const doc::FramePlace& place) {
+  return place.OnMaster() ? Position{0, place.masterIndex, place.frameIndex} : Position{1, place.pageIndex, place.frameIndex};
+}
+
+const std::vector<doc::Frame>* FramesOf(const doc::Document& document, const doc::FramePlace& place) {
+  if (place.OnMaster()) {
+    if (place.masterIndex < 0 || static_cast<std::size_t>(place.masterIndex) >= document.masters.size()) return nullptr;
+    return &document.masters[static_cast<std::size_t>(place.masterIndex)].frames;
+  }
+  if (static_cast<std::size_t>(place.pageIndex) >= document.pages.size()) return nullptr;
+  return &document.pages[static_cast<std::size_t>(place.pageIndex)].frames;
+}
+
+// The threads of some text frames, given in document order, and who threads
+// into whom among them.
+struct Threads {
+  struct Span {
+    std::size_t start = 0;  // into members
+    std::size_t count = 0;
+    bool loop = false;
+    std::size_t first = 0;  // the index of its first frame
+  };
+  std::vector<const doc::Frame*> members;
+  std::vector<Span> spans;  // in the order of their first frames
+};
+
+// Threads start at frames nothing threads into; frames left over after
+// that are in loops, which start at their first frame in document order.
+// A thread ends where it meets a frame that is already in a story.
+Threads MakeThreads(const std::vector<const doc::Frame*>& textFrames,
+                    const std::unordered_map<std::uint32_t, std::size_t>& indexOf) {
+  const std::size_t n = textFrames.size();
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> next(n, kNone);
+  std::vector<bool> hasPrevious(n, false);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& target = textFrames[i]->text->threadNext;
+    if (!target) continue;
+    auto it = indexOf.find(*target);
+    if (it == indexOf.end()) continue;
+    next[i] = it->second;
+    if (it->second != i) hasPrevious[it->second] = true;
+  }
+  Threads out;
+  std::vector<std::size_t> storyIndex(n, kNone);  // frame -> its thread
+  out.members.reserve(n);
+  auto walk = [&](std::size_t head) {
+    Threads::Span t{out.members.size(), 0, false, head};
+    const std::size_t self = out.spans.size();
+    for (std::size_t f = head; f != kNone;) {
+      out.members.push_back(textFrames[f]);
+      ++t.count;
+      storyIndex[f] = self;
+      const std::size_t following = next[f];
+      if (following != kNone && storyIndex[following] != kNone) {
+        t.loop = storyIndex[following] == self;
+        break;
+      }
+      f = following;
+    }
+    out.spans.push_back(t);
+  };
+  for (std::size_t i = 0; i < n; ++i)
+    if (!hasPrevious[i]) walk(i);
+  bool loops = false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (storyIndex[i] == kNone) {
+      walk(i);
+      loops = true;
+    }
+  if (loops)  // loops were walked last: put every story at its first frame's place
+    std::stable_sort(out.spans.begin(), out.spans.end(),
+                     [](const Threads::Span& a, const Threads::Span& b) { return a.first < b.first; });
+  return out;
+}
+
 }  // namespace
 
 struct TextComposer::Impl {
@@ -80,6 +172,14 @@ struct TextComposer::Impl {
   std::unordered_map<std::uint32_t, CachedStory> stories;  // by first frame
   std::vector<std::uint32_t> order;                         // first frames, document order
   std::unordered_map<std::uint32_t, std::uint32_t> storyOf;  // frame -> first frame
+  // The document as last composed: where each frame is (of any kind, so
+  // that removing one tells which page's frames moved up), which frame each
+  // text frame names next, and which text frames name a frame next (the
+  // frame need not exist).
+  std::unordered_map<std::uint32_t, doc::FramePlace> placeOf;
+  std::unordered_map<std::uint32_t, std::uint32_t> nextOf;
+  std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> previousOf;
+  bool current = false;  // composed, and not forgotten since
   std::set<std::string> hiddenConditions;
   std::size_t composed = 0;
   std::uint64_t pass = 0;
@@ -108,7 +208,65 @@ struct TextComposer::Impl {
   }
 
   void ComposeStory(const StoryInput& input, const std::vector<const doc::Frame*>& frames, ComposedStory& story);
+
+  void Link(const doc::Frame& f) {
+    if (!f.text->threadNext) return;
+    nextOf[f.id] = *f.text->threadNext;
+    previousOf[*f.text->threadNext].push_back(f.id);
+  }
+  void Unlink(std::uint32_t id) {
+    auto next = nextOf.find(id);
+    if (next == nextOf.end()) return;
+    auto previous = previousOf.find(next->second);
+    if (previous != previousOf.end()) {
+      std::erase(previous->second, id);
+      if (previous->second.empty()) previousOf.erase(previous);
+    }
+    nextOf.erase(next);
+  }
+
+  // The faces of the fonts one compose meets, each resolved once.
+  struct FaceCache {
+    Impl& impl;
+    const doc::Document& document;
+    std::map<doc::FontRef, RunFace> resolved;
+    const RunFace& Of(const doc::FontRef& font) {
+      auto it = resolved.find(font);
+      if (it == resolved.end()) it = resolved.emplace(font, impl.FaceFor(impl.resolver(document, font))).first;
+      return it->second;
+    }
+  };
+
+  // The story of one thread, taken from the cache when nothing it was
+  // composed from changed and composed again otherwise; returns its first
+  // frame.
+  std::uint32_t Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces, std::uint64_t now);
 };
+
+std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces,
+                                        std::uint64_t now) {
+  const std::vector<const doc::Frame*> thread(threads.members.begin() + static_cast<std::ptrdiff_t>(span.start),
+                                              threads.members.begin() + static_cast<std::ptrdiff_t>(span.start + span.count));
+  const std::uint32_t head = thread.front()->id;
+  for (const doc::Frame* f : thread) storyOf.emplace(f->id, head);
+  auto faceOf = [&faces](const doc::FontRef& font) -> const RunFace& { return faces.Of(font); };
+  CachedStory& cached = stories[head];
+  cached.pass = now;
+  if (cached.story && Unchanged(cached.input, thread, span.loop, faceOf)) return head;
+  StoryInput input;
+  input.threadLoop = span.loop;
+  for (const doc::Frame* f : thread) {
+    input.frames.push_back({f->id, f->bounds, *f->text});
+    for (const doc::Paragraph& p : f->text->paragraphs)
+      for (const doc::TextRun& r : p.runs)
+        if (!input.fonts.count(r.font)) input.fonts.emplace(r.font, faceOf(r.font));
+  }
+  cached.input = std::move(input);
+  cached.story = std::make_unique<ComposedStory>();
+  ComposeStory(cached.input, thread, *cached.story);
+  return head;
+}
+
 
 void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector<const doc::Frame*>& frames,
                                       ComposedStory& story) {
@@ -238,115 +396,163 @@ TextComposer::~TextComposer() = default;
 
 void TextComposer::Compose(const doc::Document& document) {
   Impl& impl = *fImpl;
-  std::set<std::string> hidden;
-  for (const doc::Condition& c : document.conditions)
-    if (!c.visible) hidden.insert(c.name);
+  std::set<std::string> hidden = HiddenConditions(document);
   if (hidden != impl.hiddenConditions) {
     impl.stories.clear();
     impl.hiddenConditions = std::move(hidden);
   }
 
-  // The text frames, in document order, and who threads into whom.
+  // The text frames, in document order.
   std::vector<const doc::Frame*> textFrames;
   std::unordered_map<std::uint32_t, std::size_t> indexOf;  // frame ID -> index in textFrames
   indexOf.reserve(impl.storyOf.size() + 16);
-  document.ForEachFrame([&](const doc::Frame& f, const doc::FramePlace&) {
-    if (!f.text || f.kind != doc::FrameKind::Text) return;
+  impl.placeOf.clear();
+  impl.placeOf.reserve(impl.storyOf.size() * 2 + 16);
+  document.ForEachFrame([&](const doc::Frame& f, const doc::FramePlace& place) {
+    impl.placeOf.emplace(f.id, place);
+    if (!IsTextFrame(f)) return;
     if (indexOf.emplace(f.id, textFrames.size()).second) textFrames.push_back(&f);
   });
-  const std::size_t n = textFrames.size();
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::vector<std::size_t> next(n, kNone);
-  std::vector<bool> hasPrevious(n, false);
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto& target = textFrames[i]->text->threadNext;
-    if (!target) continue;
-    auto it = indexOf.find(*target);
-    if (it == indexOf.end()) continue;
-    next[i] = it->second;
-    if (it->second != i) hasPrevious[it->second] = true;
-  }
+  impl.nextOf.clear();
+  impl.previousOf.clear();
+  for (const doc::Frame* f : textFrames) impl.Link(*f);
+  const Threads threads = MakeThreads(textFrames, indexOf);
 
-  // Threads start at frames nothing threads into; frames left over after
-  // that are in loops, which start at their first frame in document order.
-  // A thread ends where it meets a frame that is already in a story.
-  struct Thread {
-    std::size_t start = 0;  // into members
-    std::size_t count = 0;
-    bool loop = false;
-  };
-  std::vector<std::size_t> storyIndex(n, kNone);  // frame -> its thread
-  std::vector<const doc::Frame*> members;
-  members.reserve(n);
-  std::vector<Thread> threads;
-  auto walk = [&](std::size_t head) {
-    Thread t{members.size(), 0, false};
-    const std::size_t self = threads.size();
-    for (std::size_t f = head; f != kNone;) {
-      members.push_back(textFrames[f]);
-      ++t.count;
-      storyIndex[f] = self;
-      const std::size_t following = next[f];
-      if (following != kNone && storyIndex[following] != kNone) {
-        t.loop = storyIndex[following] == self;
-        break;
-      }
-      f = following;
-    }
-    threads.push_back(t);
-  };
-  for (std::size_t i = 0; i < n; ++i)
-    if (!hasPrevious[i]) walk(i);
-  bool loops = false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (storyIndex[i] == kNone) {
-      walk(i);
-      loops = true;
-    }
-  std::vector<std::size_t> order(threads.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  if (loops)  // loops were walked last: put every story at its first frame's place
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      return indexOf[members[threads[a].start]->id] < indexOf[members[threads[b].start]->id];
-    });
-
-  std::map<doc::FontRef, RunFace> resolved;
-  auto faceOf = [&](const doc::FontRef& font) -> const RunFace& {
-    auto it = resolved.find(font);
-    if (it == resolved.end()) it = resolved.emplace(font, impl.FaceFor(impl.resolver(document, font))).first;
-    return it->second;
-  };
+  Impl::FaceCache faces{impl, document, {}};
   // Stories are updated in place; those whose first frame is gone are
   // dropped at the end.
   const std::uint64_t pass = ++impl.pass;
   impl.order.clear();
   impl.storyOf.clear();
-  impl.storyOf.reserve(n);
-  std::vector<const doc::Frame*> thread;
-  for (std::size_t t : order) {
-    const Thread& span = threads[t];
-    thread.assign(members.begin() + static_cast<std::ptrdiff_t>(span.start),
-                  members.begin() + static_cast<std::ptrdiff_t>(span.start + span.count));
-    const std::uint32_t head = thread.front()->id;
-    impl.order.push_back(head);
-    for (const doc::Frame* f : thread) impl.storyOf.emplace(f->id, head);
-    CachedStory& cached = impl.stories[head];
-    cached.pass = pass;
-    if (cached.story && Unchanged(cached.input, thread, span.loop, faceOf)) continue;
-    StoryInput input;
-    input.threadLoop = span.loop;
-    for (const doc::Frame* f : thread) {
-      input.frames.push_back({f->id, f->bounds, *f->text});
-      for (const doc::Paragraph& p : f->text->paragraphs)
-        for (const doc::TextRun& r : p.runs)
-          if (!input.fonts.count(r.font)) input.fonts.emplace(r.font, faceOf(r.font));
-    }
-    cached.input = std::move(input);
-    cached.story = std::make_unique<ComposedStory>();
-    impl.ComposeStory(cached.input, thread, *cached.story);
-  }
+  impl.storyOf.reserve(textFrames.size());
+  for (const Threads::Span& span : threads.spans) impl.order.push_back(impl.Bring(threads, span, faces, pass));
   if (impl.stories.size() != impl.order.size())
     std::erase_if(impl.stories, [pass](const auto& entry) { return entry.second.pass != pass; });
+  impl.current = true;
+}
+
+void TextComposer::Update(const doc::Document& document, const std::vector<std::uint32_t>& frameIds) {
+  Impl& impl = *fImpl;
+  if (!impl.current || HiddenConditions(document) != impl.hiddenConditions) {
+    Compose(document);
+    return;
+  }
+  const std::unordered_set<std::uint32_t> seeds(frameIds.begin(), frameIds.end());
+
+  // Where the touched frames are now: first looked for where they were,
+  // then (added or moved to another page) in the whole document.
+  std::set<Container> containers;
+  std::unordered_set<std::uint32_t> unplaced;
+  for (std::uint32_t id : seeds) {
+    auto was = impl.placeOf.find(id);
+    if (was != impl.placeOf.end()) {
+      containers.insert(ContainerOf(was->second));
+      const std::vector<doc::Frame>* frames = FramesOf(document, was->second);
+      bool found = false;
+      if (frames)
+        for (std::size_t i = 0; i < frames->size() && !found; ++i) found = (*frames)[i].id == id;
+      impl.placeOf.erase(was);
+      if (found) continue;
+    }
+    unplaced.insert(id);
+  }
+  if (!unplaced.empty())
+    document.ForEachFrame([&](const doc::Frame& f, const doc::FramePlace& place) {
+      if (unplaced.count(f.id)) containers.insert(ContainerOf(place));
+    });
+  auto holds = [&](const doc::FramePlace& place, std::uint32_t id) {
+    const std::vector<doc::Frame>* frames = FramesOf(document, place);
+    const auto index = static_cast<std::size_t>(place.frameIndex);
+    return frames && index < frames->size() && (*frames)[index].id == id;
+  };
+  // Frames added or removed move the others of their page: the places of
+  // those pages' text frames worked out again. A frame ID met twice is the
+  // first one met in document order.
+  std::unordered_set<std::uint32_t> placed;
+  for (const Container& c : containers) {
+    const doc::FramePlace base = c.first < 0 ? doc::FramePlace{-1, c.second, 0} : doc::FramePlace{c.first, -1, 0};
+    const std::vector<doc::Frame>* frames = FramesOf(document, base);
+    if (!frames) continue;
+    for (std::size_t i = 0; i < frames->size(); ++i) {
+      const doc::Frame& f = (*frames)[i];
+      doc::FramePlace place = base;
+      place.frameIndex = static_cast<int>(i);
+      if (!placed.insert(f.id).second) continue;
+      auto [it, added] = impl.placeOf.try_emplace(f.id, place);
+      if (!added && (containers.count(ContainerOf(it->second)) || !holds(it->second, f.id) ||
+                     PositionOf(place) < PositionOf(it->second)))
+        it->second = place;
+    }
+  }
+  auto frameAt = [&](std::uint32_t id) -> const doc::Frame* {
+    auto it = impl.placeOf.find(id);
+    if (it == impl.placeOf.end() || !holds(it->second, id)) return nullptr;
+    const doc::Frame& f = (*FramesOf(document, it->second))[static_cast<std::size_t>(it->second.frameIndex)];
+    return IsTextFrame(f) ? &f : nullptr;
+  };
+
+  // Every frame threaded to a touched one, as the threads were and as they
+  // are: a frame outside that set neither leads into it nor is led into
+  // from it, so its story stays as it is.
+  std::unordered_set<std::uint32_t> reached;
+  std::vector<std::uint32_t> pending;
+  auto reach = [&](std::uint32_t id) {
+    if (!frameAt(id) && !impl.storyOf.count(id)) return;  // not a text frame, then or now
+    if (reached.insert(id).second) pending.push_back(id);
+  };
+  for (std::uint32_t id : seeds) reach(id);
+  while (!pending.empty()) {
+    const std::uint32_t id = pending.back();
+    pending.pop_back();
+    if (auto next = impl.nextOf.find(id); next != impl.nextOf.end()) reach(next->second);
+    if (auto previous = impl.previousOf.find(id); previous != impl.previousOf.end())
+      for (std::uint32_t p : previous->second) reach(p);
+    if (const doc::Frame* f = frameAt(id); f && f->text->threadNext) reach(*f->text->threadNext);
+  }
+
+  // Their stories as they were, taken out.
+  std::unordered_set<std::uint32_t> oldHeads;
+  for (std::uint32_t id : reached) {
+    auto story = impl.storyOf.find(id);
+    if (story == impl.storyOf.end()) continue;
+    oldHeads.insert(story->second);
+    impl.storyOf.erase(story);
+  }
+  std::erase_if(impl.order, [&](std::uint32_t head) { return oldHeads.count(head) > 0; });
+
+  // Their text frames now, in document order, threaded as a whole compose
+  // would thread them.
+  std::vector<std::pair<Position, const doc::Frame*>> sorted;
+  for (std::uint32_t id : reached) {
+    impl.Unlink(id);
+    if (const doc::Frame* f = frameAt(id)) sorted.emplace_back(PositionOf(impl.placeOf.at(id)), f);
+    else if (auto it = impl.placeOf.find(id); it != impl.placeOf.end() && !holds(it->second, id))
+      impl.placeOf.erase(it);
+  }
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<const doc::Frame*> textFrames;
+  std::unordered_map<std::uint32_t, std::size_t> indexOf;
+  for (const auto& [position, f] : sorted) {
+    indexOf.emplace(f->id, textFrames.size());
+    textFrames.push_back(f);
+    impl.Link(*f);
+  }
+  const Threads threads = MakeThreads(textFrames, indexOf);
+
+  Impl::FaceCache faces{impl, document, {}};
+  const std::uint64_t pass = ++impl.pass;
+  auto positionOf = [&](std::uint32_t head) {
+    auto it = impl.placeOf.find(head);
+    return it == impl.placeOf.end() ? Position{2, 0, 0} : PositionOf(it->second);
+  };
+  auto before = [&](std::uint32_t a, std::uint32_t b) { return positionOf(a) < positionOf(b); };
+  for (const Threads::Span& span : threads.spans) {
+    const std::uint32_t head = impl.Bring(threads, span, faces, pass);
+    oldHeads.erase(head);
+    impl.order.insert(std::lower_bound(impl.order.begin(), impl.order.end(), head, before), head);
+  }
+  for (std::uint32_t head : oldHeads) impl.stories.erase(head);
 }
 
 std::vector<const ComposedStory*> TextComposer::Stories() const {
@@ -371,6 +577,7 @@ const ComposedFrame* TextComposer::FrameOf(std::uint32_t frameId) const {
 }
 
 void TextComposer::Forget() {
+  fImpl->current = false;
   fImpl->stories.clear();
   fImpl->order.clear();
   fImpl->storyOf.clear();

@@ -4,7 +4,8 @@
 // the frames its thread runs through. What does not fit is overset.
 //
 // A composer keeps what it composed, per story; Compose lays out again only
-// the stories whose text, frames or fonts changed since the last time.
+// the stories whose text, frames or fonts changed since the last time, and
+// Update looks only at the stories of the frames an edit touched.
 #pragma once
 
 #include <cstddef>
@@ -36,6 +37,13 @@ class LAYORIA_API TextComposer {
   // Brings every story of |document| up to date. A composer serves one
   // document at a time: stories are known by their first frame's ID.
   void Compose(const doc::Document& document);
+  // Brings up to date only the stories that hold |frameIds| now or held
+  // them before, with every story threaded to them: the same stories as
+  // Compose, as long as |frameIds| names every frame added, removed or
+  // changed since the last Compose or Update of this document and the
+  // fonts answer as they did then. Composes whole when nothing is composed
+  // yet or a condition was shown or hidden.
+  void Update(const doc::Document& document, const std::vector<std::uint32_t>& frameIds);
 
   // After Compose: every story, in the document's frame order of their
   // first frames (masters first).

@@ -85,6 +85,11 @@ public:
   const doc::ResolvedFont& FontDetailsOf(const doc::FontRef& font);
   // The document's text as laid out for this check, once a rule has asked.
   const std::shared_ptr<const layout::TextComposer>& Composed() const { return fComposed; }
+  // The frames an edit touched, when the check looks again only at those:
+  // the text composition then brings up to date only their stories. Null
+  // for a check of the whole document.
+  const std::vector<uint32>* ComposeOnly() const { return fComposeOnly ? &*fComposeOnly : nullptr; }
+  void SetComposeOnly(std::vector<uint32> frames) { fComposeOnly = std::move(frames); }
   void SetComposed(std::shared_ptr<const layout::TextComposer> composed) { fComposed = std::move(composed); }
 
 private:
@@ -116,6 +121,7 @@ private:
   std::map<doc::FontRef, bool> fAvailable;
   std::map<doc::FontRef, doc::ResolvedFont> fFontDetails;
   std::shared_ptr<const layout::TextComposer> fComposed;
+  std::optional<std::vector<uint32>> fComposeOnly;
 };
 
 }  // namespace layoria::preflight

@@ -337,6 +337,10 @@ void CheckRun::Recheck(const doc::Document& document) {
     return frames;
   });
   if (kept.fFontsKnown) wholeCache.SetFontUses(KeptFontUses(document));
+  // The text rules see the stories of the other frames as they were composed
+  // in the check before.
+  touchedCache.SetComposeOnly(std::vector<uint32>(touched.begin(), touched.end()));
+  wholeCache.SetComposeOnly(std::vector<uint32>(touched.begin(), touched.end()));
 
   for (std::size_t r = 0; r < fRules.size(); ++r) {
     const RuleInput& rule = fRules[r];

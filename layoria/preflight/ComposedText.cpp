@@ -63,7 +63,10 @@ std::shared_ptr<const layout::TextComposer> ComposedText::Of(const RuleCheckCont
   if (TextCompositions* kept = RunContext::Find<TextCompositions>()) {
     Composition& composition = kept->For(context.GetDocument());
     composition.fFonts = fonts;
-    composition.fComposer->Compose(context.GetDocument());
+    if (const std::vector<uint32>* touched = cache.ComposeOnly())
+      composition.fComposer->Update(context.GetDocument(), *touched);
+    else
+      composition.fComposer->Compose(context.GetDocument());
     composition.fFonts = nullptr;
     cache.SetComposed(composition.fComposer);
     return composition.fComposer;

@@ -15,7 +15,7 @@ namespace layoria::preflight {
 class ComposedText {
 public:
   // The composer, up to date for the context's document; composed once per
-  // check.
+  // check (in a re-check, only the stories of the frames it looks at again).
   static std::shared_ptr<const layout::TextComposer> Of(const RuleCheckContext& context);
 };
 

@@ -3,8 +3,10 @@
 // lines in the wrong place or characters counted overset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -369,6 +371,151 @@ TEST(TextComposerCache, RecomposesOnlyTheStoryThatChanged) {
   composer.Compose(d);
   EXPECT_EQ(composer.StoryOf(3), nullptr);
   EXPECT_EQ(composer.Stories().size(), 2u);
+}
+
+
+// What a composer holds, in a form two composers can be compared by: every
+// story in order with its frames, lines and counts, and the story each frame
+// ID up to |lastId| is in.
+std::string Describe(const TextComposer& composer, std::uint32_t lastId) {
+  std::string out;
+  for (const ComposedStory* s : composer.Stories()) {
+    out += "story " + std::to_string(s->firstFrameId) + (s->threadLoop ? " loop" : "") + " chars " +
+           std::to_string(s->characters) + " over " + std::to_string(s->oversetCharacters) + ":";
+    for (const auto& f : s->frames) out += " " + std::to_string(f.frameId) + "/" + std::to_string(f.lines.size());
+    out += "\n";
+  }
+  for (std::uint32_t id = 1; id <= lastId; ++id) {
+    const ComposedStory* s = composer.StoryOf(id);
+    const auto* f = composer.FrameOf(id);
+    out += std::to_string(id) + "->" + (s ? std::to_string(s->firstFrameId) : "-") + (f ? "" : "!") + " ";
+  }
+  return out;
+}
+
+// Update after an edit gives what a whole compose gives, edit after edit on
+// the same composer, so that the thread maps it patches stay right too.
+TEST(TextComposerUpdate, EqualsAWholeCompose) {
+  auto frame = [](std::uint32_t id, double top) {
+    return TextFrame(id, {0, top, 10 * Mono().advance, top + Mono().Line() + 1},
+                     {Para("frame " + std::to_string(id) + " holds more than one line fits")});
+  };
+  doc::Document d = doc::Document::NewDefault();
+  while (d.pages.size() < 3) d.pages.push_back(d.pages[0]);
+  for (auto& page : d.pages) page.frames.clear();
+  d.pages[0].frames = {frame(1, 0), frame(2, 50), frame(3, 100)};
+  d.pages[1].frames = {frame(4, 0), frame(5, 50), frame(6, 100), frame(7, 150)};
+  d.pages[2].frames = {frame(8, 0), frame(9, 50)};
+  d.FindFrame(1)->text->threadNext = 2;
+  d.FindFrame(2)->text->threadNext = 3;
+  d.FindFrame(4)->text->threadNext = 5;
+  d.FindFrame(7)->text->threadNext = 20;  // not there yet
+
+  struct Edit {
+    const char* name;
+    std::vector<std::uint32_t> touched;
+    std::function<void(doc::Document&)> apply;
+  };
+  const std::vector<Edit> edits = {
+      {"join two threads", {3}, [](doc::Document& d) { d.FindFrame(3)->text->threadNext = 4; }},
+      {"cut a thread", {2}, [](doc::Document& d) { d.FindFrame(2)->text->threadNext.reset(); }},
+      {"close a loop", {5}, [](doc::Document& d) { d.FindFrame(5)->text->threadNext = 3; }},
+      {"lead a second frame into a loop", {6}, [](doc::Document& d) { d.FindFrame(6)->text->threadNext = 4; }},
+      {"delete a frame of a thread", {4},
+       [](doc::Document& d) { d.pages[1].frames.erase(d.pages[1].frames.begin()); }},
+      {"add the frame a thread names", {20},
+       [&frame](doc::Document& d) { d.pages[2].frames.insert(d.pages[2].frames.begin(), frame(20, 200)); }},
+      {"move a frame to another page", {8},
+       [](doc::Document& d) {
+         auto& from = d.pages[2].frames;
+         auto it = std::find_if(from.begin(), from.end(), [](const doc::Frame& f) { return f.id == 8; });
+         d.pages[0].frames.insert(d.pages[0].frames.begin(), *it);
+         from.erase(it);
+         d.FindFrame(8)->text->threadNext = 1;
+       }},
+      {"edit the text of a frame", {9},
+       [](doc::Document& d) { d.FindFrame(9)->text->paragraphs[0].runs[0].text = "short"; }},
+      {"turn a threaded frame into a shape", {1}, [](doc::Document& d) { d.FindFrame(1)->kind = doc::FrameKind::Shape; }},
+      {"re-thread into the middle", {9}, [](doc::Document& d) { d.FindFrame(9)->text->threadNext = 3; }},
+      {"break the loop", {3}, [](doc::Document& d) { d.FindFrame(3)->text->threadNext.reset(); }},
+  };
+  TextComposer updated(Fonts());
+  updated.Compose(d);
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    edit.apply(d);
+    const std::size_t before = updated.ComposeCount();
+    updated.Update(d, edit.touched);
+    EXPECT_LE(updated.ComposeCount() - before, 3u) << "only the stories around the edit";
+    TextComposer whole(Fonts());
+    whole.Compose(d);
+    EXPECT_EQ(Describe(updated, 20), Describe(whole, 20));
+  }
+}
+
+// Random edits of a small document with many threads: after each, Update
+// told the touched frames gives what a whole compose gives.
+TEST(TextComposerUpdate, EqualsAWholeComposeAfterRandomEdits) {
+  constexpr std::uint32_t kIds = 16;
+  auto frame = [](std::uint32_t id) {
+    return TextFrame(id, {0, 40.0 * id, 8 * Mono().advance, 40.0 * id + Mono().Line() + 1},
+                     {Para("frame " + std::to_string(id) + " text that runs on")});
+  };
+  doc::Document d = doc::Document::NewDefault();
+  while (d.pages.size() < 3) d.pages.push_back(d.pages[0]);
+  for (auto& page : d.pages) page.frames.clear();
+  for (std::uint32_t id = 1; id <= 10; ++id) d.pages[id % 3].frames.push_back(frame(id));
+  std::mt19937 random(21);
+  auto pick = [&](std::uint32_t n) { return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(random); };
+  TextComposer updated(Fonts());
+  updated.Compose(d);
+  for (int step = 0; step < 300; ++step) {
+    const std::uint32_t id = 1 + pick(kIds);
+    doc::FramePlace place;
+    doc::Frame* f = d.FindFrame(id, &place);
+    std::string what;
+    if (!f) {
+      what = "add";
+      auto& frames = d.pages[pick(3)].frames;
+      frames.insert(frames.begin() + pick(static_cast<std::uint32_t>(frames.size()) + 1), frame(id));
+    } else {
+      auto& frames = d.pages[static_cast<std::size_t>(place.pageIndex)].frames;
+      switch (pick(6)) {
+        case 0:
+          what = "delete";
+          frames.erase(frames.begin() + place.frameIndex);
+          break;
+        case 1: {
+          what = "move";
+          doc::Frame moved = *f;
+          frames.erase(frames.begin() + place.frameIndex);
+          auto& to = d.pages[pick(3)].frames;
+          to.insert(to.begin() + pick(static_cast<std::uint32_t>(to.size()) + 1), std::move(moved));
+          break;
+        }
+        case 2:
+          what = "unthread";
+          f->text->threadNext.reset();
+          break;
+        case 3:
+          what = "toggle kind";
+          f->kind = f->kind == doc::FrameKind::Text ? doc::FrameKind::Shape : doc::FrameKind::Text;
+          break;
+        case 4:
+          what = "edit text";
+          f->text->paragraphs[0].runs[0].text += " more";
+          break;
+        default:
+          what = "thread";
+          f->text->threadNext = 1 + pick(kIds);
+      }
+    }
+    SCOPED_TRACE("step " + std::to_string(step) + ": " + what + " " + std::to_string(id));
+    updated.Update(d, {id});
+    TextComposer whole(Fonts());
+    whole.Compose(d);
+    ASSERT_EQ(Describe(updated, kIds), Describe(whole, kIds));
+  }
 }
 
 }  // namespace
