@@ -5,6 +5,7 @@
 #include <setjmp.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -47,7 +48,7 @@ cairo_status_t AppendBytes(void* closure, const unsigned char* data, unsigned in
 }
 
 uint32_t Pack(double r, double g, double b) {
-  auto c = [](double v) { return static_cast<uint32_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5); };
+  auto c = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
   return 0xFF000000u | c(r) << 16 | c(g) << 8 | c(b);
 }
 

@@ -79,7 +79,7 @@ void AttachJpeg(cairo_surface_t* surface, const std::string& bytes) {
   if (bytes.empty()) return;
   void* copy = std::malloc(bytes.size());
   if (!copy) return;
-  std::memcpy(copy, bytes.data(), bytes.size());
+  std::copy(bytes.begin(), bytes.end(), static_cast<char*>(copy));
   if (cairo_surface_set_mime_data(surface, CAIRO_MIME_TYPE_JPEG, static_cast<unsigned char*>(copy), bytes.size(),
                                   FreeBytes, copy) != CAIRO_STATUS_SUCCESS)
     std::free(copy);

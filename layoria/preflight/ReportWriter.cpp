@@ -80,7 +80,7 @@ bool IsFileDetail(const PreflightDetail& detail) {
 
 // A detail's value as the HTML and text reports show it.
 std::string ShownValue(const PreflightDetail& detail, const PathContext& paths) {
-  const std::string value = Shown(detail.fValue);
+  std::string value = Shown(detail.fValue);
   if (!IsFileDetail(detail) || paths.fReportFolder.empty() || value.empty()) return value;
   return ReportFacts::ShownPath(value, paths.fReportFolder, paths.fDocumentFolder);
 }

@@ -67,7 +67,7 @@ Arguments Parse(const std::vector<std::string>& args) {
     else if (arg == "--view-report") flag = &out.fViewReport;
     else if (arg == "--lyml") flag = &out.fLYML;
     else if (arg == "--pdf") flag = &out.fPDF;
-    if (flag && out.fVerify && flag != &out.fJson) throw UsageError{"package verify takes no option " + arg};
+    if (flag != nullptr && out.fVerify && flag != &out.fJson) throw UsageError{"package verify takes no option " + arg};
     if (flag) {
       *flag = true;
     } else if (arg == "--to") {
