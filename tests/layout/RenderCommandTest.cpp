@@ -44,7 +44,7 @@ TEST_F(RenderCommandTest, ExitStatuses) {
       {clean + " --page 2 --all --png " + Out("c.png"), 2, "not both"},
       {clean + " --dpi 0 --png " + Out("c.png"), 2, "--dpi"},
       {clean + " --dpi nan --png " + Out("c.png"), 2, "--dpi"},
-      {clean + " --dpi", 2, "needs a value"},
+      {clean + " --dpi", 2, "--dpi"},
       {clean + " --frobnicate --png " + Out("c.png"), 2, "--frobnicate"},
       {Out("nothing.lydoc") + " --png " + Out("c.png"), 3, "nothing.lydoc"},
       {Out("broken.lydoc") + " --png " + Out("c.png"), 3, "broken.lydoc"},

@@ -10,10 +10,13 @@
 #include <csignal>
 #include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "host/core/IObjectModel.h"
 #include "host/core/InterfacePtr.h"
@@ -45,47 +48,6 @@ struct Arguments {
   bool fNoFonts = false, fNoLinks = false, fNoUpdateLinks = false, fHiddenLayers = false,
        fNoHyphenation = false, fViewReport = false, fLYML = false, fPDF = false;
 };
-
-Arguments Parse(const std::vector<std::string>& args) {
-  Arguments out;
-  std::size_t n = 0;
-  if (!args.empty() && args[0] == "verify") {
-    out.fVerify = true;
-    n = 1;
-  }
-  std::vector<std::string> files;
-  for (; n < args.size(); ++n) {
-    const std::string& arg = args[n];
-    bool* flag = nullptr;
-    if (arg == "--json") flag = &out.fJson;
-    else if (arg == "--quiet") flag = &out.fQuiet;
-    else if (arg == "--no-fonts") flag = &out.fNoFonts;
-    else if (arg == "--no-links") flag = &out.fNoLinks;
-    else if (arg == "--no-update-links") flag = &out.fNoUpdateLinks;
-    else if (arg == "--hidden-layers") flag = &out.fHiddenLayers;
-    else if (arg == "--no-hyphenation-exceptions") flag = &out.fNoHyphenation;
-    else if (arg == "--view-report") flag = &out.fViewReport;
-    else if (arg == "--lyml") flag = &out.fLYML;
-    else if (arg == "--pdf") flag = &out.fPDF;
-    if (flag != nullptr && out.fVerify && flag != &out.fJson) throw UsageError{"package verify takes no option " + arg};
-    if (flag) {
-      *flag = true;
-    } else if (arg == "--to") {
-      if (out.fVerify) throw UsageError{"package verify takes no --to"};
-      if (n + 1 >= args.size() || args[n + 1].empty()) throw UsageError{"--to needs a folder"};
-      out.fTo = args[++n];
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError{"unknown package argument " + arg};
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (files.size() != 1)
-    throw UsageError{out.fVerify ? "package verify needs one DIR" : "package needs one FILE"};
-  out.fFile = files[0];
-  if (!out.fVerify && out.fTo.empty()) throw UsageError{"package needs --to DIR"};
-  return out;
-}
 
 // Why each code stops a run, for the terminal.
 const char* ReasonOf(int32 code, bool book) {
@@ -259,13 +221,34 @@ int Package(const GlobalOptions& globals, const Arguments& arguments) {
   return packaged ? kExitProblems : kExitFailure;
 }
 
-int Run(const GlobalOptions& globals, const std::vector<std::string>& args) {
-  const Arguments arguments = Parse(args);
-  return arguments.fVerify ? Verify(arguments) : Package(globals, arguments);
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  app.add_option("FILE", arguments->fFile, "the document (.lydoc) or book (.lybook) to package");
+  app.add_option("--to", arguments->fTo, "the new package folder, which must not exist")->type_name("DIR");
+  app.add_flag("--no-fonts", arguments->fNoFonts, "copy no font files (the document's own still go)");
+  app.add_flag("--no-links", arguments->fNoLinks, "copy no placed files");
+  app.add_flag("--no-update-links", arguments->fNoUpdateLinks, "the copy's links keep naming the original files");
+  app.add_flag("--hidden-layers", arguments->fHiddenLayers, "also what only hidden frames or layers use");
+  app.add_flag("--no-hyphenation-exceptions", arguments->fNoHyphenation, "leave the document's word lists out");
+  app.add_flag("--view-report", arguments->fViewReport, "print the report's path");
+  app.add_flag("--lyml", arguments->fLYML, "also an LYML file");
+  app.add_flag("--pdf", arguments->fPDF, "also a PDF");
+  app.add_flag("-q,--quiet", arguments->fQuiet, "no progress bar");
+  app.add_flag("--json", arguments->fJson, "the outcome as one JSON object");
+  CLI::App* verify = app.add_subcommand("verify", "check a package against its manifest");
+  verify->add_option("DIR", arguments->fFile, "the package folder")->required();
+  verify->add_flag("--json", arguments->fJson, "the outcome as one JSON object");
+  return [arguments, verify](const GlobalOptions& globals) {
+    arguments->fVerify = verify->parsed();
+    if (arguments->fVerify) return Verify(*arguments);
+    if (arguments->fFile.empty()) throw UsageError{"package: FILE is required"};
+    if (arguments->fTo.empty()) throw UsageError{"package: --to DIR is required"};
+    return Package(globals, *arguments);
+  };
 }
 
 const AppCommandRegistrar gPackage(
-    {"package", "package FILE --to DIR [options] [--json] | package verify DIR [--json]",
+    {"package", "",
      "package a document into a new folder with its links, fonts, report and manifest; or check a package",
      "Packages the document FILE (.lydoc), or the book FILE (.lybook) with the\n"
      "documents it packages, through the package engine into the new folder DIR,\n"
@@ -273,22 +256,13 @@ const AppCommandRegistrar gPackage(
      "(Links/), the files of its fonts (Document Fonts/), its word lists, the printing\n"
      "instructions, Report.txt and Manifest.sha256 (docs/package.md). The folder is\n"
      "built beside DIR and appears only when complete; a failed or interrupted run\n"
-     "(Ctrl-C) leaves nothing. The options start from the package preferences:\n"
-     "  --no-fonts                    copy no font files (the document's own still go)\n"
-     "  --no-links                    copy no placed files\n"
-     "  --no-update-links             the copy's links keep naming the original files\n"
-     "  --hidden-layers               also what only hidden frames or layers use\n"
-     "  --no-hyphenation-exceptions   leave the document's word lists out\n"
-     "  --view-report                 print the report's path\n"
-     "  --lyml, --pdf                 also an LYML file, a PDF\n"
-     "  --quiet                       no progress bar\n"
-     "  --json                        the outcome as one JSON object\n"
+     "(Ctrl-C) leaves nothing. The options start from the package preferences.\n"
      "package verify DIR checks every file of the package against its manifest and\n"
      "names each missing, changed or extra file.\n"
      "Exit status: 0 packaged (verify: all as listed), 1 packaged with PDF warnings\n"
      "(verify: problems found), 2 a usage error, 3 an input that cannot be read or a\n"
      "run that did not complete (its code and reason are printed).\n",
-     Run});
+     nullptr, Declare});
 
 }  // namespace
 

@@ -9,8 +9,12 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "layoria/app/AppCommand.h"
 #include "layoria/doc/DocumentFile.h"
@@ -37,61 +41,35 @@ struct Arguments {
   bool fSpreads = false;
 };
 
-std::string Value(const std::vector<std::string>& args, std::size_t* i) {
-  if (*i + 1 >= args.size()) throw UsageError{"render: " + args[*i] + " needs a value"};
-  return args[++*i];
-}
-
-Arguments Parse(const std::vector<std::string>& args) {
-  Arguments out;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--page") {
-      const std::string text = Value(args, &i);
-      std::size_t used = 0;
-      int page = 0;
-      try {
-        page = std::stoi(text, &used);
-      } catch (const std::exception&) {
-        used = 0;
-      }
-      if (used != text.size() || page < 1) throw UsageError{"render: --page takes a page number from 1, not " + text};
-      out.fPage = page;
-      out.fPageGiven = true;
-    } else if (arg == "--all") {
-      out.fAll = true;
-    } else if (arg == "--dpi") {
-      const std::string text = Value(args, &i);
-      std::size_t used = 0;
-      double dpi = 0;
-      try {
-        dpi = std::stod(text, &used);
-      } catch (const std::exception&) {
-        used = 0;
-      }
-      if (used != text.size() || !std::isfinite(dpi) || dpi < 1 || dpi > 4800)
-        throw UsageError{"render: --dpi takes a resolution from 1 to 4800, not " + text};
-      out.fDpi = dpi;
-    } else if (arg == "--png") {
-      out.fPng = Value(args, &i);
-    } else if (arg == "--pdf") {
-      out.fPdf = Value(args, &i);
-    } else if (arg == "--guides") {
-      out.fGuides = true;
-    } else if (arg == "--spreads") {
-      out.fSpreads = true;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError{"unknown render argument " + arg};
-    } else if (out.fFile.empty()) {
-      out.fFile = arg;
-    } else {
-      throw UsageError{"render takes one FILE"};
+// What the parser leaves for the run to check: the choices that exclude
+// each other, and the one output.
+void CheckArguments(Arguments& out, const std::optional<std::string>& page, const std::optional<std::string>& dpi) {
+  if (page) {
+    std::size_t used = 0;
+    int number = 0;
+    try {
+      number = std::stoi(*page, &used);
+    } catch (const std::exception&) {
+      used = 0;
     }
+    if (used != page->size() || number < 1) throw UsageError{"render: --page takes a page number from 1, not " + *page};
+    out.fPage = number;
+    out.fPageGiven = true;
   }
-  if (out.fFile.empty()) throw UsageError{"render needs a FILE"};
+  if (dpi) {
+    std::size_t used = 0;
+    double value = 0;
+    try {
+      value = std::stod(*dpi, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used != dpi->size() || !std::isfinite(value) || value < 1 || value > 4800)
+      throw UsageError{"render: --dpi takes a resolution from 1 to 4800, not " + *dpi};
+    out.fDpi = value;
+  }
   if (out.fPng.empty() == out.fPdf.empty()) throw UsageError{"render needs one of --png OUT and --pdf OUT"};
   if (out.fAll && out.fPageGiven) throw UsageError{"render takes --page N or --all, not both"};
-  return out;
 }
 
 // With several pictures, OUT names them: out.png is out-1.png, out-2.png...
@@ -101,8 +79,7 @@ fs::path NumberedPath(const fs::path& out, int number) {
   return numbered;
 }
 
-int Run(const GlobalOptions&, const std::vector<std::string>& args) {
-  const Arguments arguments = Parse(args);
+int Run(const Arguments& arguments) {
   doc::Document document;
   try {
     document = doc::DocumentFile::Load(arguments.fFile);
@@ -156,22 +133,37 @@ int Run(const GlobalOptions&, const std::vector<std::string>& args) {
   return renderer.Issues().empty() ? kExitSuccess : kExitProblems;
 }
 
+ParsedCommand Declare(CLI::App& app) {
+  auto arguments = std::make_shared<Arguments>();
+  auto page = std::make_shared<std::optional<std::string>>();
+  auto dpi = std::make_shared<std::optional<std::string>>();
+  app.add_option("FILE", arguments->fFile, "the document (.lydoc)")->required();
+  app.add_option("--page", *page, "the page to draw (1 is the first; with --spreads, the spread)")->type_name("N");
+  app.add_flag("--all", arguments->fAll,
+               "every page: one PDF file, or one picture a page, OUT's name numbered (out.png: out-1.png, ...)");
+  app.add_option("--dpi", *dpi,
+                 "PNG: pixels per inch (72 by default); PDF: pictures placed at a higher resolution are resampled to "
+                 "D (kept as placed without)")
+      ->type_name("D");
+  app.add_flag("--guides", arguments->fGuides, "bleed and slug drawn as guides, the page grown to the slug");
+  app.add_flag("--spreads", arguments->fSpreads, "spreads instead of pages");
+  app.add_option("--png", arguments->fPng, "write PNG pictures")->type_name("OUT");
+  app.add_option("--pdf", arguments->fPdf, "write one PDF file")->type_name("OUT");
+  return [arguments, page, dpi](const GlobalOptions&) {
+    CheckArguments(*arguments, *page, *dpi);
+    return Run(*arguments);
+  };
+}
+
 const AppCommandRegistrar gRender(
-    {"render", "render FILE [--page N|--all] [--dpi D] [--guides] [--spreads] --png OUT | --pdf OUT",
+    {"render", "",
      "draw a document's pages as PNG pictures or a PDF file",
      "Reads the document and draws its pages as they print (nonprinting frames and\n"
      "layers left out), the first page unless told otherwise.\n"
-     "  --page N     the page to draw (1 is the first)\n"
-     "  --all        every page: one PDF file, or one picture a page, OUT's name\n"
-     "               numbered (out.png: out-1.png, out-2.png, ...)\n"
-     "  --dpi D      PNG: pixels per inch (72 by default); PDF: pictures placed at a\n"
-     "               higher resolution are resampled to D (kept as placed without)\n"
-     "  --guides     bleed and slug drawn as guides, the page grown to the slug\n"
-     "  --spreads    spreads instead of pages (N counts spreads)\n"
      "Exit status: 0 every page drawn, 1 a picture or font that could not be shown\n"
      "(each is reported; the pages are still written), 2 a usage error or a page that\n"
      "does not exist, 3 the document cannot be read or OUT cannot be written.\n",
-     Run});
+     nullptr, Declare});
 
 }  // namespace
 
