@@ -25,6 +25,7 @@
 #include "host/package/IDocumentPackageData.h"
 #include "host/package/IPrintSettingsSummary.h"
 #include "layoria/app/HostRun.h"
+#include "layoria/app/ReleaseAtExit.h"
 #include "layoria/doc/objects/DocumentWorkspace.h"
 
 namespace layoria::app {
@@ -323,6 +324,7 @@ int Run(const GlobalOptions& globals, const Arguments& arguments) {
     }
     if (!Report(gathered, arguments)) problems = true;
   }
+  ReleaseAtExit::Skip();  // the host and what it read go with the process
   if (unreadable) return kStatusUnreadable;
   return problems ? kStatusProblems : kExitSuccess;
 }

@@ -38,6 +38,7 @@
 #include "layoria/app/HostRun.h"
 #include "layoria/app/CheckFormats.h"
 #include "layoria/app/ProfileChoice.h"
+#include "layoria/app/ReleaseAtExit.h"
 #include "layoria/app/TerminalProgress.h"
 #include "layoria/core/DataBase.h"
 #include "layoria/doc/BookFile.h"
@@ -576,14 +577,22 @@ int Run(const GlobalOptions& globals, const Arguments& arguments) {
 
   int checkedCount = 0, withProblems = 0, problemCount = 0, notChecked = 0;
   std::vector<CheckedFile> whole;  // for the formats that describe the whole run
+  // The file in hand: each is let go before the next is read, the last one
+  // when the program ends (the check before the document it checked).
+  std::unique_ptr<Input> reading;
+  std::unique_ptr<Checked> checking;
   for (std::size_t n = 0; n < files.size(); ++n) {
     if (progress) progress->SetPosition(static_cast<int32>(n), WideString(fs::path(files[n]).filename().string()));
-    Input input;
+    checking.reset();
+    reading.reset();
+    reading = std::make_unique<Input>();
+    Input& input = *reading;
     if (!Read(files[n], &input)) {
       ++notChecked;
       continue;
     }
-    Checked checked;
+    checking = std::make_unique<Checked>();
+    Checked& checked = *checking;
     const std::size_t warnings = engine->GetWarnings().size();
     const bool ran = input.fBook ? CheckBook(*engine, *input.fBook, *choice, &checked)
                                  : CheckDocument(*engine, *input.fDocument, *choice, &checked);
@@ -612,6 +621,9 @@ int Run(const GlobalOptions& globals, const Arguments& arguments) {
   progress.reset();
   if (arguments.fFormat == "junit") CheckFormats::WriteJUnit(whole, std::cout);
   if (arguments.fFormat == "sarif") CheckFormats::WriteSarif(whole, LAYORIA_VERSION, std::cout);
+  // What is left (the last file's model, findings and results, the
+  // composer's results, the host) goes with the process.
+  ReleaseAtExit::Skip();
   if (files.size() <= 1) return unreadable || notChecked ? kExitFailure : withProblems ? kExitProblems : kExitSuccess;
   // The summary of a batch: on standard output with the text, on standard
   // error beside JSON lines.

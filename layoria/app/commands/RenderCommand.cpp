@@ -17,6 +17,7 @@
 #include <CLI/CLI.hpp>
 
 #include "layoria/app/AppCommand.h"
+#include "layoria/app/ReleaseAtExit.h"
 #include "layoria/doc/DocumentFile.h"
 #include "layoria/doc/DocumentFileError.h"
 #include "layoria/layout/PagePicture.h"
@@ -130,6 +131,7 @@ int Run(const Arguments& arguments) {
   for (const layout::RenderIssue& issue : renderer.Issues())
     std::cerr << "layoria: page " << issue.pageIndex + 1 << ", frame " << issue.frameId << ": " << issue.message
               << "\n";
+  ReleaseAtExit::Skip();  // the document and its pictures go with the process
   return renderer.Issues().empty() ? kExitSuccess : kExitProblems;
 }
 
