@@ -12,15 +12,15 @@ namespace layoria::doc {
 namespace {
 using Json = nlohmann::ordered_json;
 
-Book ReadBook(const nlohmann::json& json, const std::string& file, const std::filesystem::path& folder) {
-  JsonReader root(json, "", file);
+Book ReadBook(const JsonTree& json, const std::string& file, const std::filesystem::path& folder) {
+  JsonReader root(json, file);
   root.ExpectObject();
   JsonReader format = root.Member("format");
-  if (!format.Value().is_string() || format.String() != kBookFormatName)
+  if (!format.IsString() || format.String() != kBookFormatName)
     format.Fail(std::string("expected \"") + kBookFormatName + "\": this is not a Layoria book");
   JsonReader version = root.Member("version");
-  if (!version.Value().is_number_integer()) version.Fail("expected an integer");
-  std::int64_t v = version.Value().get<std::int64_t>();
+  if (!version.IsInteger()) version.Fail("expected an integer");
+  std::int64_t v = version.IntegerValue();
   if (v != kBookFormatVersion)
     throw DocumentFileError(DocumentFileError::Kind::Version, file, "/version",
                             "unsupported book version " + std::to_string(v) + "; this Layoria reads version " +
@@ -46,8 +46,8 @@ Book ReadBook(const nlohmann::json& json, const std::string& file, const std::fi
     book.styleSource = static_cast<int>(s->Integer(0, last));
   }
   if (auto o = root.Optional("preflightOptions")) {
-    if (!o->Value().is_null()) o->ExpectObject();
-    book.preflightOptions = o->Value();
+    if (!o->IsNull()) o->ExpectObject();
+    book.preflightOptions = o->Json();
   }
   if (auto p = root.Optional("print")) book.print = PrintSettingsJson::Read(*p);
   root.RejectUnknownMembers();
@@ -62,7 +62,7 @@ Book BookFile::Load(const std::filesystem::path& path) {
 Book BookFile::Parse(const std::string& text, const std::filesystem::path& path) {
   std::string label = path.string();
   std::filesystem::path file = std::filesystem::absolute(path).lexically_normal();
-  Book book = ReadBook(JsonFileParser::Parse(text, label), label, file.parent_path());
+  Book book = ReadBook(JsonFileParser::ParseTree(text, label), label, file.parent_path());
   book.file = file;
   book.name = file.filename().string();
   book.modified = false;
@@ -98,7 +98,7 @@ void BookFile::Save(Book& book, const std::filesystem::path& path, const AtomicF
     for (BookEntry& e : saved.documents) e.path = DocumentFile::Rebase(e.path, book.Folder(), file.parent_path());
   std::string text = ToText(saved);
   try {
-    ReadBook(JsonFileParser::Parse(text, label), label, file.parent_path());
+    ReadBook(JsonFileParser::ParseTree(text, label), label, file.parent_path());
   } catch (const DocumentFileError& e) {
     throw DocumentFileError(DocumentFileError::Kind::Write, label, e.jsonPath(), "not saved: " + e.reason());
   }

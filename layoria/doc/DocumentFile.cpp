@@ -55,23 +55,36 @@ std::string WordListRefusal(const std::filesystem::path& list, const std::string
     return "it is not the file the words were read from";
   return "";
 }
-}  // namespace
 
-Document DocumentFile::Load(const std::filesystem::path& path) {
-  std::string label = path.string();
-  return Parse(JsonFileParser::ReadFile(path, label), path);
-}
-
-Document DocumentFile::Parse(const std::string& text, const std::filesystem::path& path) {
-  std::string label = path.string();
+// The document of a file's tree, read from |path|.
+Document FromTree(const JsonTree& tree, const std::filesystem::path& path) {
   std::filesystem::path file = AbsoluteFile(path);
-  const nlohmann::json tree =
-      LymlFile::IsLymlPath(file) ? LymlFile::ReadTree(text, label) : JsonFileParser::Parse(text, label);
-  Document doc = DocumentJsonReader::Read(tree, label, file.parent_path());
+  Document doc = DocumentJsonReader::Read(tree, path.string(), file.parent_path());
   doc.file = file;
   doc.name = file.filename().string();
   doc.modified = false;
   return doc;
+}
+
+JsonTree TreeOf(const std::string& text, const std::filesystem::path& path) {
+  const std::string label = path.string();
+  return LymlFile::IsLymlPath(AbsoluteFile(path)) ? JsonTree::FromJson(LymlFile::ReadTree(text, label))
+                                                  : JsonFileParser::ParseTree(text, label);
+}
+}  // namespace
+
+Document DocumentFile::Load(const std::filesystem::path& path) {
+  JsonTree tree;
+  {
+    // The text goes as soon as its tree is built, the tree once the model is.
+    const std::string text = JsonFileParser::ReadFile(path, path.string());
+    tree = TreeOf(text, path);
+  }
+  return FromTree(tree, path);
+}
+
+Document DocumentFile::Parse(const std::string& text, const std::filesystem::path& path) {
+  return FromTree(TreeOf(text, path), path);
 }
 
 std::string DocumentFile::Rebase(const std::string& path, const std::filesystem::path& oldFolder,
@@ -113,7 +126,7 @@ void DocumentFile::Save(Document& document, const std::filesystem::path& path, c
 
   std::string text = ToText(saved);
   try {
-    DocumentJsonReader::Read(JsonFileParser::Parse(text, label), label, std::nullopt);
+    DocumentJsonReader::Read(JsonFileParser::ParseTree(text, label), label, std::nullopt);
   } catch (const DocumentFileError& e) {
     throw DocumentFileError(DocumentFileError::Kind::Write, label, e.jsonPath(), "not saved: " + e.reason());
   }

@@ -64,8 +64,8 @@ class Reader {
   Reader(const std::string& file, std::optional<std::filesystem::path> folder)
       : fFile(file), fFolder(std::move(folder)) {}
 
-  Document ReadDocument(const nlohmann::json& json) {
-    JsonReader root(json, "", fFile);
+  Document ReadDocument(const JsonTree& json) {
+    JsonReader root(json, fFile);
     root.ExpectObject();
     ReadHeader(root);
     Document doc;
@@ -121,11 +121,11 @@ class Reader {
  private:
   void ReadHeader(JsonReader& root) {
     JsonReader format = root.Member("format");
-    if (!format.Value().is_string() || format.String() != kDocumentFormatName)
+    if (!format.IsString() || format.String() != kDocumentFormatName)
       format.Fail(std::string("expected \"") + kDocumentFormatName + "\": this is not a Layoria document");
     JsonReader version = root.Member("version");
-    if (!version.Value().is_number_integer()) version.Fail("expected an integer");
-    std::int64_t v = version.Value().get<std::int64_t>();
+    if (!version.IsInteger()) version.Fail("expected an integer");
+    std::int64_t v = version.IntegerValue();
     fVersion = v;
     if (v < 1 || v > kDocumentFormatVersion)
       throw DocumentFileError(DocumentFileError::Kind::Version, fFile, "/version",
@@ -409,7 +409,7 @@ class Reader {
     if (auto o = r.Optional("overrides")) {
       for (std::size_t i = 0; i < o->Size(); ++i) {
         JsonReader item = o->At(i);
-        std::string name = item.Value().is_string() ? item.String() : "";
+        std::string name = item.IsString() ? item.String() : "";
         if (name == "font") run.overrides.font = true;
         else if (name == "kerningTracking") run.overrides.kerningTracking = true;
         else if (name == "language") run.overrides.language = true;
@@ -465,7 +465,7 @@ class Reader {
     link.embedded = r.Bool("embedded", false);
     if (!link.embedded || r.Has("placedFileTime")) {
       JsonReader time = r.Member("placedFileTime");
-      auto parsed = FileTime::FromIso(time.Value().is_string() ? time.String() : "");
+      auto parsed = FileTime::FromIso(time.IsString() ? time.String() : "");
       if (!parsed) time.Fail("expected a UTC time such as \"2024-05-01T10:20:30.1234567Z\"");
       link.placedFileTime = *parsed;
     }
@@ -497,7 +497,7 @@ class Reader {
       ColorOverride o;
       o.profile = c->Member("profile").NonEmptyString();
       if (auto intent = c->Optional("renderingIntent")) {
-        o.renderingIntent = intent->Value().is_string() ? intent->String() : "";
+        o.renderingIntent = intent->IsString() ? intent->String() : "";
         bool known = false;
         for (const char* name : kRenderingIntents) known = known || o.renderingIntent == name;
         if (!known)
@@ -556,11 +556,11 @@ class Reader {
   void ReadPreflight(JsonReader r, Document& doc) {
     if (auto p = r.Optional("profiles")) {
       for (std::size_t i = 0; i < p->Size(); ++i) p->At(i).ExpectObject();
-      doc.preflightProfiles = p->Value();
+      doc.preflightProfiles = p->Json();
     }
     if (auto o = r.Optional("options")) {
-      if (!o->Value().is_null()) o->ExpectObject();
-      doc.preflightOptions = o->Value();
+      if (!o->IsNull()) o->ExpectObject();
+      doc.preflightOptions = o->Json();
     }
     r.RejectUnknownMembers();
   }
@@ -617,7 +617,7 @@ class Reader {
 
 }  // namespace
 
-Document DocumentJsonReader::Read(const nlohmann::json& root, const std::string& fileLabel,
+Document DocumentJsonReader::Read(const JsonTree& root, const std::string& fileLabel,
                                   const std::optional<std::filesystem::path>& wordListFolder) {
   return Reader(fileLabel, wordListFolder).ReadDocument(root);
 }

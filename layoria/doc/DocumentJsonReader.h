@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "layoria/doc/JsonTree.h"
 
 #include "layoria/doc/model/Document.h"
 
@@ -25,7 +25,7 @@ class DocumentJsonReader {
   // fileLabel names the file in errors. Word-list files of the user
   // dictionaries are read from wordListFolder (relative paths) unless it is
   // nullopt; then they are left unread.
-  static Document Read(const nlohmann::json& root, const std::string& fileLabel,
+  static Document Read(const JsonTree& root, const std::string& fileLabel,
                        const std::optional<std::filesystem::path>& wordListFolder);
 };
 

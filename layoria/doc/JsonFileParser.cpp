@@ -1,9 +1,9 @@
 #include "layoria/doc/JsonFileParser.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 
 #include "layoria/core/JsonText.h"
 #include "layoria/doc/DocumentFileError.h"
@@ -32,6 +32,14 @@ nlohmann::json JsonFileParser::Parse(const std::string& text, const std::string&
   throw DocumentFileError(DocumentFileError::Kind::Syntax, fileLabel, "", error.reason, error.line, error.column);
 }
 
+JsonTree JsonFileParser::ParseTree(const std::string& text, const std::string& fileLabel) {
+  JsonTree tree;
+  if (JsonTree::Parse(text, kMaxDepth, &tree)) return tree;
+  // Text the quick reader declines: the general one says what is wrong
+  // with it, or takes it.
+  return JsonTree::FromJson(Parse(text, fileLabel));
+}
+
 std::string JsonFileParser::ReadFile(const std::filesystem::path& path, const std::string& fileLabel) {
   auto fail = [&](const std::string& reason) {
     throw DocumentFileError(DocumentFileError::Kind::Access, fileLabel, "", reason);
@@ -45,10 +53,21 @@ std::string JsonFileParser::ReadFile(const std::filesystem::path& path, const st
   if (!ec && size > kMaxFileSize) fail("cannot read: the file is larger than 512 MB");
   std::ifstream in(path, std::ios::binary);
   if (!in) fail(std::string("cannot read: ") + std::strerror(errno));
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  // Read straight into the text, in the size the file has (and on, should
+  // it have grown since).
+  std::string bytes;
+  std::size_t want = ec ? 0 : static_cast<std::size_t>(size);
+  for (;;) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + std::max<std::size_t>(want, 65536));
+    in.read(bytes.data() + at, static_cast<std::streamsize>(bytes.size() - at));
+    bytes.resize(at + static_cast<std::size_t>(in.gcount()));
+    if (!in) break;
+    if (bytes.size() > kMaxFileSize) fail("cannot read: the file is larger than 512 MB");
+    want = 0;
+  }
   if (in.bad()) fail("cannot read: input error");
-  return bytes.str();
+  return bytes;
 }
 
 }  // namespace layoria::doc

@@ -5,7 +5,6 @@
 #include <sstream>
 
 #include "layoria/doc/DocumentFileError.h"
-#include "layoria/doc/JsonFileParser.h"
 
 namespace layoria::doc {
 namespace {
@@ -15,53 +14,14 @@ std::string Text(double v) {
   return out.str();
 }
 
-// The JSON path from |root| down to |target|, a value inside it (segments
-// escaped); false when |target| is not below |root|. Only a failure asks, so
-// the walk may cost as much as the document; it keeps its own stack, so that
-// no nesting can exhaust the call stack.
-bool PathTo(const nlohmann::json& root, const nlohmann::json* target, std::string* path) {
-  struct Node {
-    const nlohmann::json* value;
-    std::size_t parent;
-    std::string segment;
-  };
-  std::vector<Node> nodes{{&root, 0, ""}};
-  std::vector<std::size_t> todo{0};
-  while (!todo.empty()) {
-    const std::size_t at = todo.back();
-    todo.pop_back();
-    const nlohmann::json* value = nodes[at].value;
-    if (value == target) {
-      std::vector<std::size_t> down;
-      for (std::size_t n = at; n != 0; n = nodes[n].parent) down.push_back(n);
-      path->clear();
-      for (auto n = down.rbegin(); n != down.rend(); ++n) *path += "/" + nodes[*n].segment;
-      return true;
-    }
-    if (value->is_object()) {
-      for (const auto& item : value->items()) {
-        nodes.push_back({&item.value(), at, JsonFileParser::PathSegment(item.key())});
-        todo.push_back(nodes.size() - 1);
-      }
-    } else if (value->is_array()) {
-      for (std::size_t i = 0; i < value->size(); ++i) {
-        nodes.push_back({&(*value)[i], at, std::to_string(i)});
-        todo.push_back(nodes.size() - 1);
-      }
-    }
-  }
-  return false;
+bool IsNumber(JsonTree::Type type) {
+  return type == JsonTree::Type::Integer || type == JsonTree::Type::Unsigned || type == JsonTree::Type::Float;
 }
 }  // namespace
 
-JsonReader::JsonReader(const nlohmann::json& value, std::string path, const std::string& file)
-    : fValue(&value), fRoot(&value), fRootPath(std::move(path)), fFile(&file) {}
+JsonReader::JsonReader(const JsonTree& tree, const std::string& file) : fTree(&tree), fNode(0), fFile(&file) {}
 
-std::string JsonReader::Path() const {
-  std::string below;
-  if (fValue == fRoot || !PathTo(*fRoot, fValue, &below)) return fRootPath;
-  return fRootPath + below;
-}
+std::string JsonReader::Path() const { return fTree->PathOf(fNode); }
 
 void JsonReader::Fail(const std::string& reason) const {
   throw DocumentFileError(DocumentFileError::Kind::Content, *fFile, Path(), reason);
@@ -74,8 +34,8 @@ void JsonReader::FailRange(const char* expected, std::int64_t min, std::int64_t 
 }
 
 std::string JsonReader::String() const {
-  if (!fValue->is_string()) Fail("expected a string");
-  return fValue->get<std::string>();
+  if (!IsString()) Fail("expected a string");
+  return std::string(fTree->StringOf(fNode));
 }
 
 std::string JsonReader::NonEmptyString() const {
@@ -85,83 +45,118 @@ std::string JsonReader::NonEmptyString() const {
 }
 
 bool JsonReader::Bool() const {
-  if (!fValue->is_boolean()) Fail("expected true or false");
-  return fValue->get<bool>();
+  if (Type() != JsonTree::Type::Boolean) Fail("expected true or false");
+  return fTree->BooleanOf(fNode);
 }
 
 double JsonReader::Number() const {
-  if (!fValue->is_number()) Fail("expected a number");
-  return fValue->get<double>();
+  if (!IsNumber(Type())) Fail("expected a number");
+  return fTree->NumberOf(fNode);
 }
 
 double JsonReader::Number(double min, double max) const {
-  if (!fValue->is_number()) Fail("expected a number from " + Text(min) + " to " + Text(max));
-  double v = fValue->get<double>();
+  if (!IsNumber(Type())) Fail("expected a number from " + Text(min) + " to " + Text(max));
+  double v = fTree->NumberOf(fNode);
   if (!(v >= min && v <= max)) Fail("expected a number from " + Text(min) + " to " + Text(max) + ", not " + Text(v));
   return v;
 }
 
 std::int64_t JsonReader::Integer(std::int64_t min, std::int64_t max) const {
   static constexpr const char* kExpected = "expected an integer";
-  if (fValue->is_number_unsigned()) {
-    auto v = fValue->get<std::uint64_t>();
+  if (Type() == JsonTree::Type::Unsigned) {
+    auto v = fTree->UnsignedOf(fNode);
     if (v > static_cast<std::uint64_t>(max) || static_cast<std::int64_t>(v) < min)
       FailRange(kExpected, min, max, std::to_string(v));
     return static_cast<std::int64_t>(v);
   }
-  if (!fValue->is_number_integer()) FailRange(kExpected, min, max, "");
-  auto v = fValue->get<std::int64_t>();
+  if (Type() != JsonTree::Type::Integer) FailRange(kExpected, min, max, "");
+  auto v = fTree->IntegerOf(fNode);
   if (v < min || v > max) FailRange(kExpected, min, max, std::to_string(v));
   return v;
 }
 
 std::vector<double> JsonReader::Numbers(std::size_t count) const {
   auto fail = [&] { Fail("expected " + std::to_string(count) + " numbers"); };
-  if (!fValue->is_array() || fValue->size() != count) fail();
+  if (Type() != JsonTree::Type::Array || fTree->CountOf(fNode) != count) fail();
   std::vector<double> out;
   out.reserve(count);
-  for (const auto& v : *fValue) {
-    if (!v.is_number()) fail();
-    out.push_back(v.get<double>());
+  for (std::size_t i = 0; i < count; ++i) {
+    const JsonTree::Index element = fTree->ChildOf(fNode, i);
+    if (!IsNumber(fTree->TypeOf(element))) fail();
+    out.push_back(fTree->NumberOf(element));
   }
   return out;
 }
 
 std::size_t JsonReader::Size() const {
-  if (!fValue->is_array()) Fail("expected an array");
-  return fValue->size();
+  if (Type() != JsonTree::Type::Array) Fail("expected an array");
+  return fTree->CountOf(fNode);
 }
 
-JsonReader JsonReader::At(std::size_t index) const { return JsonReader((*fValue)[index], *this); }
+JsonReader JsonReader::At(std::size_t index) const { return JsonReader(fTree->ChildOf(fNode, index), *this); }
 
 void JsonReader::ExpectObject() const {
-  if (!fValue->is_object()) Fail("expected an object");
+  if (Type() != JsonTree::Type::Object) Fail("expected an object");
 }
+
+void JsonReader::MarkRead(std::size_t position) {
+  if (position < 64) fReadMask |= std::uint64_t{1} << position;
+  else fReadBeyond.push_back(static_cast<std::uint32_t>(position));
+}
+
 
 bool JsonReader::Has(std::string_view key) {
   ExpectObject();
-  auto found = fValue->find(key);
-  if (found == fValue->end()) return false;
-  fRead.push_back(&found.value());
-  return true;
+  const std::size_t count = fTree->CountOf(fNode);
+  for (std::size_t i = 0; i < count; ++i) {
+    const JsonTree::Index member = fTree->ChildOf(fNode, i);
+    if (fTree->KeyOf(member) != key) continue;
+    MarkRead(i);
+    fLastFound = member;
+    return true;
+  }
+  return false;
 }
 
 JsonReader JsonReader::Member(std::string_view key) {
   if (!Has(key)) Fail("missing member \"" + std::string(key) + "\"");
-  return JsonReader(*fRead.back(), *this);
+  return JsonReader(fLastFound, *this);
 }
 
 std::optional<JsonReader> JsonReader::Optional(std::string_view key) {
   if (!Has(key)) return std::nullopt;
-  return JsonReader(*fRead.back(), *this);
+  return JsonReader(fLastFound, *this);
+}
+
+std::vector<std::pair<std::string_view, JsonReader>> JsonReader::Members() {
+  ExpectObject();
+  const std::size_t count = fTree->CountOf(fNode);
+  std::vector<std::pair<std::string_view, JsonReader>> members;
+  members.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const JsonTree::Index member = fTree->ChildOf(fNode, i);
+    MarkRead(i);
+    members.emplace_back(fTree->KeyOf(member), JsonReader(member, *this));
+  }
+  std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return members;
 }
 
 void JsonReader::RejectUnknownMembers() const {
   ExpectObject();
-  std::vector<const nlohmann::json*> read = fRead;
-  std::sort(read.begin(), read.end());
-  for (const auto& item : fValue->items())
-    if (!std::binary_search(read.begin(), read.end(), &item.value())) JsonReader(item.value(), *this).Fail("unknown member");
+  const std::size_t count = fTree->CountOf(fNode);
+  std::vector<std::uint32_t> beyond = fReadBeyond;
+  std::sort(beyond.begin(), beyond.end());
+  auto wasRead = [&](std::size_t i) {
+    return i < 64 ? ((fReadMask >> i) & 1) != 0 : std::binary_search(beyond.begin(), beyond.end(), i);
+  };
+  JsonTree::Index first = JsonTree::kNone;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (wasRead(i)) continue;
+    const JsonTree::Index member = fTree->ChildOf(fNode, i);
+    if (first == JsonTree::kNone || fTree->KeyOf(member) < fTree->KeyOf(first)) first = member;
+  }
+  if (first != JsonTree::kNone) JsonReader(first, *this).Fail("unknown member");
 }
 
 std::string JsonReader::String(std::string_view key, const std::string& fallback) {

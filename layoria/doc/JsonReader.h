@@ -1,28 +1,40 @@
 // A view of one JSON value of a document, with typed reads that fail with a
 // DocumentFileError naming the file and the value's JSON path. For objects it
 // remembers which members were read, so that unknown (misspelt) members are
-// refused. Reading builds no strings: the path is worked out (from the root
-// the first reader was given) only when something fails.
+// refused. Reading builds no strings: the path is worked out (from the
+// tree's root) only when something fails.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "layoria/doc/JsonTree.h"
 #include "layoria/doc/model/ModelNames.h"
 
 namespace layoria::doc {
 
 class JsonReader {
  public:
-  // |path|: the JSON path of |value| itself (empty for a document's root).
-  JsonReader(const nlohmann::json& value, std::string path, const std::string& file);
+  // The root of |tree|; |tree| and |file| outlive every reader made from it.
+  JsonReader(const JsonTree& tree, const std::string& file);
 
-  const nlohmann::json& Value() const { return *fValue; }
+  JsonTree::Type Type() const { return fTree->TypeOf(fNode); }
+  bool IsString() const { return Type() == JsonTree::Type::String; }
+  bool IsNull() const { return Type() == JsonTree::Type::Null; }
+  // A number without a fraction or exponent that fits 64 bits.
+  bool IsInteger() const { return Type() == JsonTree::Type::Integer || Type() == JsonTree::Type::Unsigned; }
+  // Such an integer as a signed 64-bit number (those above its range wrap).
+  std::int64_t IntegerValue() const {
+    return Type() == JsonTree::Type::Unsigned ? static_cast<std::int64_t>(fTree->UnsignedOf(fNode)) : fTree->IntegerOf(fNode);
+  }
+  // The value as nlohmann holds it (for values kept as they are).
+  nlohmann::json Json() const { return fTree->ToJson(fNode); }
   std::string Path() const;
   const std::string& File() const { return *fFile; }
   [[noreturn]] void Fail(const std::string& reason) const;
@@ -37,8 +49,8 @@ class JsonReader {
   std::vector<double> Numbers(std::size_t count) const;
   template <class E>
   E Enum() const {
-    if (!fValue->is_string()) Fail("expected one of " + AllowedNames<E>());
-    auto value = ValueOf<E>(fValue->get_ref<const std::string&>());
+    if (!IsString()) Fail("expected one of " + AllowedNames<E>());
+    auto value = ValueOf<E>(fTree->StringOf(fNode));
     if (!value) Fail("expected one of " + AllowedNames<E>());
     return *value;
   }
@@ -52,7 +64,9 @@ class JsonReader {
   bool Has(std::string_view key);
   JsonReader Member(std::string_view key);
   std::optional<JsonReader> Optional(std::string_view key);
-  // Fails at the first member that was never asked for.
+  // Every member, by key in byte order, each marked read.
+  std::vector<std::pair<std::string_view, JsonReader>> Members();
+  // Fails at the first member (by key in byte order) that was never asked for.
   void RejectUnknownMembers() const;
 
   std::string String(std::string_view key, const std::string& fallback);
@@ -65,15 +79,19 @@ class JsonReader {
   }
 
  private:
-  JsonReader(const nlohmann::json& value, const JsonReader& parent)
-      : fValue(&value), fRoot(parent.fRoot), fRootPath(parent.fRootPath), fFile(parent.fFile) {}
+  JsonReader(JsonTree::Index node, const JsonReader& parent) : fTree(parent.fTree), fNode(node), fFile(parent.fFile) {}
   [[noreturn]] void FailRange(const char* expected, std::int64_t min, std::int64_t max, const std::string& actual) const;
+  // The member at |position| of this object was asked for.
+  void MarkRead(std::size_t position);
 
-  const nlohmann::json* fValue;
-  const nlohmann::json* fRoot;  // the value the first reader was given
-  std::string fRootPath;        // and its path (empty for a document's root)
+  const JsonTree* fTree;
+  JsonTree::Index fNode;
   const std::string* fFile;
-  std::vector<const nlohmann::json*> fRead;  // the members asked for that are there
+  // The members asked for that are there, by position: the first 64 in a
+  // mask, any others listed.
+  std::uint64_t fReadMask = 0;
+  std::vector<std::uint32_t> fReadBeyond;
+  JsonTree::Index fLastFound = JsonTree::kNone;
 };
 
 }  // namespace layoria::doc

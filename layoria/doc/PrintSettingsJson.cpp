@@ -5,12 +5,15 @@ namespace layoria::doc {
 PrintSettings PrintSettingsJson::Read(JsonReader reader) {
   reader.ExpectObject();
   PrintSettings settings;
-  for (const auto& item : reader.Value().items()) {
-    JsonReader value = reader.Member(item.key());
-    if (item.value().is_boolean()) settings.values[item.key()] = item.value().get<bool>();
-    else if (item.value().is_number()) settings.values[item.key()] = item.value().get<double>();
-    else if (item.value().is_string()) settings.values[item.key()] = item.value().get<std::string>();
-    else value.Fail("expected a string, a number, true or false");
+  for (const auto& [key, value] : reader.Members()) {
+    switch (value.Type()) {
+      case JsonTree::Type::Boolean: settings.values[std::string(key)] = value.Bool(); break;
+      case JsonTree::Type::Integer:
+      case JsonTree::Type::Unsigned:
+      case JsonTree::Type::Float: settings.values[std::string(key)] = value.Number(); break;
+      case JsonTree::Type::String: settings.values[std::string(key)] = value.String(); break;
+      default: value.Fail("expected a string, a number, true or false");
+    }
   }
   return settings;
 }
