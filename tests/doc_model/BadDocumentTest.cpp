@@ -42,6 +42,24 @@ std::function<std::string()> Text(std::string text) {
 }
 
 Json& At(Json& j, const char* pointer) { return j[Json::json_pointer(pointer)]; }
+
+// The minimal document with |members| (text, in their order) first in its
+// first frame.
+std::function<std::string()> WithFrameMembers(std::string members) {
+  return [members] {
+    Json j = doc_model_test::MinimalDocumentJson();
+    At(j, "/pages/0/frames/0/  ") = 0;
+    std::string text = j.dump();
+    const std::string placeholder = "\"  \":0";
+    return text.replace(text.find(placeholder), placeholder.size(), members);
+  };
+}
+
+std::string ManyMisspeltThenKnown() {
+  std::string members;
+  for (int i = 10; i < 80; ++i) members += "\"zz" + std::to_string(i) + "\":0,";
+  return members + "\"hidden\":true";
+}
 void Erase(Json& j, const char* pointer) {
   Json::json_pointer p(pointer);
   j[p.parent_pointer()].erase(p.back());
@@ -103,6 +121,10 @@ const BrokenFile kBrokenFiles[] = {
        At(j, "/pages/0/frames/1") = At(j, "/pages/0/frames/0");
        At(j, "/pages/0/frames/1/id") = -3;
      }), Kind::Content, "/pages/0/frames/1/id", "expected an integer from 1 to"},
+    {"misspelt members out of order, the first by name named", WithFrameMembers(R"("zeta":1,"alpha":1)"),
+     Kind::Content, "/pages/0/frames/0/alpha", "unknown member"},
+    {"a member read after 64 unknown ones is known", WithFrameMembers(ManyMisspeltThenKnown()), Kind::Content,
+     "/pages/0/frames/0/zz10", "unknown member"},
     {"text frame without text", With([](Json& j) { At(j, "/pages/0/frames/0/type") = "text"; }), Kind::Content,
      "/pages/0/frames/0", "missing member \"text\""},
     {"shape with text", With([](Json& j) { At(j, "/pages/0/frames/0/text") = Json{{"paragraphs", Json::array()}}; }),
