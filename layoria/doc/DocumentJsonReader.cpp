@@ -89,6 +89,7 @@ class Reader {
       for (std::size_t i = 0; i < s->Size(); ++i) doc.masters.push_back(ReadMaster(s->At(i)));
     JsonReader pages = root.Member("pages");
     bool explicitSpreads = false;
+    doc.pages.reserve(pages.Size());
     for (std::size_t i = 0; i < pages.Size(); ++i) doc.pages.push_back(ReadPage(pages.At(i), i, explicitSpreads));
     if (doc.pages.empty()) pages.Fail("expected at least one page");
     if (auto s = root.Optional("sections")) {
@@ -215,8 +216,7 @@ class Reader {
   MasterPage ReadMaster(JsonReader r) {
     MasterPage m;
     m.name = r.Member("name").NonEmptyString();
-    if (auto f = r.Optional("frames"))
-      for (std::size_t i = 0; i < f->Size(); ++i) m.frames.push_back(ReadFrame(f->At(i)));
+    if (auto f = r.Optional("frames")) ReadFrames(*f, m.frames);
     r.RejectUnknownMembers();
     return m;
   }
@@ -235,8 +235,7 @@ class Reader {
     } else if (explicitSpreads) {
       r.Fail("missing member \"spread\" (earlier pages name their spreads)");
     }
-    if (auto f = r.Optional("frames"))
-      for (std::size_t i = 0; i < f->Size(); ++i) p.frames.push_back(ReadFrame(f->At(i)));
+    if (auto f = r.Optional("frames")) ReadFrames(*f, p.frames);
     r.RejectUnknownMembers();
     return p;
   }
@@ -306,6 +305,11 @@ class Reader {
     }
   }
 
+  void ReadFrames(const JsonReader& list, std::vector<Frame>& frames) {
+    frames.reserve(list.Size());
+    for (std::size_t i = 0; i < list.Size(); ++i) frames.push_back(ReadFrame(list.At(i)));
+  }
+
   Frame ReadFrame(JsonReader r) {
     Frame f;
     f.id = static_cast<std::uint32_t>(r.Member("id").Integer(1, kMaxFrameId));
@@ -355,6 +359,7 @@ class Reader {
       }
     }
     JsonReader paragraphs = r.Member("paragraphs");
+    t.paragraphs.reserve(paragraphs.Size());
     for (std::size_t i = 0; i < paragraphs.Size(); ++i) t.paragraphs.push_back(ReadParagraph(paragraphs.At(i)));
     r.RejectUnknownMembers();
     return t;
@@ -379,6 +384,7 @@ class Reader {
       p.direction = r.Enum("direction", p.direction);
     }
     JsonReader runs = r.Member("runs");
+    p.runs.reserve(runs.Size());
     for (std::size_t i = 0; i < runs.Size(); ++i) p.runs.push_back(ReadRun(runs.At(i)));
     r.RejectUnknownMembers();
     return p;

@@ -324,15 +324,13 @@ class JsonTree::Parser {
 
 bool JsonTree::Parse(std::string_view text, std::size_t maxDepth, JsonTree* out) {
   JsonTree tree;
-  // About one value in twenty-five bytes of a document, and a third of its
-  // bytes in strings and keys: enough to grow rarely, little to spare.
+  // A saved document holds about one value in thirty bytes and a quarter of
+  // its bytes in strings and keys; what is reserved and never used is never
+  // touched either, so costs no memory.
   tree.fNodes.reserve(text.size() / 24 + 16);
   tree.fChildren.reserve(text.size() / 24 + 16);
   tree.fStrings.reserve(text.size() / 3 + 16);
   if (text.size() >= std::numeric_limits<std::uint32_t>::max() || !Parser(text, maxDepth, tree).Run()) return false;
-  tree.fNodes.shrink_to_fit();
-  tree.fChildren.shrink_to_fit();
-  tree.fStrings.shrink_to_fit();
   *out = std::move(tree);
   return true;
 }
