@@ -18,22 +18,29 @@
 #include "host/preflight/PreflightResultRecord.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/FrameLinks.h"
+#include "layoria/preflight/SharedTextPool.h"
 
 namespace layoria::preflight {
 
-// One problem instance, as its record.
-struct KeptInstance {
-  uint32 fFrameID = 0;
-  std::size_t fCriteria = 0;  // index + 1 into the rule's criteria; 0: none
-  std::shared_ptr<const PreflightResultRecord> fRecord;
+// Instance records made together, shared once made and never changed after:
+// a rule's records on one page or master, or all of a rule's. Results trees
+// hold a block by one reference, not each record.
+struct KeptBlock {
+  std::vector<PreflightResultRecord> fRecords;
+  std::vector<uint32> fFrameIDs;  // the frame of each record
+  std::vector<uint32> fCriteria;  // of each record: index + 1 into the rule's criteria; 0: none
+
+  std::size_t Size() const { return fRecords.size(); }
+  bool IsEmpty() const { return fRecords.empty(); }
 };
 
 struct KeptRule {
   // The instances by container (masters, then pages), each in frame order;
-  // otherwise all of them in fAll, in the order found.
+  // otherwise all of them in fAll, in the order found. A container without
+  // instances has no block.
   bool fByFrame = false;
-  std::vector<std::vector<KeptInstance>> fByContainer;
-  std::vector<KeptInstance> fAll;
+  std::vector<std::shared_ptr<const KeptBlock>> fByContainer;
+  std::shared_ptr<const KeptBlock> fAll;
   // The criteria met so far: key and name as the findings gave them.
   std::vector<std::pair<std::string, ZmString>> fCriteria;
 
@@ -45,21 +52,22 @@ struct KeptRule {
     fCriteria.emplace_back(key, name);
     return fCriteria.size();
   }
+  // Each block with records, in order.
   template <class Visit>
-  void ForEachInstance(Visit&& visit) const {
+  void ForEachBlock(Visit&& visit) const {
     if (!fByFrame) {
-      for (const KeptInstance& instance : fAll) visit(instance);
+      if (fAll && !fAll->IsEmpty()) visit(fAll);
       return;
     }
     for (const auto& container : fByContainer)
-      for (const KeptInstance& instance : container) visit(instance);
+      if (container && !container->IsEmpty()) visit(container);
   }
-  bool IsEmpty() const {
-    if (!fByFrame) return fAll.empty();
-    for (const auto& container : fByContainer)
-      if (!container.empty()) return false;
-    return true;
+  std::size_t InstanceCount() const {
+    std::size_t count = 0;
+    ForEachBlock([&](const std::shared_ptr<const KeptBlock>& block) { count += block->Size(); });
+    return count;
   }
+  bool IsEmpty() const { return InstanceCount() == 0; }
 };
 
 // A frame the scope let the check see: its index in its page or master.
@@ -83,6 +91,10 @@ struct KeptFindings {
   std::map<doc::FontRef, std::vector<int32>> fFontFrames;
   // Threads and cross references of every frame, as the document is now.
   FrameLinks fLinks;
+  // The texts and details of the kept records, shared among them; the
+  // pool's size when it last let go of the values no record holds.
+  SharedTextPool fTexts;
+  std::size_t fTextsAfterPrune = 0;
 
   KeptFindings(int32 masters, int32 pages)
       : fMasterCount(masters), fPageCount(pages), fFrames(static_cast<std::size_t>(masters + pages)) {}
