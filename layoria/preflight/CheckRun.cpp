@@ -244,8 +244,7 @@ void CheckRun::AddInstance(std::size_t r, RuleFinding&& finding, KeptBlock& bloc
 void CheckRun::Keep(std::size_t r, std::vector<RuleFinding> findings,
                     const std::unordered_map<uint32, std::size_t>* orderOf) {
   KeptRule& kept = fKept->fRules[r];
-  kept.fAll.reset();
-  kept.fByContainer.clear();
+  kept.fRecords.reset();
   // Kept by frame when every finding is of a frame in scope, in their order.
   kept.fByFrame = orderOf && IsOfEachFrame(fRules[r].fDefinition->fDepends);
   std::size_t last = 0;
@@ -255,19 +254,21 @@ void CheckRun::Keep(std::size_t r, std::vector<RuleFinding> findings,
     if (finding.fFrameID == 0 || found == orderOf->end() || found->second < last) kept.fByFrame = false;
     else last = found->second;
   }
+  std::vector<std::shared_ptr<const KeptBlock>> shared;
   if (kept.fByFrame) {
     std::vector<KeptBlock> blocks(fKept->ContainerCount());
     for (RuleFinding& finding : findings)
       AddInstance(r, std::move(finding), blocks[static_cast<std::size_t>(fKept->fContainerOf[finding.fFrameID])]);
-    kept.fByContainer.resize(blocks.size());
+    shared.resize(blocks.size());
     for (std::size_t c = 0; c < blocks.size(); ++c)
-      if (!blocks[c].IsEmpty()) kept.fByContainer[c] = std::make_shared<const KeptBlock>(std::move(blocks[c]));
-    return;
+      if (!blocks[c].IsEmpty()) shared[c] = std::make_shared<const KeptBlock>(std::move(blocks[c]));
+  } else {
+    KeptBlock all;
+    all.fRecords.reserve(findings.size());
+    for (RuleFinding& finding : findings) AddInstance(r, std::move(finding), all);
+    if (!all.IsEmpty()) shared.push_back(std::make_shared<const KeptBlock>(std::move(all)));
   }
-  KeptBlock all;
-  all.fRecords.reserve(findings.size());
-  for (RuleFinding& finding : findings) AddInstance(r, std::move(finding), all);
-  if (!all.IsEmpty()) kept.fAll = std::make_shared<const KeptBlock>(std::move(all));
+  kept.fRecords = std::make_shared<const KeptRecords>(std::move(shared));
 }
 
 void CheckRun::Recheck(const doc::Document& document) {
@@ -388,8 +389,9 @@ void CheckRun::Recheck(const doc::Document& document) {
         if (!added) it->second.second = f + 1;
       }
       if (inOrder) {
+        KeptRecords::Replacements replaced;
         for (int32 c : containers) {
-          std::shared_ptr<const KeptBlock>& old = keptRule.fByContainer[static_cast<std::size_t>(c)];
+          const KeptBlock* old = keptRule.BlockOf(static_cast<std::size_t>(c));
           std::unordered_map<uint32, std::pair<std::size_t, std::size_t>> oldByFrame;
           bool changes = false;  // whether a touched frame had or has instances here
           if (old)
@@ -419,9 +421,12 @@ void CheckRun::Recheck(const doc::Document& document) {
                 merged.fCriteria.push_back(old->fCriteria[i]);
               }
           }
-          if (merged.IsEmpty()) old.reset();
-          else old = std::make_shared<const KeptBlock>(std::move(merged));
+          replaced.emplace_back(static_cast<std::size_t>(c),
+                                merged.IsEmpty() ? nullptr : std::make_shared<const KeptBlock>(std::move(merged)));
         }
+        // The rule's records anew, sharing every other block.
+        if (!replaced.empty())
+          keptRule.fRecords = std::make_shared<const KeptRecords>(*keptRule.fRecords, std::move(replaced));
         continue;
       }
     }
@@ -478,16 +483,23 @@ void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, 
         }
         return record;
       };
-      kept.ForEachBlock([&](const std::shared_ptr<const KeptBlock>& block) {
-        for (std::size_t i = 0; i < block->Size(); ++i) {
-          const PreflightRecordID under = block->fCriteria[i] != 0 ? criteriaRecord(block->fCriteria[i]) : ruleRecord;
-          if (tree)
-            tree->AppendShared(under, &block->fRecords[i]);
-          else
-            results->AddChild(under, block->fRecords[i]);
+      for (const KeptRecords::Run& run : kept.fRecords->fRuns) {
+        if (run.fCount == 0) continue;
+        if (!run.fAnyCriteria) {
+          if (tree) tree->AppendShared(ruleRecord, run.fRecords, run.fCount, true);
+          else for (uint32 i = 0; i < run.fCount; ++i) results->AddChild(ruleRecord, run.fRecords[i]);
+          continue;
         }
-        if (tree) tree->Hold(block);
-      });
+        // The records of a row with the same criteria go in together.
+        for (uint32 i = 0, end = 0; i < run.fCount; i = end) {
+          const uint32 of = run.fCriteria[i];
+          for (end = i + 1; end < run.fCount && run.fCriteria[end] == of;) ++end;
+          const PreflightRecordID under = of != 0 ? criteriaRecord(of) : ruleRecord;
+          if (tree) tree->AppendShared(under, run.fRecords + i, end - i, true);
+          else for (uint32 k = i; k < end; ++k) results->AddChild(under, run.fRecords[k]);
+        }
+      }
+      if (tree) tree->Hold(kept.fRecords);
     }
   }
   if (tree) tree->EndLayout();

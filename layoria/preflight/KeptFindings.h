@@ -6,6 +6,7 @@
 // let the check see, by page or master. It holds no pointer into the model.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -22,9 +23,9 @@
 
 namespace layoria::preflight {
 
-// Instance records made together, shared once made and never changed after:
-// a rule's records on one page or master, or all of a rule's. Results trees
-// hold a block by one reference, not each record.
+// Instance records (each an error instance) made together, shared once made
+// and never changed after: a rule's records on one page or master, or all
+// of a rule's. Results trees hold a block by one reference, not each record.
 struct KeptBlock {
   std::vector<PreflightResultRecord> fRecords;
   std::vector<uint32> fFrameIDs;  // the frame of each record
@@ -34,13 +35,52 @@ struct KeptBlock {
   bool IsEmpty() const { return fRecords.empty(); }
 };
 
+// A rule's instance records as one immutable whole, that a results tree
+// holds by one reference: its blocks, and where each block's records are,
+// side by side, so that a tree is laid out without visiting each block.
+struct KeptRecords {
+  struct Run {
+    const PreflightResultRecord* fRecords = nullptr;
+    const uint32* fCriteria = nullptr;
+    uint32 fCount = 0;
+    bool fAnyCriteria = false;  // whether a record of the block has criteria
+  };
+  // By container when the rule's records are kept by frame (null: none
+  // there), else one block; and a run for each of them.
+  std::vector<std::shared_ptr<const KeptBlock>> fBlocks;
+  std::vector<Run> fRuns;
+  std::size_t fCount = 0;  // records in all
+
+  static Run RunOf(const KeptBlock* block) {
+    if (!block) return Run();
+    return Run{block->fRecords.data(), block->fCriteria.data(), static_cast<uint32>(block->Size()),
+               std::any_of(block->fCriteria.begin(), block->fCriteria.end(), [](uint32 c) { return c != 0; })};
+  }
+  explicit KeptRecords(std::vector<std::shared_ptr<const KeptBlock>> blocks) : fBlocks(std::move(blocks)) {
+    fRuns.reserve(fBlocks.size());
+    for (const auto& block : fBlocks) {
+      fRuns.push_back(RunOf(block.get()));
+      fCount += fRuns.back().fCount;
+    }
+  }
+  // A copy with some blocks replaced: (index, block or null for none).
+  using Replacements = std::vector<std::pair<std::size_t, std::shared_ptr<const KeptBlock>>>;
+  KeptRecords(const KeptRecords& old, Replacements replaced)
+      : fBlocks(old.fBlocks), fRuns(old.fRuns), fCount(old.fCount) {
+    for (auto& [index, block] : replaced) {
+      fCount -= fRuns[index].fCount;
+      fRuns[index] = RunOf(block.get());
+      fCount += fRuns[index].fCount;
+      fBlocks[index] = std::move(block);
+    }
+  }
+};
+
 struct KeptRule {
   // The instances by container (masters, then pages), each in frame order;
-  // otherwise all of them in fAll, in the order found. A container without
-  // instances has no block.
+  // otherwise all of them in one block, in the order found.
   bool fByFrame = false;
-  std::vector<std::shared_ptr<const KeptBlock>> fByContainer;
-  std::shared_ptr<const KeptBlock> fAll;
+  std::shared_ptr<const KeptRecords> fRecords;  // null: none
   // The criteria met so far: key and name as the findings gave them.
   std::vector<std::pair<std::string, ZmString>> fCriteria;
 
@@ -52,21 +92,11 @@ struct KeptRule {
     fCriteria.emplace_back(key, name);
     return fCriteria.size();
   }
-  // Each block with records, in order.
-  template <class Visit>
-  void ForEachBlock(Visit&& visit) const {
-    if (!fByFrame) {
-      if (fAll && !fAll->IsEmpty()) visit(fAll);
-      return;
-    }
-    for (const auto& container : fByContainer)
-      if (container && !container->IsEmpty()) visit(container);
+  // The block of container |c| (by frame), or null.
+  const KeptBlock* BlockOf(std::size_t c) const {
+    return fRecords && c < fRecords->fBlocks.size() ? fRecords->fBlocks[c].get() : nullptr;
   }
-  std::size_t InstanceCount() const {
-    std::size_t count = 0;
-    ForEachBlock([&](const std::shared_ptr<const KeptBlock>& block) { count += block->Size(); });
-    return count;
-  }
+  std::size_t InstanceCount() const { return fRecords ? fRecords->fCount : 0; }
   bool IsEmpty() const { return InstanceCount() == 0; }
 };
 

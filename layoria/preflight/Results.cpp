@@ -1,6 +1,7 @@
 #include "layoria/preflight/Results.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "layoria/core/HostImplementations.h"
 #include "layoria/preflight/PreflightEngine.h"
@@ -29,6 +30,8 @@ void Results::Clear() {
   fHeld.clear();
   fTexts = SharedTextPool();
   fLayoutFirst = 0;
+  fLayoutRuns.clear();
+  fLayoutParents.clear();
   fNodes.push_back(Node{Own(RootRecord())});
 }
 
@@ -141,46 +144,78 @@ PreflightRecordID Results::Append(PreflightRecordID parent, PreflightResultRecor
 }
 
 PreflightRecordID Results::AppendShared(PreflightRecordID parent, const PreflightResultRecord* record) {
-  if (!IsValidRecord(parent) || !record) return 0;
-  if (fLayoutFirst == 0 || parent < fLayoutFirst) return Link(parent, record);
+  if (!record) return 0;
+  return AppendShared(parent, record, 1, record->IsErrorInstance());
+}
+
+PreflightRecordID Results::AppendShared(PreflightRecordID parent, const PreflightResultRecord* records,
+                                       std::size_t count, bool errors) {
+  if (!IsValidRecord(parent) || !records || count == 0) return 0;
+  const auto first = static_cast<PreflightRecordID>(fNodes.size() + 1);
+  if (fLayoutFirst == 0 || parent < fLayoutFirst) {
+    for (std::size_t i = 0; i < count; ++i) Link(parent, &records[i]);
+    return first;
+  }
   // Under an appended record: counted now, its child list made by EndLayout.
   Node& up = fNodes[parent - 1];
-  const int32 index = up.fChildCount++;
-  if (record->IsErrorInstance()) ++up.fErrorsBelow;
-  fNodes.push_back(Node{record, parent, index});
-  return static_cast<PreflightRecordID>(fNodes.size());
+  if (up.fChildCount == 0) fLayoutParents.push_back(parent);
+  int32 index = up.fChildCount;
+  AddRun(parent, index, first, static_cast<uint32>(count));
+  up.fChildCount += static_cast<int32>(count);
+  if (errors) up.fErrorsBelow += static_cast<int32>(count);
+  fNodes.resize(fNodes.size() + count);
+  for (Node* node = &fNodes[first - 1]; node != fNodes.data() + fNodes.size(); ++node, ++records) {
+    node->fRecord = records;
+    node->fParent = parent;
+    node->fIndex = index++;
+  }
+  return first;
+}
+
+void Results::AddRun(PreflightRecordID parent, int32 index, PreflightRecordID first, uint32 count) {
+  if (!fLayoutRuns.empty()) {
+    Run& last = fLayoutRuns.back();
+    if (last.fParent == parent && last.fFirst + last.fCount == first &&
+        last.fIndex + static_cast<int32>(last.fCount) == index) {
+      last.fCount += count;
+      return;
+    }
+  }
+  fLayoutRuns.push_back(Run{parent, index, first, count});
 }
 
 void Results::EndLayout() {
   if (fLayoutFirst == 0) return;
-  const std::size_t first = fLayoutFirst - 1;
+  const PreflightRecordID first = fLayoutFirst;
   fLayoutFirst = 0;
-  // Each appended record's children, in ID order, right after the ones before.
+  // The child lists of the appended records with children, one after the
+  // other at the end of the table, filled run by run.
+  std::sort(fLayoutParents.begin(), fLayoutParents.end());
   std::size_t offset = fChildIDs.size();
-  for (std::size_t i = first; i < fNodes.size(); ++i) {
-    Node& node = fNodes[i];
+  for (PreflightRecordID parent : fLayoutParents) {
+    Node& node = fNodes[parent - 1];
     node.fChildOffset = static_cast<uint32>(offset);
     node.fChildCapacity = node.fChildCount;
     offset += static_cast<std::size_t>(node.fChildCount);
   }
   fChildIDs.resize(offset);
-  for (std::size_t i = first; i < fNodes.size(); ++i) {
-    const Node& node = fNodes[i];
-    if (node.fParent > first)
-      fChildIDs[fNodes[node.fParent - 1].fChildOffset + static_cast<uint32>(node.fIndex)] =
-          static_cast<PreflightRecordID>(i + 1);
+  for (const Run& run : fLayoutRuns) {
+    auto slot = fChildIDs.begin() + fNodes[run.fParent - 1].fChildOffset + run.fIndex;
+    std::iota(slot, slot + run.fCount, run.fFirst);
   }
   // Errors below, children before their parents (whose IDs are lower). Each
   // appended record counted its own error instances already; a record under
   // one from before the layout counted itself in all its ancestors.
-  for (std::size_t i = fNodes.size(); i-- > first;) {
-    const Node& node = fNodes[i];
+  for (auto it = fLayoutParents.rbegin(); it != fLayoutParents.rend(); ++it) {
+    const Node& node = fNodes[*it - 1];
     if (node.fErrorsBelow == 0) continue;
-    if (node.fParent > first)
+    if (node.fParent >= first)
       fNodes[node.fParent - 1].fErrorsBelow += node.fErrorsBelow;
     else
       for (PreflightRecordID a = node.fParent; a != 0; a = fNodes[a - 1].fParent) fNodes[a - 1].fErrorsBelow += node.fErrorsBelow;
   }
+  fLayoutRuns.clear();
+  fLayoutParents.clear();
 }
 
 bool Results::PerformAction(PreflightRecordID id) const {

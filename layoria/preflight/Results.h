@@ -57,6 +57,10 @@ public:
   PreflightRecordID Append(PreflightRecordID parent, PreflightResultRecord record);
   // |record| lives in a block that the tree holds (Hold) or that outlives it.
   PreflightRecordID AppendShared(PreflightRecordID parent, const PreflightResultRecord* record);
+  // |count| records in a row of such a block, all under |parent|, each an
+  // error instance exactly when |errors|; the first one's ID.
+  PreflightRecordID AppendShared(PreflightRecordID parent, const PreflightResultRecord* records, std::size_t count,
+                                 bool errors);
   void Hold(std::shared_ptr<const void> block) { fHeld.push_back(std::move(block)); }
   void EndLayout();
 
@@ -92,12 +96,25 @@ private:
     if (fLayoutFirst != 0) EndLayout();
   }
 
+  // What a layout under way has appended: runs of records in a row under
+  // one parent (its ID, the first one's index among its children and ID,
+  // how many), and the appended records that have children.
+  struct Run {
+    PreflightRecordID fParent;
+    int32 fIndex;
+    PreflightRecordID fFirst;
+    uint32 fCount;
+  };
+  void AddRun(PreflightRecordID parent, int32 index, PreflightRecordID first, uint32 count);
+
   std::vector<Node> fNodes;
   std::vector<PreflightRecordID> fChildIDs;
   std::vector<std::vector<PreflightResultRecord>> fOwn;  // chunks that never grow past their capacity
   std::vector<std::shared_ptr<const void>> fHeld;        // the blocks of shared records
   SharedTextPool fTexts;                                 // for the records added one by one
   PreflightRecordID fLayoutFirst = 0;                    // the first record of a layout under way, else 0
+  std::vector<Run> fLayoutRuns;
+  std::vector<PreflightRecordID> fLayoutParents;
   IDataBase* fDataBase = nullptr;
   bool fBook = false;
   ZmString fProfileName;

@@ -51,8 +51,10 @@ const Shape kShapes[] = {
       {5, kError},
       {2, kRule},
       {7, kError},
+      {2, kError},
+      {2, kError},
       {-1, kPreflightDocumentRecord, Phase::kAfter},
-      {9, kError, Phase::kAfter},
+      {11, kError, Phase::kAfter},
       {3, kError, Phase::kAfter},
       {2, kError, Phase::kAfter}}},
     {"nothing laid out", {{-1, kPreflightMessageRecord, Phase::kBefore}, {0, kError, Phase::kAfter}}},
@@ -113,12 +115,19 @@ TEST_F(ResultsLayoutTest, ATreeLaidOutFromSharedBlocksAnswersAsTheTreeBuiltRecor
       for (std::size_t s = 0; s < steps.size(); ++s) {
         if (steps[s].fPhase != phase) continue;
         const PreflightRecordID parent = parentOf(laidIDs, steps[s].fParent);
-        if (phase != Phase::kLaidOut)
+        if (phase != Phase::kLaidOut) {
           laidIDs.push_back(tree->AddChild(parent, (*block)[s]));
-        else if (steps[s].fKind == kError)
-          laidIDs.push_back(tree->AppendShared(parent, &(*block)[s]));
-        else
+        } else if (steps[s].fKind != kError) {
           laidIDs.push_back(tree->Append(parent, (*block)[s]));
+        } else if (s + 1 < steps.size() && steps[s + 1].fKind == kError && steps[s + 1].fParent == steps[s].fParent &&
+                   steps[s + 1].fPhase == phase) {
+          // Two in a row under one parent go in together.
+          const PreflightRecordID first = tree->AppendShared(parent, &(*block)[s], 2, true);
+          laidIDs.insert(laidIDs.end(), {first, first + 1});
+          ++s;
+        } else {
+          laidIDs.push_back(tree->AppendShared(parent, &(*block)[s]));
+        }
       }
       if (phase == Phase::kLaidOut) {
         tree->Hold(block);
