@@ -1,9 +1,10 @@
 // What a finished check of a document found, kept so that the check after
 // an edit of a few frames re-runs the rules on those frames only and takes
-// the rest from here: per rule, the instance records it made (shared with
-// the results trees, never changed once made), grouped by page or master for
-// the rules whose findings are each of one frame; and the frames the scope
-// let the check see, by page or master. It holds no pointer into the model.
+// the rest from here: per rule, the instance records it made (in blocks
+// shared with the results trees, never changed once made), grouped by page
+// or master for the rules whose findings are each of one frame; and the
+// frames the scope let the check see, by page or master. It holds no
+// pointer into the model.
 #pragma once
 
 #include <algorithm>
@@ -25,7 +26,8 @@ namespace layoria::preflight {
 
 // Instance records (each an error instance) made together, shared once made
 // and never changed after: a rule's records on one page or master, or all
-// of a rule's. Results trees hold a block by one reference, not each record.
+// of a rule's. A re-check makes new blocks only where findings changed; the
+// others stay shared with the trees made before.
 struct KeptBlock {
   std::vector<PreflightResultRecord> fRecords;
   std::vector<uint32> fFrameIDs;  // the frame of each record

@@ -8,7 +8,7 @@
 //
 // Records live either in the tree's own storage (added one by one, through
 // AddChild) or in blocks of records that the engine makes once and that
-// several trees hold by one reference per block (AppendShared and Hold):
+// several trees share, each holding what keeps them (AppendShared and Hold):
 // building a tree from a check's findings and letting it go are a few
 // allocations, however many records it has.
 #pragma once
