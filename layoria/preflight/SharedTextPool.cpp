@@ -31,25 +31,35 @@ bool SharedTextPool::DetailsEqual::Same(const std::vector<PreflightDetail>& a, c
   return true;
 }
 
+namespace {
+
+// The set's value equal to |value|, added when there is none.
+template <class Shared, class Set, class Value>
+Shared Pooled(Set& set, Value&& value) {
+  auto found = set.find(value);
+  if (found != set.end()) return *found;
+  return *set.insert(Shared::Make(std::forward<Value>(value))).first;
+}
+
+// The default empty text needs no block.
+bool IsNone(const ZmString& text) { return text.empty() && text.IsKey(); }
+
+}  // namespace
+
 PreflightText SharedTextPool::Share(const ZmString& text) {
-  if (text.empty() && text.IsKey()) return PreflightText();
-  auto found = fTexts.find(text);
-  if (found != fTexts.end()) return *found;
-  return *fTexts.insert(PreflightText::Make(text)).first;
+  return IsNone(text) ? PreflightText() : Pooled<PreflightText>(fTexts, text);
 }
 
 PreflightText SharedTextPool::Share(ZmString&& text) {
-  if (text.empty() && text.IsKey()) return PreflightText();
-  auto found = fTexts.find(text);
-  if (found != fTexts.end()) return *found;
-  return *fTexts.insert(PreflightText::Make(std::move(text))).first;
+  return IsNone(text) ? PreflightText() : Pooled<PreflightText>(fTexts, std::move(text));
 }
 
 PreflightDetails SharedTextPool::Share(std::vector<PreflightDetail>&& details) {
-  if (details.empty()) return PreflightDetails();
-  auto found = fDetails.find(details);
-  if (found != fDetails.end()) return *found;
-  return *fDetails.insert(PreflightDetails::Make(std::move(details))).first;
+  return details.empty() ? PreflightDetails() : Pooled<PreflightDetails>(fDetails, std::move(details));
+}
+
+PreflightDetails SharedTextPool::Share(const std::vector<PreflightDetail>& details) {
+  return details.empty() ? PreflightDetails() : Pooled<PreflightDetails>(fDetails, details);
 }
 
 void SharedTextPool::ShareTexts(PreflightResultRecord& record) {
@@ -57,7 +67,7 @@ void SharedTextPool::ShareTexts(PreflightResultRecord& record) {
   record.ShareDescription(Share(record.GetDescription()));
   if (record.GetPageText().empty()) record.SharePageText(PreflightText());
   else record.SharePageText(Share(ZmString(record.GetPageText(), ZmString::kNoTranslate)));
-  if (!record.GetDetails().empty()) record.ShareDetails(Share(std::vector<PreflightDetail>(record.GetDetails())));
+  if (!record.GetDetails().empty()) record.ShareDetails(Share(record.GetDetails()));
 }
 
 void SharedTextPool::Prune() {

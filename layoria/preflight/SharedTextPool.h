@@ -20,6 +20,7 @@ public:
   PreflightText Share(const ZmString& text);
   PreflightText Share(ZmString&& text);
   PreflightDetails Share(std::vector<PreflightDetail>&& details);
+  PreflightDetails Share(const std::vector<PreflightDetail>& details);
   // Points |record|'s name, description, page text and details to the
   // pool's equal values.
   void ShareTexts(PreflightResultRecord& record);
