@@ -200,36 +200,51 @@ std::vector<CheckCache::FontUse> CheckRun::KeptFontUses(const doc::Document& doc
   return uses;
 }
 
-KeptInstance CheckRun::MakeInstance(std::size_t r, RuleFinding&& finding) {
+const PreflightText& CheckRun::PageTextOf(const doc::FramePlace& place) {
+  static const PreflightText kNone;
+  auto shared = [&](std::vector<PreflightText>& texts, const std::vector<WideString>& names, int32 index) -> const PreflightText& {
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) return kNone;
+    texts.resize(names.size());
+    PreflightText& text = texts[static_cast<std::size_t>(index)];
+    const WideString& name = names[static_cast<std::size_t>(index)];
+    if (text.IsNone() && !name.empty()) text = fKept->fTexts.Share(ZmString(name, ZmString::kNoTranslate));
+    return text;
+  };
+  if (place.pageIndex >= 0 && place.pageIndex < static_cast<int>(fPageNames.size()))
+    return shared(fPageTexts, fPageNames, place.pageIndex);
+  return shared(fMasterTexts, fMasterNames, place.masterIndex);
+}
+
+void CheckRun::AddInstance(std::size_t r, RuleFinding&& finding, KeptBlock& block) {
   KeptRule& kept = fKept->fRules[r];
   const RuleInput& rule = fRules[r];
   std::string key = rule.fDefinition->fRuleID;
   if (!finding.fCriteriaKey.empty()) key.append("/").append(finding.fCriteriaKey);
   key.append("/").append(finding.fItemKey);
-  auto instance = std::make_shared<PreflightResultRecord>(kPreflightErrorInstanceRecord, std::move(finding.fName),
-                                                          std::move(finding.fDescription), WideString(key));
-  instance->SetDetails(std::move(finding.fDetails));
+  SharedTextPool& texts = fKept->fTexts;
+  PreflightResultRecord& instance = block.fRecords.emplace_back();
+  instance.SetKind(kPreflightErrorInstanceRecord);
+  instance.SetKey(WideString(key));
+  instance.ShareName(texts.Share(std::move(finding.fName)));
+  instance.ShareDescription(texts.Share(std::move(finding.fDescription)));
+  instance.ShareDetails(texts.Share(std::move(finding.fDetails)));
   const doc::FramePlace& place = finding.fPlace;
-  if (place.pageIndex >= 0 && place.pageIndex < static_cast<int>(fPageNames.size()))
-    instance->SetPageText(fPageNames[static_cast<std::size_t>(place.pageIndex)]);
-  else if (place.masterIndex >= 0 && place.masterIndex < static_cast<int>(fMasterNames.size()))
-    instance->SetPageText(fMasterNames[static_cast<std::size_t>(place.masterIndex)]);
-  instance->SetIndent(true);
-  instance->SetSeverity(rule.fSeverity);
+  instance.SharePageText(PageTextOf(place));
+  instance.SetIndent(true);
+  instance.SetSeverity(rule.fSeverity);
   PreflightActionTarget target{fDocumentKey, place.pageIndex, place.masterIndex, finding.fFrameID};
   if (finding.fFrameID != 0)
-    instance->SetAction(kPreflightSelectItemAction, target);
+    instance.SetAction(kPreflightSelectItemAction, target);
   else if (place.pageIndex >= 0)
-    instance->SetAction(kPreflightShowPageAction, target);
-  return KeptInstance{finding.fFrameID, kept.CriteriaOf(finding.fCriteriaKey, finding.fCriteriaName),
-                      std::move(instance)};
+    instance.SetAction(kPreflightShowPageAction, target);
+  block.fFrameIDs.push_back(finding.fFrameID);
+  block.fCriteria.push_back(static_cast<uint32>(kept.CriteriaOf(finding.fCriteriaKey, finding.fCriteriaName)));
 }
 
 void CheckRun::Keep(std::size_t r, std::vector<RuleFinding> findings,
                     const std::unordered_map<uint32, std::size_t>* orderOf) {
   KeptRule& kept = fKept->fRules[r];
-  kept.fAll.clear();
-  kept.fByContainer.clear();
+  kept.fRecords.reset();
   // Kept by frame when every finding is of a frame in scope, in their order.
   kept.fByFrame = orderOf && IsOfEachFrame(fRules[r].fDefinition->fDepends);
   std::size_t last = 0;
@@ -239,16 +254,21 @@ void CheckRun::Keep(std::size_t r, std::vector<RuleFinding> findings,
     if (finding.fFrameID == 0 || found == orderOf->end() || found->second < last) kept.fByFrame = false;
     else last = found->second;
   }
+  std::vector<std::shared_ptr<const KeptBlock>> shared;
   if (kept.fByFrame) {
-    kept.fByContainer.resize(fKept->ContainerCount());
-    for (RuleFinding& finding : findings) {
-      const auto container = static_cast<std::size_t>(fKept->fContainerOf[finding.fFrameID]);
-      kept.fByContainer[container].push_back(MakeInstance(r, std::move(finding)));
-    }
-    return;
+    std::vector<KeptBlock> blocks(fKept->ContainerCount());
+    for (RuleFinding& finding : findings)
+      AddInstance(r, std::move(finding), blocks[static_cast<std::size_t>(fKept->fContainerOf[finding.fFrameID])]);
+    shared.resize(blocks.size());
+    for (std::size_t c = 0; c < blocks.size(); ++c)
+      if (!blocks[c].IsEmpty()) shared[c] = std::make_shared<const KeptBlock>(std::move(blocks[c]));
+  } else {
+    KeptBlock all;
+    all.fRecords.reserve(findings.size());
+    for (RuleFinding& finding : findings) AddInstance(r, std::move(finding), all);
+    if (!all.IsEmpty()) shared.push_back(std::make_shared<const KeptBlock>(std::move(all)));
   }
-  kept.fAll.reserve(findings.size());
-  for (RuleFinding& finding : findings) kept.fAll.push_back(MakeInstance(r, std::move(finding)));
+  kept.fRecords = std::make_shared<const KeptRecords>(std::move(shared));
 }
 
 void CheckRun::Recheck(const doc::Document& document) {
@@ -369,28 +389,44 @@ void CheckRun::Recheck(const doc::Document& document) {
         if (!added) it->second.second = f + 1;
       }
       if (inOrder) {
+        KeptRecords::Replacements replaced;
         for (int32 c : containers) {
-          std::vector<KeptInstance>& old = keptRule.fByContainer[static_cast<std::size_t>(c)];
+          const KeptBlock* old = keptRule.BlockOf(static_cast<std::size_t>(c));
           std::unordered_map<uint32, std::pair<std::size_t, std::size_t>> oldByFrame;
-          for (std::size_t i = 0; i < old.size(); ++i) {
-            auto [it, added] = oldByFrame.try_emplace(old[i].fFrameID, i, i + 1);
-            if (!added) it->second.second = i + 1;
-          }
-          std::vector<KeptInstance> merged;
-          for (const doc::Frame& frame : KeptFindings::FramesOf(document, kept.PlaceOf(c, 0))) {
+          bool changes = false;  // whether a touched frame had or has instances here
+          if (old)
+            for (std::size_t i = 0; i < old->Size(); ++i) {
+              auto [it, added] = oldByFrame.try_emplace(old->fFrameIDs[i], i, i + 1);
+              if (!added) it->second.second = i + 1;
+              changes = changes || touched.count(old->fFrameIDs[i]) > 0;
+            }
+          const std::vector<doc::Frame>& frames = KeptFindings::FramesOf(document, kept.PlaceOf(c, 0));
+          for (std::size_t i = 0; i < frames.size() && !changes; ++i)
+            changes = touched.count(frames[i].id) > 0 && byFrame.count(frames[i].id) > 0;
+          if (!changes) continue;  // the block stays as it is, shared with the trees before
+          KeptBlock merged;
+          for (const doc::Frame& frame : frames) {
             if (touched.count(frame.id)) {
               auto it = byFrame.find(frame.id);
               if (it != byFrame.end())
                 for (std::size_t f = it->second.first; f < it->second.second; ++f)
-                  merged.push_back(MakeInstance(r, std::move(findings[f])));
+                  AddInstance(r, std::move(findings[f]), merged);
               continue;
             }
             auto it = oldByFrame.find(frame.id);
             if (it != oldByFrame.end())
-              for (std::size_t i = it->second.first; i < it->second.second; ++i) merged.push_back(std::move(old[i]));
+              for (std::size_t i = it->second.first; i < it->second.second; ++i) {
+                merged.fRecords.push_back(old->fRecords[i]);
+                merged.fFrameIDs.push_back(old->fFrameIDs[i]);
+                merged.fCriteria.push_back(old->fCriteria[i]);
+              }
           }
-          old = std::move(merged);
+          replaced.emplace_back(static_cast<std::size_t>(c),
+                                merged.IsEmpty() ? nullptr : std::make_shared<const KeptBlock>(std::move(merged)));
         }
+        // The rule's records anew, sharing every other block.
+        if (!replaced.empty())
+          keptRule.fRecords = std::make_shared<const KeptRecords>(*keptRule.fRecords, std::move(replaced));
         continue;
       }
     }
@@ -398,11 +434,24 @@ void CheckRun::Recheck(const doc::Document& document) {
     rule.fDefinition->fCheck(RuleCheckContext(document, rule.fValues, fScope, &wholeCache), findings);
     Keep(r, findings.Take(), nullptr);
   }
+  // Texts of findings gone over many edits are let go now and then.
+  if (kept.fTexts.Size() > 2 * kept.fTextsAfterPrune + 1024) {
+    kept.fTexts.Prune();
+    kept.fTextsAfterPrune = kept.fTexts.Size();
+  }
 }
 
 void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, const doc::Document&) const {
   if (!fKept) return;
-  Results* shared = dynamic_cast<Results*>(results);
+  Results* tree = dynamic_cast<Results*>(results);
+  // A tree of the engine's own is laid out in one go and holds the blocks
+  // of kept records; any other gets a copy of each record.
+  std::size_t records = 0;
+  for (const KeptRule& kept : fKept->fRules) records += kept.InstanceCount() + kept.fCriteria.size() + 2;
+  if (tree) tree->BeginLayout(records);
+  auto add = [&](PreflightRecordID under, PreflightResultRecord record) {
+    return tree ? tree->Append(under, std::move(record)) : results->AddChild(under, record);
+  };
   for (const std::string& category : NativeRuleCatalog::Categories()) {
     PreflightRecordID categoryID = 0;
     for (std::size_t r = 0; r < fRules.size(); ++r) {
@@ -410,41 +459,50 @@ void CheckRun::AddRecords(IPreflightResults* results, PreflightRecordID parent, 
       const KeptRule& kept = fKept->fRules[r];
       if (category != definition.fCategory || kept.IsEmpty()) continue;
       if (categoryID == 0)
-        categoryID = results->AddChild(
-            parent, PreflightResultRecord(kPreflightCategoryRecord, ZmString(category), ZmString(), WideString(category)));
+        categoryID =
+            add(parent, PreflightResultRecord(kPreflightCategoryRecord, ZmString(category), ZmString(), WideString(category)));
       const WideString ruleKey(definition.fRuleID);
       const int32 severity = fRules[r].fSeverity;
       PreflightResultRecord rule(kPreflightRuleRecord, ZmString(definition.fDisplayName),
                                  ZmString(definition.fDescription), ruleKey);
       rule.SetSeverity(severity);
-      const PreflightRecordID ruleRecord = results->AddChild(categoryID, rule);
+      const PreflightRecordID ruleRecord = add(categoryID, std::move(rule));
       // Criteria records in the order their first instance comes, one per key.
       std::vector<PreflightRecordID> criteria(kept.fCriteria.size(), 0);
-      kept.ForEachInstance([&](const KeptInstance& instance) {
-        PreflightRecordID under = ruleRecord;
-        if (instance.fCriteria != 0) {
-          PreflightRecordID& record = criteria[instance.fCriteria - 1];
-          if (record == 0) {
-            const auto& [key, name] = kept.fCriteria[instance.fCriteria - 1];
-            for (std::size_t c = 0; c < kept.fCriteria.size() && record == 0; ++c)
-              if (criteria[c] != 0 && kept.fCriteria[c].first == key) record = criteria[c];
-            if (record == 0) {
-              PreflightResultRecord made(kPreflightCriteriaRecord, name, ZmString(),
-                                         ruleKey + WideString("/") + WideString(key));
-              made.SetIndent(true);
-              made.SetSeverity(severity);
-              record = results->AddChild(ruleRecord, made);
-            }
-          }
-          under = record;
+      auto criteriaRecord = [&](uint32 of) {
+        PreflightRecordID& record = criteria[of - 1];
+        if (record != 0) return record;
+        const auto& [key, name] = kept.fCriteria[of - 1];
+        for (std::size_t c = 0; c < kept.fCriteria.size() && record == 0; ++c)
+          if (criteria[c] != 0 && kept.fCriteria[c].first == key) record = criteria[c];
+        if (record == 0) {
+          PreflightResultRecord made(kPreflightCriteriaRecord, name, ZmString(), ruleKey + WideString("/") + WideString(key));
+          made.SetIndent(true);
+          made.SetSeverity(severity);
+          record = add(ruleRecord, std::move(made));
         }
-        if (shared)
-          shared->AddChild(under, instance.fRecord);
-        else
-          results->AddChild(under, *instance.fRecord);
-      });
+        return record;
+      };
+      for (const KeptRecords::Run& run : kept.fRecords->fRuns) {
+        if (run.fCount == 0) continue;
+        if (!run.fAnyCriteria) {
+          if (tree) tree->AppendShared(ruleRecord, run.fRecords, run.fCount, true);
+          else for (uint32 i = 0; i < run.fCount; ++i) results->AddChild(ruleRecord, run.fRecords[i]);
+          continue;
+        }
+        // The records of a row with the same criteria go in together.
+        for (uint32 i = 0, end = 0; i < run.fCount; i = end) {
+          const uint32 of = run.fCriteria[i];
+          for (end = i + 1; end < run.fCount && run.fCriteria[end] == of;) ++end;
+          const PreflightRecordID under = of != 0 ? criteriaRecord(of) : ruleRecord;
+          if (tree) tree->AppendShared(under, run.fRecords + i, end - i, true);
+          else for (uint32 k = i; k < end; ++k) results->AddChild(under, run.fRecords[k]);
+        }
+      }
+      if (tree) tree->Hold(kept.fRecords);
     }
   }
+  if (tree) tree->EndLayout();
 }
 
 }  // namespace layoria::preflight

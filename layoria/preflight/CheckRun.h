@@ -69,7 +69,9 @@ private:
   // Keeps what rule |r| found over every frame; |orderOf| (frame ID to its
   // index in the document) lets a rule's findings be kept by frame.
   void Keep(std::size_t r, std::vector<RuleFinding> findings, const std::unordered_map<uint32, std::size_t>* orderOf);
-  KeptInstance MakeInstance(std::size_t r, RuleFinding&& finding);
+  // Adds |finding| of rule |r| to |block| as an instance record.
+  void AddInstance(std::size_t r, RuleFinding&& finding, KeptBlock& block);
+  const PreflightText& PageTextOf(const doc::FramePlace& place);
   // The fonts the frames in scope use, as a whole check has found them,
   // kept for the re-checks; and worked out from what is kept.
   void KeepFonts();
@@ -82,6 +84,8 @@ private:
   bool fRecheck = false;
   std::vector<WideString> fPageNames;  // the page texts of the records
   std::vector<WideString> fMasterNames;
+  std::vector<PreflightText> fPageTexts;  // shared, made as records need them
+  std::vector<PreflightText> fMasterTexts;
   std::unordered_map<uint32, std::size_t> fOrderOf;  // a whole check: frame ID to its index in the document
   CheckScope fScope;
   uint32 fDocumentKey = 0;

@@ -1,11 +1,13 @@
 // What a finished check of a document found, kept so that the check after
 // an edit of a few frames re-runs the rules on those frames only and takes
-// the rest from here: per rule, the instance records it made (shared with
-// the results trees, never changed once made), grouped by page or master for
-// the rules whose findings are each of one frame; and the frames the scope
-// let the check see, by page or master. It holds no pointer into the model.
+// the rest from here: per rule, the instance records it made (in blocks
+// shared with the results trees, never changed once made), grouped by page
+// or master for the rules whose findings are each of one frame; and the
+// frames the scope let the check see, by page or master. It holds no
+// pointer into the model.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -18,22 +20,69 @@
 #include "host/preflight/PreflightResultRecord.h"
 #include "layoria/doc/model/Document.h"
 #include "layoria/preflight/FrameLinks.h"
+#include "layoria/preflight/SharedTextPool.h"
 
 namespace layoria::preflight {
 
-// One problem instance, as its record.
-struct KeptInstance {
-  uint32 fFrameID = 0;
-  std::size_t fCriteria = 0;  // index + 1 into the rule's criteria; 0: none
-  std::shared_ptr<const PreflightResultRecord> fRecord;
+// Instance records (each an error instance) made together, shared once made
+// and never changed after: a rule's records on one page or master, or all
+// of a rule's. A re-check makes new blocks only where findings changed; the
+// others stay shared with the trees made before.
+struct KeptBlock {
+  std::vector<PreflightResultRecord> fRecords;
+  std::vector<uint32> fFrameIDs;  // the frame of each record
+  std::vector<uint32> fCriteria;  // of each record: index + 1 into the rule's criteria; 0: none
+
+  std::size_t Size() const { return fRecords.size(); }
+  bool IsEmpty() const { return fRecords.empty(); }
+};
+
+// A rule's instance records as one immutable whole, that a results tree
+// holds by one reference: its blocks, and where each block's records are,
+// side by side, so that a tree is laid out without visiting each block.
+struct KeptRecords {
+  struct Run {
+    const PreflightResultRecord* fRecords = nullptr;
+    const uint32* fCriteria = nullptr;
+    uint32 fCount = 0;
+    bool fAnyCriteria = false;  // whether a record of the block has criteria
+  };
+  // By container when the rule's records are kept by frame (null: none
+  // there), else one block; and a run for each of them.
+  std::vector<std::shared_ptr<const KeptBlock>> fBlocks;
+  std::vector<Run> fRuns;
+  std::size_t fCount = 0;  // records in all
+
+  static Run RunOf(const KeptBlock* block) {
+    if (!block) return Run();
+    return Run{block->fRecords.data(), block->fCriteria.data(), static_cast<uint32>(block->Size()),
+               std::any_of(block->fCriteria.begin(), block->fCriteria.end(), [](uint32 c) { return c != 0; })};
+  }
+  explicit KeptRecords(std::vector<std::shared_ptr<const KeptBlock>> blocks) : fBlocks(std::move(blocks)) {
+    fRuns.reserve(fBlocks.size());
+    for (const auto& block : fBlocks) {
+      fRuns.push_back(RunOf(block.get()));
+      fCount += fRuns.back().fCount;
+    }
+  }
+  // A copy with some blocks replaced: (index, block or null for none).
+  using Replacements = std::vector<std::pair<std::size_t, std::shared_ptr<const KeptBlock>>>;
+  KeptRecords(const KeptRecords& old, Replacements replaced)
+      : fBlocks(old.fBlocks), fRuns(old.fRuns), fCount(old.fCount) {
+    for (auto& [index, block] : replaced) {
+      fCount -= fRuns[index].fCount;
+      fRuns[index] = RunOf(block.get());
+      fCount += fRuns[index].fCount;
+      fBlocks[index] = std::move(block);
+    }
+  }
 };
 
 struct KeptRule {
   // The instances by container (masters, then pages), each in frame order;
-  // otherwise all of them in fAll, in the order found.
+  // otherwise all of them in one block, in the order found.
   bool fByFrame = false;
-  std::vector<std::vector<KeptInstance>> fByContainer;
-  std::vector<KeptInstance> fAll;
+  std::shared_ptr<const KeptRecords> fRecords;  // null: none
   // The criteria met so far: key and name as the findings gave them.
   std::vector<std::pair<std::string, ZmString>> fCriteria;
 
@@ -45,21 +94,12 @@ struct KeptRule {
     fCriteria.emplace_back(key, name);
     return fCriteria.size();
   }
-  template <class Visit>
-  void ForEachInstance(Visit&& visit) const {
-    if (!fByFrame) {
-      for (const KeptInstance& instance : fAll) visit(instance);
-      return;
-    }
-    for (const auto& container : fByContainer)
-      for (const KeptInstance& instance : container) visit(instance);
+  // The block of container |c| (by frame), or null.
+  const KeptBlock* BlockOf(std::size_t c) const {
+    return fRecords && c < fRecords->fBlocks.size() ? fRecords->fBlocks[c].get() : nullptr;
   }
-  bool IsEmpty() const {
-    if (!fByFrame) return fAll.empty();
-    for (const auto& container : fByContainer)
-      if (!container.empty()) return false;
-    return true;
-  }
+  std::size_t InstanceCount() const { return fRecords ? fRecords->fCount : 0; }
+  bool IsEmpty() const { return InstanceCount() == 0; }
 };
 
 // A frame the scope let the check see: its index in its page or master.
@@ -83,6 +123,10 @@ struct KeptFindings {
   std::map<doc::FontRef, std::vector<int32>> fFontFrames;
   // Threads and cross references of every frame, as the document is now.
   FrameLinks fLinks;
+  // The texts and details of the kept records, shared among them; the
+  // pool's size when it last let go of the values no record holds.
+  SharedTextPool fTexts;
+  std::size_t fTextsAfterPrune = 0;
 
   KeptFindings(int32 masters, int32 pages)
       : fMasterCount(masters), fPageCount(pages), fFrames(static_cast<std::size_t>(masters + pages)) {}
