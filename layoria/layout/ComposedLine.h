@@ -9,6 +9,13 @@
 namespace layoria::layout {
 
 struct ComposedLine {
+  ComposedLine() = default;
+  // Its runs view its glyphs: a line moves but is not copied.
+  ComposedLine(ComposedLine&&) = default;
+  ComposedLine& operator=(ComposedLine&&) = default;
+  ComposedLine(const ComposedLine&) = delete;
+  ComposedLine& operator=(const ComposedLine&) = delete;
+
   std::size_t paragraph = 0;  // index in the story
   int column = 0;             // index in the frame
   double left = 0;            // the room the line had, page coordinates
@@ -21,6 +28,7 @@ struct ComposedLine {
   std::size_t characters = 0;  // characters (code points) set on the line
   RunDirection direction = RunDirection::LeftToRight;  // of its paragraph
   std::vector<ComposedRun> runs;  // in visual order, left to right
+  std::vector<ComposedGlyph> glyphs;  // of all its runs, run after run
 };
 
 }  // namespace layoria::layout

@@ -30,6 +30,9 @@ struct FontFallback {
 
 struct LAYORIA_API ComposedStory {
   std::uint32_t firstFrameId = 0;
+  // The text of its frames as it was composed, in thread order: the
+  // composed runs point into it.
+  std::vector<doc::TextContent> source;
   std::vector<ComposedFrame> frames;  // thread order
   std::size_t characters = 0;         // characters of the story (deleted text left out)
   std::size_t oversetCharacters = 0;  // characters that did not fit

@@ -1,6 +1,5 @@
 #include "layoria/layout/ParagraphSetter.h"
 
-#include <hb.h>
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
 #include <unicode/uchar.h>
@@ -26,29 +25,12 @@ char32_t CodePointAt(const std::u16string& text, std::int32_t i) {
   return c;
 }
 
-struct BufferDeleter {
-  void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
-};
-using Buffer = std::unique_ptr<hb_buffer_t, BufferDeleter>;
-
-// Shapes [start, end) of |text| in |font|, with the rest of the text as context.
-Buffer Shape(hb_font_t* font, const std::u16string& text, std::int32_t start, std::int32_t end, bool rtl,
-             const std::string& language) {
-  Buffer buffer(hb_buffer_create());
-  hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()),
-                      static_cast<unsigned>(start), end - start);
-  hb_buffer_set_direction(buffer.get(), rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-  if (!language.empty()) hb_buffer_set_language(buffer.get(), hb_language_from_string(language.c_str(), -1));
-  hb_buffer_guess_segment_properties(buffer.get());
-  hb_shape(font, buffer.get(), nullptr, 0);
-  return buffer;
-}
-
 }  // namespace
 
 ParagraphSetter::ParagraphSetter(const doc::Paragraph& paragraph, std::size_t paragraphIndex,
-                                 std::vector<const RunFace*> faces, const std::vector<bool>& shown)
-    : fParagraph(paragraph), fIndex(paragraphIndex), fFaces(std::move(faces)) {
+                                 std::vector<const RunFace*> faces, const std::vector<bool>& shown,
+                                 ParagraphTools& tools)
+    : fParagraph(paragraph), fIndex(paragraphIndex), fFaces(std::move(faces)), fTools(tools) {
   for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
     if (r < shown.size() && !shown[r]) continue;
     const std::string& utf8 = paragraph.runs[r].text;
@@ -74,22 +56,17 @@ ParagraphSetter::ParagraphSetter(const doc::Paragraph& paragraph, std::size_t pa
     if (piece.end > piece.start) fRuns.push_back(piece);
   }
   UErrorCode status = U_ZERO_ERROR;
-  fBidi = ubidi_openSized(Length(), 0, &status);
-  if (U_SUCCESS(status) && fBidi) {
+  fBidi = tools.ParagraphBidi();
+  if (fBidi) {
     const UBiDiLevel level = paragraph.direction == doc::ParagraphDirection::RightToLeft ? 1 : 0;
     ubidi_setPara(fBidi, reinterpret_cast<const UChar*>(fText.data()), Length(), level, nullptr, &status);
-  }
-  if (U_FAILURE(status) && fBidi) {
-    ubidi_close(fBidi);
-    fBidi = nullptr;
+    if (U_FAILURE(status)) fBidi = nullptr;
   }
   Measure();
   FindBreaks();
 }
 
-ParagraphSetter::~ParagraphSetter() {
-  if (fBidi) ubidi_close(fBidi);
-}
+ParagraphSetter::~ParagraphSetter() = default;
 
 double ParagraphSetter::Scale(std::size_t run) const {
   const doc::TextRun& r = fParagraph.runs[run];
@@ -144,15 +121,13 @@ void ParagraphSetter::Measure() {
         }
         continue;
       }
-      Buffer buffer = Shape(f->face->font, fText, p.start, p.end, levels[l].second, fParagraph.runs[p.run].language);
-      unsigned count = 0;
-      const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-      const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+      const std::span<const ShapedGlyph> glyphs =
+          fTools.Shaping().Shape(*f->face, fText, p.start, p.end, levels[l].second, fParagraph.runs[p.run].language);
       const double scale = Scale(p.run), tracking = Tracking(p.run);
-      for (unsigned g = 0; g < count; ++g) {
-        const std::uint32_t c = infos[g].cluster;
+      for (const ShapedGlyph& glyph : glyphs) {
+        const std::uint32_t c = glyph.cluster + static_cast<std::uint32_t>(p.start);
         if (c >= n) continue;
-        advance[c] += positions[g].x_advance * scale;
+        advance[c] += glyph.xAdvance * scale;
         if (!fClusterStart[c]) advance[c] += tracking;
         fClusterStart[c] = true;
       }
@@ -169,11 +144,11 @@ void ParagraphSetter::FindBreaks() {
   fBreakBefore[n] = true;
   if (n == 0) return;
   UErrorCode status = U_ZERO_ERROR;
-  UBreakIterator* it = ubrk_open(UBRK_LINE, "", reinterpret_cast<const UChar*>(fText.data()), Length(), &status);
+  UBreakIterator* it = fTools.LineBreaker();
+  if (it) ubrk_setText(it, reinterpret_cast<const UChar*>(fText.data()), Length(), &status);
   if (U_FAILURE(status) || !it) {
     // Without a line breaker, break after spaces.
     for (std::size_t i = 1; i < n; ++i) fBreakBefore[i] = IsSpace(fText[i - 1]) && !IsSpace(fText[i]);
-    if (it) ubrk_close(it);
     return;
   }
   for (int32_t b = ubrk_first(it); b != UBRK_DONE; b = ubrk_next(it)) {
@@ -181,7 +156,8 @@ void ParagraphSetter::FindBreaks() {
     fBreakBefore[static_cast<std::size_t>(b)] = true;
     if (b < Length() && ubrk_getRuleStatus(it) >= UBRK_LINE_HARD) fHardBefore[static_cast<std::size_t>(b)] = true;
   }
-  ubrk_close(it);
+  // The breaker keeps no pointer into this paragraph's text.
+  ubrk_setText(it, nullptr, 0, &status);
 }
 
 std::size_t ParagraphSetter::CharactersFrom(std::int32_t start) const {
@@ -270,15 +246,14 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   std::vector<Stretch> stretches;
   if (shown > start && fBidi) {
     UErrorCode status = U_ZERO_ERROR;
-    UBiDi* lineBidi = ubidi_openSized(shown - start, 0, &status);
-    if (U_SUCCESS(status)) ubidi_setLine(fBidi, start, shown, lineBidi, &status);
+    UBiDi* lineBidi = fTools.LineBidi();
+    ubidi_setLine(fBidi, start, shown, lineBidi, &status);
     const int32_t count = U_SUCCESS(status) ? ubidi_countRuns(lineBidi, &status) : 0;
     for (std::int32_t i = 0; U_SUCCESS(status) && i < count; ++i) {
       int32_t s = 0, length = 0;
       const bool stretchRtl = ubidi_getVisualRun(lineBidi, i, &s, &length) == UBIDI_RTL;
       stretches.push_back({start + s, start + s + length, stretchRtl});
     }
-    if (lineBidi) ubidi_close(lineBidi);
   }
   if (stretches.empty() && shown > start) stretches.push_back({start, shown, rtl});
 
@@ -286,40 +261,40 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   struct Shaped {
     Piece piece;
     bool rtl;
-    Buffer buffer;
+    bool withFace;  // shaped in a face; otherwise it only takes room
+    std::span<const ShapedGlyph> glyphs;
   };
   std::vector<Shaped> shaped;
-  std::size_t spaces = 0;
+  std::size_t glyphCount = 0;
   for (const Stretch& s : stretches) {
     std::vector<Piece> pieces = PiecesIn(s.start, s.end);
     if (s.rtl) std::reverse(pieces.begin(), pieces.end());
     for (const Piece& p : pieces) {
       const RunFace* f = fFaces[p.run];
-      Buffer buffer = f && f->face && f->face->font
-                          ? Shape(f->face->font, fText, p.start, p.end, s.rtl, fParagraph.runs[p.run].language)
-                          : Buffer(nullptr);
-      shaped.push_back({p, s.rtl, std::move(buffer)});
+      Shaped piece{p, s.rtl, f && f->face && f->face->font, {}};
+      if (piece.withFace)
+        piece.glyphs = fTools.Shaping().Shape(*f->face, fText, p.start, p.end, s.rtl, fParagraph.runs[p.run].language);
+      glyphCount += piece.glyphs.size();
+      shaped.push_back(piece);
     }
   }
+  std::size_t spaces = 0;
   for (std::int32_t i = start; i < shown; ++i)
     if (fText[i] == u' ') ++spaces;
 
   auto widthOf = [&](const Shaped& s) {
     double w = 0;
-    if (!s.buffer) {
+    if (!s.withFace) {
       for (std::int32_t i = s.piece.start; i < s.piece.end; ++i)
         if (fClusterStart[i] || !U16_IS_TRAIL(fText[i]))
           w += kNoFaceAdvance * fParagraph.runs[s.piece.run].size * fParagraph.runs[s.piece.run].horizontalScale / 100.0 +
                Tracking(s.piece.run);
       return w;
     }
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(s.buffer.get(), &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(s.buffer.get(), nullptr);
     const double scale = Scale(s.piece.run), tracking = Tracking(s.piece.run);
-    for (unsigned g = 0; g < count; ++g) {
-      w += positions[g].x_advance * scale;
-      if (g == 0 || infos[g].cluster != infos[g - 1].cluster) w += tracking;
+    for (std::size_t g = 0; g < s.glyphs.size(); ++g) {
+      w += s.glyphs[g].xAdvance * scale;
+      if (g == 0 || s.glyphs[g].cluster != s.glyphs[g - 1].cluster) w += tracking;
     }
     return w;
   };
@@ -341,54 +316,49 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   if (alignment == doc::ParagraphAlignment::Right) x = right - width;
   else if (alignment == doc::ParagraphAlignment::Center) x = left + (room - width) / 2;
 
+  // The runs view the line's glyphs, which are not moved once made.
+  line.glyphs.reserve(glyphCount);
+  line.runs.reserve(shaped.size());
   for (std::size_t k = 0; k < shaped.size(); ++k) {
     const Shaped& s = shaped[k];
     const doc::TextRun& r = fParagraph.runs[s.piece.run];
     const RunFace* f = fFaces[s.piece.run];
     ComposedRun run;
-    run.font = r.font;
+    run.source = &r;
+    run.face = f;
     run.size = r.size;
     run.horizontalScale = r.horizontalScale;
     run.verticalScale = r.verticalScale;
     run.direction = s.rtl ? RunDirection::RightToLeft : RunDirection::LeftToRight;
-    run.fill = r.fill;
-    run.stroke = r.stroke;
     run.paragraph = fIndex;
     run.sourceRun = s.piece.run;
     run.textStart = fByteOf[s.piece.start];
     run.textLength = (s.piece.end < Length() && fRunOf[s.piece.end] == s.piece.run ? fByteOf[s.piece.end] : r.text.size()) -
                      run.textStart;
-    run.text = r.text.substr(run.textStart, run.textLength);
-    if (f) {
-      run.fontStatus = f->status;
-      run.fontFile = f->file;
-      run.faceIndex = f->faceIndex;
-      run.fallback = f->fallback;
-    }
+    if (f) run.fallback = f->fallback;
     run.left = x;
-    if (!s.buffer) {
+    if (!s.withFace) {
       for (std::int32_t i = s.piece.start; i < s.piece.end; ++i)
         if (fText[i] == u' ') x += extra;
       x += widths[k];
       run.width = x - run.left;
-      line.runs.push_back(std::move(run));
+      line.runs.push_back(run);
       continue;
     }
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(s.buffer.get(), &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(s.buffer.get(), nullptr);
     const double scale = Scale(s.piece.run), tracking = Tracking(s.piece.run);
     const double yScale = r.size / (f->face->unitsPerEm) * (r.verticalScale / 100.0);
-    for (unsigned g = 0; g < count; ++g) {
-      const std::uint32_t cluster = infos[g].cluster;
+    const std::size_t first = line.glyphs.size();
+    for (std::size_t g = 0; g < s.glyphs.size(); ++g) {
+      const ShapedGlyph& shapedGlyph = s.glyphs[g];
+      const std::uint32_t cluster = shapedGlyph.cluster + static_cast<std::uint32_t>(s.piece.start);
       ComposedGlyph glyph;
-      glyph.glyph = infos[g].codepoint;
-      glyph.x = x + positions[g].x_offset * scale;
-      glyph.y = -positions[g].y_offset * yScale;
+      glyph.glyph = shapedGlyph.glyph;
+      glyph.x = x + shapedGlyph.xOffset * scale;
+      glyph.y = -shapedGlyph.yOffset * yScale;
       glyph.cluster = cluster < fByteOf.size() ? fByteOf[cluster] : 0;
-      run.glyphs.push_back(glyph);
-      x += positions[g].x_advance * scale;
-      if (g == 0 || cluster != infos[g - 1].cluster) {
+      line.glyphs.push_back(glyph);
+      x += shapedGlyph.xAdvance * scale;
+      if (g == 0 || shapedGlyph.cluster != s.glyphs[g - 1].cluster) {
         x += tracking;
         if (cluster < fText.size() && fText[cluster] == u' ') x += extra;
       }
@@ -403,8 +373,9 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
         }
       }
     }
+    run.glyphs = std::span<const ComposedGlyph>(line.glyphs).subspan(first);
     run.width = x - run.left;
-    line.runs.push_back(std::move(run));
+    line.runs.push_back(run);
   }
   if (extra > 0) line.width = room;
   return line;

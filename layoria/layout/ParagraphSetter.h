@@ -13,27 +13,22 @@
 #include "layoria/doc/FontManager.h"
 #include "layoria/doc/model/Text.h"
 #include "layoria/layout/ComposedLine.h"
+#include "layoria/layout/ParagraphTools.h"
+#include "layoria/layout/RunFace.h"
 #include "layoria/layout/ShapingFaces.h"
 
 struct UBiDi;
 
 namespace layoria::layout {
 
-// The face a run of text is set in.
-struct RunFace {
-  doc::FontStatus status = doc::FontStatus::Missing;
-  std::filesystem::path file;  // empty: no face at all
-  int faceIndex = 0;
-  bool fallback = false;       // another face than the one the document names
-  const ShapingFace* face = nullptr;
-};
-
 class ParagraphSetter {
  public:
   // |faces|: the face of every run of |paragraph|; |shown|: whether the run
-  // is composed at all (deleted text and hidden conditions are not).
+  // is composed at all (deleted text and hidden conditions are not). The
+  // setter borrows |tools| for its life: one setter uses them at a time.
+  // Composed runs point to the runs of |paragraph|, which must outlive them.
   ParagraphSetter(const doc::Paragraph& paragraph, std::size_t paragraphIndex, std::vector<const RunFace*> faces,
-                  const std::vector<bool>& shown);
+                  const std::vector<bool>& shown, ParagraphTools& tools);
   ~ParagraphSetter();
   ParagraphSetter(const ParagraphSetter&) = delete;
   ParagraphSetter& operator=(const ParagraphSetter&) = delete;
@@ -88,7 +83,8 @@ class ParagraphSetter {
   std::vector<bool> fClusterStart;        // a line may break before this unit in a word
   std::vector<bool> fBreakBefore;         // a line break opportunity before this unit
   std::vector<bool> fHardBefore;          // a forced break before this unit
-  UBiDi* fBidi = nullptr;
+  ParagraphTools& fTools;
+  UBiDi* fBidi = nullptr;                 // the tools' paragraph analysis; null: none
 };
 
 }  // namespace layoria::layout

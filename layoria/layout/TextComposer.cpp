@@ -1,6 +1,7 @@
 #include "layoria/layout/TextComposer.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -8,41 +9,45 @@
 
 #include "host/core/Utf8.h"
 #include "layoria/layout/ParagraphSetter.h"
+#include "layoria/layout/ParagraphTools.h"
 #include "layoria/layout/ShapingFaces.h"
 
 namespace layoria::layout {
 namespace {
 
-// What a story was composed from: when all of it is the same, so is the
-// composition.
+// What a story was composed from besides the text it keeps: when all of
+// it is the same, so is the composition.
 struct StoryInput {
   struct FrameInput {
     std::uint32_t id = 0;
     doc::Rect bounds;
-    doc::TextContent text;
-    bool operator==(const FrameInput&) const = default;
   };
   std::vector<FrameInput> frames;
   bool threadLoop = false;
-  std::map<doc::FontRef, RunFace> fonts;
+  // Each font its text names, in order, with the face it was set in (faces
+  // are the composer's, one of each).
+  std::vector<std::pair<const doc::FontRef*, const RunFace*>> fonts;
+
+  const RunFace* FaceOf(const doc::FontRef& font) const {
+    for (const auto& [named, face] : fonts)
+      if (*named == font) return face;
+    return nullptr;
+  }
 };
 
-bool SameFace(const RunFace& a, const RunFace& b) {
-  return a.status == b.status && a.file == b.file && a.faceIndex == b.faceIndex;
-}
-
-// Whether a story composed from |input| would come out the same for the
-// frames of |thread| now: nothing is copied to find out.
+// Whether a story composed from |input| into |story| would come out the
+// same for the frames of |thread| now: nothing is copied to find out.
 template <class FaceOf>
-bool Unchanged(const StoryInput& input, const std::vector<const doc::Frame*>& thread, bool loop, FaceOf&& faceOf) {
+bool Unchanged(const StoryInput& input, const ComposedStory& story, const std::vector<const doc::Frame*>& thread,
+               bool loop, FaceOf&& faceOf) {
   if (input.threadLoop != loop || input.frames.size() != thread.size()) return false;
   for (std::size_t i = 0; i < thread.size(); ++i) {
     const doc::Frame& f = *thread[i];
     const StoryInput::FrameInput& was = input.frames[i];
-    if (was.id != f.id || !(was.bounds == f.bounds) || !(was.text == *f.text)) return false;
+    if (was.id != f.id || !(was.bounds == f.bounds) || !(story.source[i] == *f.text)) return false;
   }
   for (const auto& [font, face] : input.fonts)
-    if (!SameFace(face, faceOf(font))) return false;
+    if (face != faceOf(*font)) return false;
   return true;
 }
 
@@ -169,6 +174,10 @@ Threads MakeThreads(const std::vector<const doc::Frame*>& textFrames,
 struct TextComposer::Impl {
   FontResolver resolver;
   ShapingFaces faces;
+  ParagraphTools tools;
+  // Every face a run was set in, one of each: runs point to them.
+  std::deque<RunFace> runFaces;
+  std::map<std::tuple<doc::FontStatus, std::filesystem::path, int, bool>, const RunFace*> runFaceOf;
   std::unordered_map<std::uint32_t, CachedStory> stories;  // by first frame
   std::vector<std::uint32_t> order;                         // first frames, document order
   std::unordered_map<std::uint32_t, std::uint32_t> storyOf;  // frame -> first frame
@@ -184,7 +193,7 @@ struct TextComposer::Impl {
   std::size_t composed = 0;
   std::uint64_t pass = 0;
 
-  RunFace FaceFor(const doc::ResolvedFont& resolved) {
+  const RunFace* FaceFor(const doc::ResolvedFont& resolved) {
     RunFace f;
     f.status = resolved.status;
     if (resolved.IsAvailable()) {
@@ -197,7 +206,9 @@ struct TextComposer::Impl {
     f.face = &faces.Face(f.file, f.faceIndex);
     // A font file that cannot be read is drawn as if missing.
     if (!f.face->font && !f.fallback) f.fallback = true;
-    return f;
+    auto [it, added] = runFaceOf.try_emplace({f.status, f.file, f.faceIndex, f.fallback}, nullptr);
+    if (added) it->second = &runFaces.emplace_back(std::move(f));
+    return it->second;
   }
 
   bool Shown(const doc::TextRun& run) const {
@@ -229,8 +240,8 @@ struct TextComposer::Impl {
   struct FaceCache {
     Impl& impl;
     const doc::Document& document;
-    std::map<doc::FontRef, RunFace> resolved;
-    const RunFace& Of(const doc::FontRef& font) {
+    std::map<doc::FontRef, const RunFace*> resolved;
+    const RunFace* Of(const doc::FontRef& font) {
       auto it = resolved.find(font);
       if (it == resolved.end()) it = resolved.emplace(font, impl.FaceFor(impl.resolver(document, font))).first;
       return it->second;
@@ -249,21 +260,28 @@ std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::S
                                               threads.members.begin() + static_cast<std::ptrdiff_t>(span.start + span.count));
   const std::uint32_t head = thread.front()->id;
   for (const doc::Frame* f : thread) storyOf.emplace(f->id, head);
-  auto faceOf = [&faces](const doc::FontRef& font) -> const RunFace& { return faces.Of(font); };
+  auto faceOf = [&faces](const doc::FontRef& font) { return faces.Of(font); };
   CachedStory& cached = stories[head];
   cached.pass = now;
-  if (cached.story && Unchanged(cached.input, thread, span.loop, faceOf)) return head;
+  if (cached.story && Unchanged(cached.input, *cached.story, thread, span.loop, faceOf)) return head;
+  // A story composed again is a new one (the old one is let go after).
+  auto story = std::make_unique<ComposedStory>();
   StoryInput input;
   input.threadLoop = span.loop;
+  story->source.reserve(thread.size());
   for (const doc::Frame* f : thread) {
-    input.frames.push_back({f->id, f->bounds, *f->text});
-    for (const doc::Paragraph& p : f->text->paragraphs)
-      for (const doc::TextRun& r : p.runs)
-        if (!input.fonts.count(r.font)) input.fonts.emplace(r.font, faceOf(r.font));
+    input.frames.push_back({f->id, f->bounds});
+    const doc::TextContent& text = story->source.emplace_back(*f->text);
+    for (const doc::Paragraph& p : text.paragraphs)
+      for (const doc::TextRun& r : p.runs) {
+        auto at = std::lower_bound(input.fonts.begin(), input.fonts.end(), r.font,
+                                   [](const auto& entry, const doc::FontRef& font) { return *entry.first < font; });
+        if (at == input.fonts.end() || !(*at->first == r.font)) input.fonts.insert(at, {&r.font, faceOf(r.font)});
+      }
   }
   cached.input = std::move(input);
-  cached.story = std::make_unique<ComposedStory>();
-  ComposeStory(cached.input, thread, *cached.story);
+  ComposeStory(cached.input, thread, *story);
+  cached.story = std::move(story);
   return head;
 }
 
@@ -274,13 +292,13 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   story.firstFrameId = frames.front()->id;
   story.threadLoop = input.threadLoop;
   for (const auto& [font, face] : input.fonts)
-    if (face.status != doc::FontStatus::Installed && face.status != doc::FontStatus::DocumentInstalled)
-      story.fallbacks.push_back({font, face.status, face.file});
+    if (face->status != doc::FontStatus::Installed && face->status != doc::FontStatus::DocumentInstalled)
+      story.fallbacks.push_back({*font, face->status, face->file});
 
-  // The story's paragraphs, frame after frame.
+  // The story's paragraphs, frame after frame, as the story keeps them.
   std::vector<const doc::Paragraph*> paragraphs;
-  for (const doc::Frame* f : frames)
-    for (const doc::Paragraph& p : f->text->paragraphs) paragraphs.push_back(&p);
+  for (const doc::TextContent& text : story.source)
+    for (const doc::Paragraph& p : text.paragraphs) paragraphs.push_back(&p);
 
   struct Column {
     std::size_t frame;
@@ -309,11 +327,12 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
     std::vector<const RunFace*> runFaces;
     std::vector<bool> shown;
     for (const doc::TextRun& r : para.runs) {
-      auto it = input.fonts.find(r.font);
-      runFaces.push_back(it == input.fonts.end() ? nullptr : &it->second);
+      runFaces.push_back(input.FaceOf(r.font));
       shown.push_back(Shown(r));
     }
-    setter = std::make_unique<ParagraphSetter>(para, p, std::move(runFaces), shown);
+    setter.reset();
+    tools.Shaping().Trim();
+    setter = std::make_unique<ParagraphSetter>(para, p, std::move(runFaces), shown, tools);
   };
   if (!paragraphs.empty()) makeSetter();
   constexpr double kSlack = 1e-6;
@@ -347,8 +366,8 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
       if (baseline + line.descent > column.box.bottom + kSlack) break;
       line.column = column.index;
       line.baseline = baseline;
-      for (ComposedRun& r : line.runs) {
-        for (ComposedGlyph& g : r.glyphs) g.y += baseline;
+      for (ComposedGlyph& g : line.glyphs) g.y += baseline;
+      for (const ComposedRun& r : line.runs) {
         if (!r.glyphs.empty() || r.width > 0)
           story.smallestSize = story.smallestSize ? std::min(*story.smallestSize, r.size) : r.size;
       }
@@ -581,6 +600,9 @@ void TextComposer::Forget() {
   fImpl->stories.clear();
   fImpl->order.clear();
   fImpl->storyOf.clear();
+  fImpl->tools.Shaping().Clear();
+  fImpl->runFaceOf.clear();
+  fImpl->runFaces.clear();
   fImpl->faces.Clear();
 }
 
