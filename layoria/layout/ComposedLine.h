@@ -2,20 +2,13 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "layoria/layout/ComposedRun.h"
 
 namespace layoria::layout {
 
 struct ComposedLine {
-  ComposedLine() = default;
-  // Its runs view its glyphs: a line moves but is not copied.
-  ComposedLine(ComposedLine&&) = default;
-  ComposedLine& operator=(ComposedLine&&) = default;
-  ComposedLine(const ComposedLine&) = delete;
-  ComposedLine& operator=(const ComposedLine&) = delete;
-
   std::size_t paragraph = 0;  // index in the story
   int column = 0;             // index in the frame
   double left = 0;            // the room the line had, page coordinates
@@ -27,8 +20,7 @@ struct ComposedLine {
   double width = 0;           // of the set text, trailing spaces left out
   std::size_t characters = 0;  // characters (code points) set on the line
   RunDirection direction = RunDirection::LeftToRight;  // of its paragraph
-  std::vector<ComposedRun> runs;  // in visual order, left to right
-  std::vector<ComposedGlyph> glyphs;  // of all its runs, run after run
+  std::span<const ComposedRun> runs;  // in visual order, left to right; the story's
 };
 
 }  // namespace layoria::layout

@@ -27,7 +27,7 @@ struct ComposedGlyph {
 
 // A run shares what it has in common with others: its text run (font, paint
 // and text) is the one in the story's copy of its text, its face the
-// composer's, its glyphs a part of its line's.
+// composer's, its glyphs a part of the story's.
 struct ComposedRun {
   const doc::TextRun* source = nullptr;  // in ComposedStory::source
   // The face the glyphs belong to: the resolved font, or the face drawn in
@@ -39,7 +39,7 @@ struct ComposedRun {
   double horizontalScale = 100;     // percent, applied to the glyph outlines
   double verticalScale = 100;       // percent
   RunDirection direction = RunDirection::LeftToRight;
-  std::span<const ComposedGlyph> glyphs;  // in visual order, left to right
+  std::span<const ComposedGlyph> glyphs;  // in visual order, left to right; the story's
   double left = 0;                  // page coordinates of the run's extent
   double width = 0;
   // Where the text came from: paragraph of the story, run of the paragraph

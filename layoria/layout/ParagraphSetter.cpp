@@ -223,7 +223,8 @@ ParagraphSetter::Extents ParagraphSetter::ExtentsOf(std::int32_t start, std::int
 }
 
 ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, double left, double right, bool last,
-                                      std::vector<std::pair<std::size_t, char32_t>>* missing) const {
+                                      std::vector<std::pair<std::size_t, char32_t>>* missing,
+                                      LineParts& parts) const {
   ComposedLine line;
   line.paragraph = fIndex;
   line.left = left;
@@ -265,7 +266,6 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
     std::span<const ShapedGlyph> glyphs;
   };
   std::vector<Shaped> shaped;
-  std::size_t glyphCount = 0;
   for (const Stretch& s : stretches) {
     std::vector<Piece> pieces = PiecesIn(s.start, s.end);
     if (s.rtl) std::reverse(pieces.begin(), pieces.end());
@@ -274,7 +274,6 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
       Shaped piece{p, s.rtl, f && f->face && f->face->font, {}};
       if (piece.withFace)
         piece.glyphs = fTools.Shaping().Shape(*f->face, fText, p.start, p.end, s.rtl, fParagraph.runs[p.run].language);
-      glyphCount += piece.glyphs.size();
       shaped.push_back(piece);
     }
   }
@@ -316,9 +315,6 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   if (alignment == doc::ParagraphAlignment::Right) x = right - width;
   else if (alignment == doc::ParagraphAlignment::Center) x = left + (room - width) / 2;
 
-  // The runs view the line's glyphs, which are not moved once made.
-  line.glyphs.reserve(glyphCount);
-  line.runs.reserve(shaped.size());
   for (std::size_t k = 0; k < shaped.size(); ++k) {
     const Shaped& s = shaped[k];
     const doc::TextRun& r = fParagraph.runs[s.piece.run];
@@ -342,12 +338,13 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
         if (fText[i] == u' ') x += extra;
       x += widths[k];
       run.width = x - run.left;
-      line.runs.push_back(run);
+      parts.glyphStarts.push_back(parts.glyphs.size());
+      parts.runs.push_back(run);
       continue;
     }
     const double scale = Scale(s.piece.run), tracking = Tracking(s.piece.run);
     const double yScale = r.size / (f->face->unitsPerEm) * (r.verticalScale / 100.0);
-    const std::size_t first = line.glyphs.size();
+    parts.glyphStarts.push_back(parts.glyphs.size());
     for (std::size_t g = 0; g < s.glyphs.size(); ++g) {
       const ShapedGlyph& shapedGlyph = s.glyphs[g];
       const std::uint32_t cluster = shapedGlyph.cluster + static_cast<std::uint32_t>(s.piece.start);
@@ -356,7 +353,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
       glyph.x = x + shapedGlyph.xOffset * scale;
       glyph.y = -shapedGlyph.yOffset * yScale;
       glyph.cluster = cluster < fByteOf.size() ? fByteOf[cluster] : 0;
-      line.glyphs.push_back(glyph);
+      parts.glyphs.push_back(glyph);
       x += shapedGlyph.xAdvance * scale;
       if (g == 0 || shapedGlyph.cluster != s.glyphs[g - 1].cluster) {
         x += tracking;
@@ -373,9 +370,8 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
         }
       }
     }
-    run.glyphs = std::span<const ComposedGlyph>(line.glyphs).subspan(first);
     run.width = x - run.left;
-    line.runs.push_back(run);
+    parts.runs.push_back(run);
   }
   if (extra > 0) line.width = room;
   return line;

@@ -21,6 +21,15 @@ struct UBiDi;
 
 namespace layoria::layout {
 
+// Where a story's lines put their runs and glyphs, all in one place: each
+// run's glyphs start at its entry of glyphStarts. The lines and runs view
+// them once the story is done.
+struct LineParts {
+  std::vector<ComposedRun>& runs;
+  std::vector<ComposedGlyph>& glyphs;
+  std::vector<std::size_t>& glyphStarts;
+};
+
 class ParagraphSetter {
  public:
   // |faces|: the face of every run of |paragraph|; |shown|: whether the run
@@ -47,9 +56,10 @@ class ParagraphSetter {
   // The line from |start| to |end| laid out between |left| and |right| with
   // its baseline at 0. |last|: the paragraph's last line, which justified
   // text leaves unjustified. Characters that the face has no glyph for are
-  // added to |missing| as (run index, character).
+  // added to |missing| as (run index, character). Its runs and glyphs are
+  // added to |parts|, the line's own runs left empty.
   ComposedLine SetLine(std::int32_t start, std::int32_t end, double left, double right, bool last,
-                       std::vector<std::pair<std::size_t, char32_t>>* missing) const;
+                       std::vector<std::pair<std::size_t, char32_t>>* missing, LineParts& parts) const;
 
  private:
   struct Piece {

@@ -319,6 +319,9 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   }
 
   std::set<std::tuple<std::uint32_t, doc::FontRef, char32_t>> missingSeen;
+  std::vector<std::size_t> glyphStarts;    // per run of the story
+  std::vector<std::size_t> lineRunStarts;  // per line, frame after frame
+  LineParts parts{story.runs, story.glyphs, glyphStarts};
   std::size_t p = 0;
   std::int32_t pos = 0;
   std::unique_ptr<ParagraphSetter> setter;
@@ -355,7 +358,8 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
       if (setter->Length() > 0 && end == pos) break;  // not one character fits this column
       std::vector<std::pair<std::size_t, char32_t>> missing;
       const bool last = end >= setter->Length();
-      ComposedLine line = setter->SetLine(pos, end, left, right, last, &missing);
+      const std::size_t runsBefore = story.runs.size(), glyphsBefore = story.glyphs.size();
+      ComposedLine line = setter->SetLine(pos, end, left, right, last, &missing, parts);
       double baseline;
       if (first) {
         baseline = column.box.top + line.ascent;
@@ -363,14 +367,21 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
         const double leading = para.leading ? *para.leading : line.largestSize * 1.2;
         baseline = lastBaseline + leading + (firstLine ? pendingSpaceAfter + para.spaceBefore : 0);
       }
-      if (baseline + line.descent > column.box.bottom + kSlack) break;
+      if (baseline + line.descent > column.box.bottom + kSlack) {
+        story.runs.resize(runsBefore);
+        story.glyphs.resize(glyphsBefore);
+        glyphStarts.resize(runsBefore);
+        break;
+      }
       line.column = column.index;
       line.baseline = baseline;
-      for (ComposedGlyph& g : line.glyphs) g.y += baseline;
-      for (const ComposedRun& r : line.runs) {
-        if (!r.glyphs.empty() || r.width > 0)
-          story.smallestSize = story.smallestSize ? std::min(*story.smallestSize, r.size) : r.size;
+      for (std::size_t g = glyphsBefore; g < story.glyphs.size(); ++g) story.glyphs[g].y += baseline;
+      for (std::size_t r = runsBefore; r < story.runs.size(); ++r) {
+        const std::size_t glyphEnd = r + 1 < story.runs.size() ? glyphStarts[r + 1] : story.glyphs.size();
+        if (glyphEnd > glyphStarts[r] || story.runs[r].width > 0)
+          story.smallestSize = story.smallestSize ? std::min(*story.smallestSize, story.runs[r].size) : story.runs[r].size;
       }
+      lineRunStarts.push_back(runsBefore);
       for (const auto& [run, c] : missing) {
         const doc::FontRef& font = para.runs[run].font;
         if (missingSeen.emplace(cf.frameId, font, c).second) story.missingGlyphs.push_back({cf.frameId, font, c});
@@ -399,6 +410,19 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   }
   story.oversetCharacters = over;
   story.characters += over;
+
+  // The lines view their runs and the runs their glyphs, now that neither moves.
+  glyphStarts.push_back(story.glyphs.size());
+  for (std::size_t r = 0; r < story.runs.size(); ++r)
+    story.runs[r].glyphs =
+        std::span<const ComposedGlyph>(story.glyphs).subspan(glyphStarts[r], glyphStarts[r + 1] - glyphStarts[r]);
+  lineRunStarts.push_back(story.runs.size());
+  std::size_t l = 0;
+  for (ComposedFrame& frame : story.frames)
+    for (ComposedLine& line : frame.lines) {
+      line.runs = std::span<const ComposedRun>(story.runs).subspan(lineRunStarts[l], lineRunStarts[l + 1] - lineRunStarts[l]);
+      ++l;
+    }
 }
 
 TextComposer::TextComposer(doc::FontManager& fonts) : fImpl(std::make_unique<Impl>()) {
