@@ -27,10 +27,17 @@ char32_t CodePointAt(const std::u16string& text, std::int32_t i) {
 
 }  // namespace
 
-ParagraphSetter::ParagraphSetter(const doc::Paragraph& paragraph, std::size_t paragraphIndex,
-                                 std::vector<const RunFace*> faces, const std::vector<bool>& shown,
-                                 ParagraphTools& tools)
-    : fParagraph(paragraph), fIndex(paragraphIndex), fFaces(std::move(faces)), fTools(tools) {
+ParagraphSetter::ParagraphSetter(ParagraphTools& tools) : fTools(tools) {}
+
+void ParagraphSetter::Set(const doc::Paragraph& paragraph, std::size_t paragraphIndex,
+                          const std::vector<const RunFace*>& faces, const std::vector<bool>& shown) {
+  fParagraph = &paragraph;
+  fIndex = paragraphIndex;
+  fFaces = faces;
+  fText.clear();
+  fRunOf.clear();
+  fByteOf.clear();
+  fRuns.clear();
   for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
     if (r < shown.size() && !shown[r]) continue;
     const std::string& utf8 = paragraph.runs[r].text;
@@ -56,7 +63,7 @@ ParagraphSetter::ParagraphSetter(const doc::Paragraph& paragraph, std::size_t pa
     if (piece.end > piece.start) fRuns.push_back(piece);
   }
   UErrorCode status = U_ZERO_ERROR;
-  fBidi = tools.ParagraphBidi();
+  fBidi = fTools.ParagraphBidi();
   if (fBidi) {
     const UBiDiLevel level = paragraph.direction == doc::ParagraphDirection::RightToLeft ? 1 : 0;
     ubidi_setPara(fBidi, reinterpret_cast<const UChar*>(fText.data()), Length(), level, nullptr, &status);
@@ -69,33 +76,34 @@ ParagraphSetter::ParagraphSetter(const doc::Paragraph& paragraph, std::size_t pa
 ParagraphSetter::~ParagraphSetter() = default;
 
 double ParagraphSetter::Scale(std::size_t run) const {
-  const doc::TextRun& r = fParagraph.runs[run];
+  const doc::TextRun& r = fParagraph->runs[run];
   const RunFace* f = fFaces[run];
   const double upem = f && f->face ? f->face->unitsPerEm : 1000;
   return r.size / upem * (r.horizontalScale / 100.0);
 }
 
 double ParagraphSetter::Tracking(std::size_t run) const {
-  const doc::TextRun& r = fParagraph.runs[run];
+  const doc::TextRun& r = fParagraph->runs[run];
   return r.tracking / 1000.0 * r.size;
 }
 
-std::vector<ParagraphSetter::Piece> ParagraphSetter::PiecesIn(std::int32_t start, std::int32_t end) const {
-  std::vector<Piece> out;
+void ParagraphSetter::PiecesIn(std::int32_t start, std::int32_t end, std::vector<Piece>& out) const {
+  out.clear();
   for (const Piece& p : fRuns) {
     const std::int32_t s = std::max(p.start, start), e = std::min(p.end, end);
     if (s < e) out.push_back({p.run, s, e});
   }
-  return out;
 }
 
 void ParagraphSetter::Measure() {
   const std::size_t n = fText.size();
-  std::vector<double> advance(n, 0.0);
+  std::vector<double>& advance = fAdvance;
+  advance.assign(n, 0.0);
   fClusterStart.assign(n + 1, false);
   fClusterStart[n] = true;
   // Shape each run in each stretch of one direction, in logical order.
-  std::vector<std::pair<std::int32_t, bool>> levels;  // stretch starts and whether right to left
+  std::vector<std::pair<std::int32_t, bool>>& levels = fLevels;  // stretch starts and whether right to left
+  levels.clear();
   if (fBidi) {
     UErrorCode status = U_ZERO_ERROR;
     const int32_t count = ubidi_countRuns(fBidi, &status);
@@ -106,23 +114,24 @@ void ParagraphSetter::Measure() {
     }
     std::sort(levels.begin(), levels.end());
   }
-  if (levels.empty()) levels.emplace_back(0, fParagraph.direction == doc::ParagraphDirection::RightToLeft);
+  if (levels.empty()) levels.emplace_back(0, fParagraph->direction == doc::ParagraphDirection::RightToLeft);
   for (std::size_t l = 0; l < levels.size(); ++l) {
     const std::int32_t ls = levels[l].first;
     const std::int32_t le = l + 1 < levels.size() ? levels[l + 1].first : Length();
-    for (const Piece& p : PiecesIn(ls, le)) {
+    PiecesIn(ls, le, fPieces);
+    for (const Piece& p : fPieces) {
       const RunFace* f = fFaces[p.run];
       if (!f || !f->face || !f->face->font) {
         for (std::int32_t i = p.start; i < p.end; ++i) {
           if (U16_IS_TRAIL(fText[i]) && i > p.start) continue;
-          advance[i] = kNoFaceAdvance * fParagraph.runs[p.run].size * fParagraph.runs[p.run].horizontalScale / 100.0 +
+          advance[i] = kNoFaceAdvance * fParagraph->runs[p.run].size * fParagraph->runs[p.run].horizontalScale / 100.0 +
                        Tracking(p.run);
           fClusterStart[i] = true;
         }
         continue;
       }
       const std::span<const ShapedGlyph> glyphs =
-          fTools.Shaping().Shape(*f->face, fText, p.start, p.end, levels[l].second, fParagraph.runs[p.run].language);
+          fTools.Shaping().Shape(*f->face, fText, p.start, p.end, levels[l].second, fParagraph->runs[p.run].language);
       const double scale = Scale(p.run), tracking = Tracking(p.run);
       for (const ShapedGlyph& glyph : glyphs) {
         const std::uint32_t c = glyph.cluster + static_cast<std::uint32_t>(p.start);
@@ -197,15 +206,16 @@ std::int32_t ParagraphSetter::NextLine(std::int32_t start, double width) const {
 
 ParagraphSetter::Extents ParagraphSetter::ExtentsOf(std::int32_t start, std::int32_t end) const {
   Extents e;
-  std::vector<Piece> pieces = PiecesIn(start, end);
+  std::vector<Piece>& pieces = fPieces;
+  PiecesIn(start, end, pieces);
   if (pieces.empty()) {
     // An empty line takes the height of the text at its place.
     std::int32_t at = std::min(start, Length() - 1);
     if (at >= 0) pieces.push_back({fRunOf[at], at, at + 1});
-    else if (!fParagraph.runs.empty()) pieces.push_back({0, 0, 0});
+    else if (!fParagraph->runs.empty()) pieces.push_back({0, 0, 0});
   }
   for (const Piece& p : pieces) {
-    const doc::TextRun& r = fParagraph.runs[p.run];
+    const doc::TextRun& r = fParagraph->runs[p.run];
     const RunFace* f = fFaces[p.run];
     const double ascender = f && f->face ? f->face->ascender : 0.8;
     const double descender = f && f->face ? f->face->descender : 0.2;
@@ -229,7 +239,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   line.paragraph = fIndex;
   line.left = left;
   line.right = right;
-  const bool rtl = fParagraph.direction == doc::ParagraphDirection::RightToLeft;
+  const bool rtl = fParagraph->direction == doc::ParagraphDirection::RightToLeft;
   line.direction = rtl ? RunDirection::RightToLeft : RunDirection::LeftToRight;
   const Extents extents = ExtentsOf(start, end);
   line.ascent = extents.ascent;
@@ -240,11 +250,8 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
 
   const std::int32_t shown = TrimTrailingSpace(start, end);
   // The stretches of one direction in visual order, left to right.
-  struct Stretch {
-    std::int32_t start, end;
-    bool rtl;
-  };
-  std::vector<Stretch> stretches;
+  std::vector<Stretch>& stretches = fStretches;
+  stretches.clear();
   if (shown > start && fBidi) {
     UErrorCode status = U_ZERO_ERROR;
     UBiDi* lineBidi = fTools.LineBidi();
@@ -259,21 +266,17 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   if (stretches.empty() && shown > start) stretches.push_back({start, shown, rtl});
 
   // Shape every piece first: alignment needs the line's width.
-  struct Shaped {
-    Piece piece;
-    bool rtl;
-    bool withFace;  // shaped in a face; otherwise it only takes room
-    std::span<const ShapedGlyph> glyphs;
-  };
-  std::vector<Shaped> shaped;
+  std::vector<Shaped>& shaped = fShaped;
+  shaped.clear();
   for (const Stretch& s : stretches) {
-    std::vector<Piece> pieces = PiecesIn(s.start, s.end);
+    std::vector<Piece>& pieces = fPieces;
+    PiecesIn(s.start, s.end, pieces);
     if (s.rtl) std::reverse(pieces.begin(), pieces.end());
     for (const Piece& p : pieces) {
       const RunFace* f = fFaces[p.run];
       Shaped piece{p, s.rtl, f && f->face && f->face->font, {}};
       if (piece.withFace)
-        piece.glyphs = fTools.Shaping().Shape(*f->face, fText, p.start, p.end, s.rtl, fParagraph.runs[p.run].language);
+        piece.glyphs = fTools.Shaping().Shape(*f->face, fText, p.start, p.end, s.rtl, fParagraph->runs[p.run].language);
       shaped.push_back(piece);
     }
   }
@@ -286,7 +289,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
     if (!s.withFace) {
       for (std::int32_t i = s.piece.start; i < s.piece.end; ++i)
         if (fClusterStart[i] || !U16_IS_TRAIL(fText[i]))
-          w += kNoFaceAdvance * fParagraph.runs[s.piece.run].size * fParagraph.runs[s.piece.run].horizontalScale / 100.0 +
+          w += kNoFaceAdvance * fParagraph->runs[s.piece.run].size * fParagraph->runs[s.piece.run].horizontalScale / 100.0 +
                Tracking(s.piece.run);
       return w;
     }
@@ -298,7 +301,8 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
     return w;
   };
   double width = 0;
-  std::vector<double> widths;
+  std::vector<double>& widths = fWidths;
+  widths.clear();
   for (const Shaped& s : shaped) widths.push_back(widthOf(s));
   for (double w : widths) width += w;
   line.width = width;
@@ -306,7 +310,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   const double room = right - left;
   double x = left;
   double extra = 0;  // added after every space of a justified line
-  doc::ParagraphAlignment alignment = fParagraph.alignment;
+  doc::ParagraphAlignment alignment = fParagraph->alignment;
   const bool forcedEnd = end < Length() && fHardBefore[end];
   if (alignment == doc::ParagraphAlignment::Justify) {
     if (!last && !forcedEnd && spaces > 0 && room > width) extra = (room - width) / static_cast<double>(spaces);
@@ -317,7 +321,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
 
   for (std::size_t k = 0; k < shaped.size(); ++k) {
     const Shaped& s = shaped[k];
-    const doc::TextRun& r = fParagraph.runs[s.piece.run];
+    const doc::TextRun& r = fParagraph->runs[s.piece.run];
     const RunFace* f = fFaces[s.piece.run];
     ComposedRun run;
     run.source = &r;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,15 +33,20 @@ struct LineParts {
 
 class ParagraphSetter {
  public:
-  // |faces|: the face of every run of |paragraph|; |shown|: whether the run
-  // is composed at all (deleted text and hidden conditions are not). The
-  // setter borrows |tools| for its life: one setter uses them at a time.
-  // Composed runs point to the runs of |paragraph|, which must outlive them.
-  ParagraphSetter(const doc::Paragraph& paragraph, std::size_t paragraphIndex, std::vector<const RunFace*> faces,
-                  const std::vector<bool>& shown, ParagraphTools& tools);
+  // The setter borrows |tools| for its life: one setter uses them at a time.
+  // It sets one paragraph after another, keeping its buffers between them.
+  explicit ParagraphSetter(ParagraphTools& tools);
   ~ParagraphSetter();
   ParagraphSetter(const ParagraphSetter&) = delete;
   ParagraphSetter& operator=(const ParagraphSetter&) = delete;
+
+  // Starts on |paragraph|, the |paragraphIndex|-th of its story. |faces|: the
+  // face of every run of it; |shown|: whether the run is composed at all
+  // (deleted text and hidden conditions are not). Composed runs point to the
+  // runs of |paragraph|, which must outlive them. The other calls are for
+  // the paragraph last started on.
+  void Set(const doc::Paragraph& paragraph, std::size_t paragraphIndex, const std::vector<const RunFace*>& faces,
+           const std::vector<bool>& shown);
 
   // The paragraph's text in UTF-16 code units.
   std::int32_t Length() const { return static_cast<std::int32_t>(fText.size()); }
@@ -73,8 +79,19 @@ class ParagraphSetter {
     double size = 0;
   };
 
-  // The runs' pieces that cover [start, end), in logical order.
-  std::vector<Piece> PiecesIn(std::int32_t start, std::int32_t end) const;
+  struct Stretch {
+    std::int32_t start, end;
+    bool rtl;
+  };
+  struct Shaped {
+    Piece piece;
+    bool rtl;
+    bool withFace;  // shaped in a face; otherwise it only takes room
+    std::span<const ShapedGlyph> glyphs;
+  };
+
+  // The runs' pieces that cover [start, end), in logical order, into |out|.
+  void PiecesIn(std::int32_t start, std::int32_t end, std::vector<Piece>& out) const;
   Extents ExtentsOf(std::int32_t start, std::int32_t end) const;
   std::int32_t TrimTrailingSpace(std::int32_t start, std::int32_t end) const;
   double Scale(std::size_t run) const;    // font units to points, horizontally
@@ -82,7 +99,7 @@ class ParagraphSetter {
   void Measure();
   void FindBreaks();
 
-  const doc::Paragraph& fParagraph;
+  const doc::Paragraph* fParagraph = nullptr;
   std::size_t fIndex = 0;
   std::vector<const RunFace*> fFaces;
   std::u16string fText;
@@ -94,6 +111,13 @@ class ParagraphSetter {
   std::vector<bool> fBreakBefore;         // a line break opportunity before this unit
   std::vector<bool> fHardBefore;          // a forced break before this unit
   ParagraphTools& fTools;
+  // Scratch space of the calls, kept to spare allocations.
+  std::vector<double> fAdvance;
+  std::vector<std::pair<std::int32_t, bool>> fLevels;
+  mutable std::vector<Piece> fPieces;
+  mutable std::vector<Stretch> fStretches;
+  mutable std::vector<Shaped> fShaped;
+  mutable std::vector<double> fWidths;
   UBiDi* fBidi = nullptr;                 // the tools' paragraph analysis; null: none
 };
 

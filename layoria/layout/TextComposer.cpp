@@ -175,6 +175,9 @@ struct TextComposer::Impl {
   FontResolver resolver;
   ShapingFaces faces;
   ParagraphTools tools;
+  ParagraphSetter setter{tools};  // one paragraph at a time
+  std::vector<const RunFace*> runFacesOfParagraph;  // scratch for the setter
+  std::vector<bool> runsShown;
   // Every face a run was set in, one of each: runs point to them.
   std::deque<RunFace> runFaces;
   std::map<std::tuple<doc::FontStatus, std::filesystem::path, int, bool>, const RunFace*> runFaceOf;
@@ -324,18 +327,17 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   LineParts parts{story.runs, story.glyphs, glyphStarts};
   std::size_t p = 0;
   std::int32_t pos = 0;
-  std::unique_ptr<ParagraphSetter> setter;
+  ParagraphSetter* const setter = &this->setter;
   auto makeSetter = [&]() {
     const doc::Paragraph& para = *paragraphs[p];
-    std::vector<const RunFace*> runFaces;
-    std::vector<bool> shown;
+    runFacesOfParagraph.clear();
+    runsShown.clear();
     for (const doc::TextRun& r : para.runs) {
-      runFaces.push_back(input.FaceOf(r.font));
-      shown.push_back(Shown(r));
+      runFacesOfParagraph.push_back(input.FaceOf(r.font));
+      runsShown.push_back(Shown(r));
     }
-    setter.reset();
     tools.Shaping().Trim();
-    setter = std::make_unique<ParagraphSetter>(para, p, std::move(runFaces), shown, tools);
+    setter->Set(para, p, runFacesOfParagraph, runsShown);
   };
   if (!paragraphs.empty()) makeSetter();
   constexpr double kSlack = 1e-6;
@@ -468,6 +470,7 @@ void TextComposer::Compose(const doc::Document& document) {
   impl.order.clear();
   impl.storyOf.clear();
   impl.storyOf.reserve(textFrames.size());
+  impl.stories.reserve(threads.spans.size());
   for (const Threads::Span& span : threads.spans) impl.order.push_back(impl.Bring(threads, span, faces, pass));
   if (impl.stories.size() != impl.order.size())
     std::erase_if(impl.stories, [pass](const auto& entry) { return entry.second.pass != pass; });
