@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "host/core/Utf8.h"
+#include "layoria/layout/FrameTable.h"
 #include "layoria/layout/ParagraphSetter.h"
 #include "layoria/layout/ParagraphTools.h"
 #include "layoria/layout/ShapingFaces.h"
@@ -123,7 +124,7 @@ struct Threads {
 // that are in loops, which start at their first frame in document order.
 // A thread ends where it meets a frame that is already in a story.
 Threads MakeThreads(const std::vector<const doc::Frame*>& textFrames,
-                    const std::unordered_map<std::uint32_t, std::size_t>& indexOf) {
+                    const FrameTable<std::size_t>& indexOf) {
   const std::size_t n = textFrames.size();
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   std::vector<std::size_t> next(n, kNone);
@@ -131,10 +132,10 @@ Threads MakeThreads(const std::vector<const doc::Frame*>& textFrames,
   for (std::size_t i = 0; i < n; ++i) {
     const auto& target = textFrames[i]->text->threadNext;
     if (!target) continue;
-    auto it = indexOf.find(*target);
-    if (it == indexOf.end()) continue;
-    next[i] = it->second;
-    if (it->second != i) hasPrevious[it->second] = true;
+    const std::size_t* at = indexOf.Find(*target);
+    if (!at) continue;
+    next[i] = *at;
+    if (*at != i) hasPrevious[*at] = true;
   }
   Threads out;
   std::vector<std::size_t> storyIndex(n, kNone);  // frame -> its thread
@@ -183,12 +184,17 @@ struct TextComposer::Impl {
   std::map<std::tuple<doc::FontStatus, std::filesystem::path, int, bool>, const RunFace*> runFaceOf;
   std::unordered_map<std::uint32_t, CachedStory> stories;  // by first frame
   std::vector<std::uint32_t> order;                         // first frames, document order
-  std::unordered_map<std::uint32_t, std::uint32_t> storyOf;  // frame -> first frame
+  // Frame -> the first frame of its story and its index in the story.
+  struct StoryPlace {
+    std::uint32_t head = 0;
+    std::uint32_t index = 0;
+  };
+  FrameTable<StoryPlace> storyOf;
   // The document as last composed: where each frame is (of any kind, so
   // that removing one tells which page's frames moved up), which frame each
   // text frame names next, and which text frames name a frame next (the
   // frame need not exist).
-  std::unordered_map<std::uint32_t, doc::FramePlace> placeOf;
+  FrameTable<doc::FramePlace> placeOf;
   std::unordered_map<std::uint32_t, std::uint32_t> nextOf;
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> previousOf;
   bool current = false;  // composed, and not forgotten since
@@ -262,7 +268,8 @@ std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::S
   const std::vector<const doc::Frame*> thread(threads.members.begin() + static_cast<std::ptrdiff_t>(span.start),
                                               threads.members.begin() + static_cast<std::ptrdiff_t>(span.start + span.count));
   const std::uint32_t head = thread.front()->id;
-  for (const doc::Frame* f : thread) storyOf.emplace(f->id, head);
+  for (std::size_t i = 0; i < thread.size(); ++i)
+    storyOf.TryEmplace(thread[i]->id, StoryPlace{head, static_cast<std::uint32_t>(i)});
   auto faceOf = [&faces](const doc::FontRef& font) { return faces.Of(font); };
   CachedStory& cached = stories[head];
   cached.pass = now;
@@ -449,14 +456,13 @@ void TextComposer::Compose(const doc::Document& document) {
 
   // The text frames, in document order.
   std::vector<const doc::Frame*> textFrames;
-  std::unordered_map<std::uint32_t, std::size_t> indexOf;  // frame ID -> index in textFrames
-  indexOf.reserve(impl.storyOf.size() + 16);
-  impl.placeOf.clear();
-  impl.placeOf.reserve(impl.storyOf.size() * 2 + 16);
+  FrameTable<std::size_t> indexOf;  // frame ID -> index in textFrames
+  indexOf.Clear(impl.storyOf.Size() + 16);
+  impl.placeOf.Clear(impl.placeOf.Size() + 16);
   document.ForEachFrame([&](const doc::Frame& f, const doc::FramePlace& place) {
-    impl.placeOf.emplace(f.id, place);
+    impl.placeOf.TryEmplace(f.id, place);
     if (!IsTextFrame(f)) return;
-    if (indexOf.emplace(f.id, textFrames.size()).second) textFrames.push_back(&f);
+    if (indexOf.TryEmplace(f.id, textFrames.size()).second) textFrames.push_back(&f);
   });
   impl.nextOf.clear();
   impl.previousOf.clear();
@@ -468,8 +474,7 @@ void TextComposer::Compose(const doc::Document& document) {
   // dropped at the end.
   const std::uint64_t pass = ++impl.pass;
   impl.order.clear();
-  impl.storyOf.clear();
-  impl.storyOf.reserve(textFrames.size());
+  impl.storyOf.Clear(textFrames.size());
   impl.stories.reserve(threads.spans.size());
   for (const Threads::Span& span : threads.spans) impl.order.push_back(impl.Bring(threads, span, faces, pass));
   if (impl.stories.size() != impl.order.size())
@@ -490,14 +495,13 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   std::set<Container> containers;
   std::unordered_set<std::uint32_t> unplaced;
   for (std::uint32_t id : seeds) {
-    auto was = impl.placeOf.find(id);
-    if (was != impl.placeOf.end()) {
-      containers.insert(ContainerOf(was->second));
-      const std::vector<doc::Frame>* frames = FramesOf(document, was->second);
+    if (const doc::FramePlace* was = impl.placeOf.Find(id)) {
+      containers.insert(ContainerOf(*was));
+      const std::vector<doc::Frame>* frames = FramesOf(document, *was);
       bool found = false;
       if (frames)
         for (std::size_t i = 0; i < frames->size() && !found; ++i) found = (*frames)[i].id == id;
-      impl.placeOf.erase(was);
+      impl.placeOf.Erase(id);
       if (found) continue;
     }
     unplaced.insert(id);
@@ -524,16 +528,15 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
       doc::FramePlace place = base;
       place.frameIndex = static_cast<int>(i);
       if (!placed.insert(f.id).second) continue;
-      auto [it, added] = impl.placeOf.try_emplace(f.id, place);
-      if (!added && (containers.count(ContainerOf(it->second)) || !holds(it->second, f.id) ||
-                     PositionOf(place) < PositionOf(it->second)))
-        it->second = place;
+      auto [was, added] = impl.placeOf.TryEmplace(f.id, place);
+      if (!added && (containers.count(ContainerOf(*was)) || !holds(*was, f.id) || PositionOf(place) < PositionOf(*was)))
+        *was = place;
     }
   }
   auto frameAt = [&](std::uint32_t id) -> const doc::Frame* {
-    auto it = impl.placeOf.find(id);
-    if (it == impl.placeOf.end() || !holds(it->second, id)) return nullptr;
-    const doc::Frame& f = (*FramesOf(document, it->second))[static_cast<std::size_t>(it->second.frameIndex)];
+    const doc::FramePlace* place = impl.placeOf.Find(id);
+    if (!place || !holds(*place, id)) return nullptr;
+    const doc::Frame& f = (*FramesOf(document, *place))[static_cast<std::size_t>(place->frameIndex)];
     return IsTextFrame(f) ? &f : nullptr;
   };
 
@@ -543,7 +546,7 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   std::unordered_set<std::uint32_t> reached;
   std::vector<std::uint32_t> pending;
   auto reach = [&](std::uint32_t id) {
-    if (!frameAt(id) && !impl.storyOf.count(id)) return;  // not a text frame, then or now
+    if (!frameAt(id) && !impl.storyOf.Find(id)) return;  // not a text frame, then or now
     if (reached.insert(id).second) pending.push_back(id);
   };
   for (std::uint32_t id : seeds) reach(id);
@@ -559,10 +562,10 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   // Their stories as they were, taken out.
   std::unordered_set<std::uint32_t> oldHeads;
   for (std::uint32_t id : reached) {
-    auto story = impl.storyOf.find(id);
-    if (story == impl.storyOf.end()) continue;
-    oldHeads.insert(story->second);
-    impl.storyOf.erase(story);
+    const Impl::StoryPlace* story = impl.storyOf.Find(id);
+    if (!story) continue;
+    oldHeads.insert(story->head);
+    impl.storyOf.Erase(id);
   }
   std::erase_if(impl.order, [&](std::uint32_t head) { return oldHeads.count(head) > 0; });
 
@@ -571,16 +574,16 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   std::vector<std::pair<Position, const doc::Frame*>> sorted;
   for (std::uint32_t id : reached) {
     impl.Unlink(id);
-    if (const doc::Frame* f = frameAt(id)) sorted.emplace_back(PositionOf(impl.placeOf.at(id)), f);
-    else if (auto it = impl.placeOf.find(id); it != impl.placeOf.end() && !holds(it->second, id))
-      impl.placeOf.erase(it);
+    if (const doc::Frame* f = frameAt(id)) sorted.emplace_back(PositionOf(*impl.placeOf.Find(id)), f);
+    else if (const doc::FramePlace* place = impl.placeOf.Find(id); place && !holds(*place, id))
+      impl.placeOf.Erase(id);
   }
   std::sort(sorted.begin(), sorted.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<const doc::Frame*> textFrames;
-  std::unordered_map<std::uint32_t, std::size_t> indexOf;
+  FrameTable<std::size_t> indexOf;
   for (const auto& [position, f] : sorted) {
-    indexOf.emplace(f->id, textFrames.size());
+    indexOf.TryEmplace(f->id, textFrames.size());
     textFrames.push_back(f);
     impl.Link(*f);
   }
@@ -589,8 +592,8 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   Impl::FaceCache faces{impl, document, {}};
   const std::uint64_t pass = ++impl.pass;
   auto positionOf = [&](std::uint32_t head) {
-    auto it = impl.placeOf.find(head);
-    return it == impl.placeOf.end() ? Position{2, 0, 0} : PositionOf(it->second);
+    const doc::FramePlace* place = impl.placeOf.Find(head);
+    return place ? PositionOf(*place) : Position{2, 0, 0};
   };
   auto before = [&](std::uint32_t a, std::uint32_t b) { return positionOf(a) < positionOf(b); };
   for (const Threads::Span& span : threads.spans) {
@@ -608,15 +611,17 @@ std::vector<const ComposedStory*> TextComposer::Stories() const {
 }
 
 const ComposedStory* TextComposer::StoryOf(std::uint32_t frameId) const {
-  auto it = fImpl->storyOf.find(frameId);
-  if (it == fImpl->storyOf.end()) return nullptr;
-  auto s = fImpl->stories.find(it->second);
+  const Impl::StoryPlace* place = fImpl->storyOf.Find(frameId);
+  if (!place) return nullptr;
+  auto s = fImpl->stories.find(place->head);
   return s == fImpl->stories.end() ? nullptr : s->second.story.get();
 }
 
 const ComposedFrame* TextComposer::FrameOf(std::uint32_t frameId) const {
   const ComposedStory* story = StoryOf(frameId);
   if (!story) return nullptr;
+  const std::size_t index = fImpl->storyOf.Find(frameId)->index;
+  if (index < story->frames.size() && story->frames[index].frameId == frameId) return &story->frames[index];
   for (const ComposedFrame& f : story->frames)
     if (f.frameId == frameId) return &f;
   return nullptr;
@@ -626,7 +631,7 @@ void TextComposer::Forget() {
   fImpl->current = false;
   fImpl->stories.clear();
   fImpl->order.clear();
-  fImpl->storyOf.clear();
+  fImpl->storyOf.Clear();
   fImpl->tools.Shaping().Clear();
   fImpl->runFaceOf.clear();
   fImpl->runFaces.clear();
