@@ -177,8 +177,24 @@ struct TextComposer::Impl {
   ShapingFaces faces;
   ParagraphTools tools;
   ParagraphSetter setter{tools};  // one paragraph at a time
-  std::vector<const RunFace*> runFacesOfParagraph;  // scratch for the setter
+  // Scratch space of ComposeStory, kept from story to story: a story's
+  // lines, runs and glyphs are gathered here and copied into it at the end
+  // at their exact sizes.
+  struct Column {
+    std::size_t frame;
+    int index;
+    doc::Rect box;
+  };
+  std::vector<const RunFace*> runFacesOfParagraph;
   std::vector<bool> runsShown;
+  std::vector<const doc::Paragraph*> storyParagraphs;
+  std::vector<Column> storyColumns;
+  std::vector<ComposedLine> storyLines;
+  std::vector<std::size_t> lineFrames;     // per line: the frame it is in
+  std::vector<std::size_t> lineRunStarts;  // per line: its first run
+  std::vector<ComposedRun> storyRuns;
+  std::vector<std::size_t> glyphStarts;    // per run: its first glyph
+  std::vector<ComposedGlyph> storyGlyphs;
   // Every face a run was set in, one of each: runs point to them.
   std::deque<RunFace> runFaces;
   std::map<std::tuple<doc::FontStatus, std::filesystem::path, int, bool>, const RunFace*> runFaceOf;
@@ -306,16 +322,14 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
       story.fallbacks.push_back({*font, face->status, face->file});
 
   // The story's paragraphs, frame after frame, as the story keeps them.
-  std::vector<const doc::Paragraph*> paragraphs;
+  std::vector<const doc::Paragraph*>& paragraphs = storyParagraphs;
+  paragraphs.clear();
   for (const doc::TextContent& text : story.source)
     for (const doc::Paragraph& p : text.paragraphs) paragraphs.push_back(&p);
 
-  struct Column {
-    std::size_t frame;
-    int index;
-    doc::Rect box;
-  };
-  std::vector<Column> columns;
+  std::vector<Column>& columns = storyColumns;
+  columns.clear();
+  story.frames.reserve(frames.size());
   std::size_t held = 0;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     ComposedFrame cf;
@@ -329,9 +343,13 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   }
 
   std::set<std::tuple<std::uint32_t, doc::FontRef, char32_t>> missingSeen;
-  std::vector<std::size_t> glyphStarts;    // per run of the story
-  std::vector<std::size_t> lineRunStarts;  // per line, frame after frame
-  LineParts parts{story.runs, story.glyphs, glyphStarts};
+  storyLines.clear();
+  lineFrames.clear();
+  lineRunStarts.clear();
+  storyRuns.clear();
+  glyphStarts.clear();
+  storyGlyphs.clear();
+  LineParts parts{storyRuns, storyGlyphs, glyphStarts};
   std::size_t p = 0;
   std::int32_t pos = 0;
   ParagraphSetter* const setter = &this->setter;
@@ -367,7 +385,7 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
       if (setter->Length() > 0 && end == pos) break;  // not one character fits this column
       std::vector<std::pair<std::size_t, char32_t>> missing;
       const bool last = end >= setter->Length();
-      const std::size_t runsBefore = story.runs.size(), glyphsBefore = story.glyphs.size();
+      const std::size_t runsBefore = storyRuns.size(), glyphsBefore = storyGlyphs.size();
       ComposedLine line = setter->SetLine(pos, end, left, right, last, &missing, parts);
       double baseline;
       if (first) {
@@ -377,27 +395,28 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
         baseline = lastBaseline + leading + (firstLine ? pendingSpaceAfter + para.spaceBefore : 0);
       }
       if (baseline + line.descent > column.box.bottom + kSlack) {
-        story.runs.resize(runsBefore);
-        story.glyphs.resize(glyphsBefore);
+        storyRuns.resize(runsBefore);
+        storyGlyphs.resize(glyphsBefore);
         glyphStarts.resize(runsBefore);
         break;
       }
       line.column = column.index;
       line.baseline = baseline;
-      for (std::size_t g = glyphsBefore; g < story.glyphs.size(); ++g) story.glyphs[g].y += baseline;
-      for (std::size_t r = runsBefore; r < story.runs.size(); ++r) {
-        const std::size_t glyphEnd = r + 1 < story.runs.size() ? glyphStarts[r + 1] : story.glyphs.size();
-        if (glyphEnd > glyphStarts[r] || story.runs[r].width > 0)
-          story.smallestSize = story.smallestSize ? std::min(*story.smallestSize, story.runs[r].size) : story.runs[r].size;
+      for (std::size_t g = glyphsBefore; g < storyGlyphs.size(); ++g) storyGlyphs[g].y += baseline;
+      for (std::size_t r = runsBefore; r < storyRuns.size(); ++r) {
+        const std::size_t glyphEnd = r + 1 < storyRuns.size() ? glyphStarts[r + 1] : storyGlyphs.size();
+        if (glyphEnd > glyphStarts[r] || storyRuns[r].width > 0)
+          story.smallestSize = story.smallestSize ? std::min(*story.smallestSize, storyRuns[r].size) : storyRuns[r].size;
       }
       lineRunStarts.push_back(runsBefore);
+      lineFrames.push_back(column.frame);
       for (const auto& [run, c] : missing) {
         const doc::FontRef& font = para.runs[run].font;
         if (missingSeen.emplace(cf.frameId, font, c).second) story.missingGlyphs.push_back({cf.frameId, font, c});
       }
       cf.characters += line.characters;
       story.characters += line.characters;
-      cf.lines.push_back(std::move(line));
+      storyLines.push_back(line);
       first = false;
       lastBaseline = baseline;
       pos = end;
@@ -420,18 +439,26 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   story.oversetCharacters = over;
   story.characters += over;
 
-  // The lines view their runs and the runs their glyphs, now that neither moves.
+  // Into the story at their sizes; the lines view their runs and the runs
+  // their glyphs, now that neither moves.
+  story.glyphs.assign(storyGlyphs.begin(), storyGlyphs.end());
+  story.runs.assign(storyRuns.begin(), storyRuns.end());
   glyphStarts.push_back(story.glyphs.size());
   for (std::size_t r = 0; r < story.runs.size(); ++r)
     story.runs[r].glyphs =
         std::span<const ComposedGlyph>(story.glyphs).subspan(glyphStarts[r], glyphStarts[r + 1] - glyphStarts[r]);
   lineRunStarts.push_back(story.runs.size());
-  std::size_t l = 0;
-  for (ComposedFrame& frame : story.frames)
-    for (ComposedLine& line : frame.lines) {
-      line.runs = std::span<const ComposedRun>(story.runs).subspan(lineRunStarts[l], lineRunStarts[l + 1] - lineRunStarts[l]);
-      ++l;
+  for (std::size_t l = 0; l < storyLines.size();) {
+    std::size_t end = l;
+    while (end < storyLines.size() && lineFrames[end] == lineFrames[l]) ++end;
+    std::vector<ComposedLine>& lines = story.frames[lineFrames[l]].lines;
+    lines.reserve(lines.size() + (end - l));
+    for (; l < end; ++l) {
+      lines.push_back(storyLines[l]);
+      lines.back().runs =
+          std::span<const ComposedRun>(story.runs).subspan(lineRunStarts[l], lineRunStarts[l + 1] - lineRunStarts[l]);
     }
+  }
 }
 
 TextComposer::TextComposer(doc::FontManager& fonts) : fImpl(std::make_unique<Impl>()) {
