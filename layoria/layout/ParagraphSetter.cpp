@@ -1,7 +1,6 @@
 #include "layoria/layout/ParagraphSetter.h"
 
 #include <unicode/ubidi.h>
-#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
@@ -152,21 +151,16 @@ void ParagraphSetter::FindBreaks() {
   fHardBefore.assign(n + 1, false);
   fBreakBefore[n] = true;
   if (n == 0) return;
-  UErrorCode status = U_ZERO_ERROR;
-  UBreakIterator* it = fTools.LineBreaker();
-  if (it) ubrk_setText(it, reinterpret_cast<const UChar*>(fText.data()), Length(), &status);
-  if (U_FAILURE(status) || !it) {
+  const std::vector<ParagraphTools::LineBreak>* breaks = fTools.LineBreaks(fText);
+  if (!breaks) {
     // Without a line breaker, break after spaces.
     for (std::size_t i = 1; i < n; ++i) fBreakBefore[i] = IsSpace(fText[i - 1]) && !IsSpace(fText[i]);
     return;
   }
-  for (int32_t b = ubrk_first(it); b != UBRK_DONE; b = ubrk_next(it)) {
-    if (b <= 0 || b > Length()) continue;
-    fBreakBefore[static_cast<std::size_t>(b)] = true;
-    if (b < Length() && ubrk_getRuleStatus(it) >= UBRK_LINE_HARD) fHardBefore[static_cast<std::size_t>(b)] = true;
+  for (const ParagraphTools::LineBreak& b : *breaks) {
+    fBreakBefore[static_cast<std::size_t>(b.at)] = true;
+    if (b.hard) fHardBefore[static_cast<std::size_t>(b.at)] = true;
   }
-  // The breaker keeps no pointer into this paragraph's text.
-  ubrk_setText(it, nullptr, 0, &status);
 }
 
 std::size_t ParagraphSetter::CharactersFrom(std::int32_t start) const {
