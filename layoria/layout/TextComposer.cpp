@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -16,14 +17,9 @@
 namespace layoria::layout {
 namespace {
 
-// What a story was composed from besides the text it keeps: when all of
-// it is the same, so is the composition.
+// What a story was composed from besides what it keeps itself (its frames'
+// IDs, bounds and text): when all of it is the same, so is the composition.
 struct StoryInput {
-  struct FrameInput {
-    std::uint32_t id = 0;
-    doc::Rect bounds;
-  };
-  std::vector<FrameInput> frames;
   bool threadLoop = false;
   // Each font its text names, in order, with the face it was set in (faces
   // are the composer's, one of each).
@@ -39,13 +35,13 @@ struct StoryInput {
 // Whether a story composed from |input| into |story| would come out the
 // same for the frames of |thread| now: nothing is copied to find out.
 template <class FaceOf>
-bool Unchanged(const StoryInput& input, const ComposedStory& story, const std::vector<const doc::Frame*>& thread,
+bool Unchanged(const StoryInput& input, const ComposedStory& story, std::span<const doc::Frame* const> thread,
                bool loop, FaceOf&& faceOf) {
-  if (input.threadLoop != loop || input.frames.size() != thread.size()) return false;
+  if (input.threadLoop != loop || story.frames.size() != thread.size()) return false;
   for (std::size_t i = 0; i < thread.size(); ++i) {
     const doc::Frame& f = *thread[i];
-    const StoryInput::FrameInput& was = input.frames[i];
-    if (was.id != f.id || !(was.bounds == f.bounds) || !(story.source[i] == *f.text)) return false;
+    const ComposedFrame& was = story.frames[i];
+    if (was.frameId != f.id || !(was.bounds == f.bounds) || !(story.source[i] == *f.text)) return false;
   }
   for (const auto& [font, face] : input.fonts)
     if (face != faceOf(*font)) return false;
@@ -243,7 +239,7 @@ struct TextComposer::Impl {
     return true;
   }
 
-  void ComposeStory(const StoryInput& input, const std::vector<const doc::Frame*>& frames, ComposedStory& story);
+  void ComposeStory(const StoryInput& input, std::span<const doc::Frame* const> frames, ComposedStory& story);
 
   void Link(const doc::Frame& f) {
     if (!f.text->threadNext) return;
@@ -281,8 +277,7 @@ struct TextComposer::Impl {
 
 std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces,
                                         std::uint64_t now) {
-  const std::vector<const doc::Frame*> thread(threads.members.begin() + static_cast<std::ptrdiff_t>(span.start),
-                                              threads.members.begin() + static_cast<std::ptrdiff_t>(span.start + span.count));
+  const std::span<const doc::Frame* const> thread(threads.members.data() + span.start, span.count);
   const std::uint32_t head = thread.front()->id;
   for (std::size_t i = 0; i < thread.size(); ++i)
     storyOf.TryEmplace(thread[i]->id, StoryPlace{head, static_cast<std::uint32_t>(i)});
@@ -296,7 +291,6 @@ std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::S
   input.threadLoop = span.loop;
   story->source.reserve(thread.size());
   for (const doc::Frame* f : thread) {
-    input.frames.push_back({f->id, f->bounds});
     const doc::TextContent& text = story->source.emplace_back(*f->text);
     for (const doc::Paragraph& p : text.paragraphs)
       for (const doc::TextRun& r : p.runs) {
@@ -312,7 +306,7 @@ std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::S
 }
 
 
-void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector<const doc::Frame*>& frames,
+void TextComposer::Impl::ComposeStory(const StoryInput& input, std::span<const doc::Frame* const> frames,
                                       ComposedStory& story) {
   ++composed;
   story.firstFrameId = frames.front()->id;
@@ -334,6 +328,7 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   for (std::size_t i = 0; i < frames.size(); ++i) {
     ComposedFrame cf;
     cf.frameId = frames[i]->id;
+    cf.bounds = frames[i]->bounds;
     cf.firstParagraph = held;
     cf.paragraphs = frames[i]->text->paragraphs.size();
     held += cf.paragraphs;
