@@ -1,9 +1,11 @@
-// A table from frame IDs to small values, kept in one flat array (open
-// addressing, linear probing): no allocation per entry, and a look-up
-// touches one or two neighbouring slots. The composer keeps one entry per
-// frame of a document, so its tables are rebuilt and searched often.
+// A table from frame IDs to small values, kept in one flat array without an
+// allocation per entry. A document numbers its frames from one up, so the
+// table indexes its array by the ID itself while the IDs stay dense enough
+// (looking frames up in document order then walks the array in order); IDs
+// spread wider turn it into an open-addressing hash table (linear probing).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -18,14 +20,13 @@ class FrameTable {
 
   // Empties the table, keeping room for |expected| entries.
   void Clear(std::size_t expected = 0) {
-    std::size_t capacity = 16;
-    while (capacity < expected * 2) capacity *= 2;
-    fSlots.assign(capacity, Slot{});
+    fDense = true;
+    fSlots.assign(expected + 16, Slot{});
     fSize = 0;
   }
 
   const T* Find(std::uint32_t id) const {
-    if (fSlots.empty()) return nullptr;
+    if (fDense) return id < fSlots.size() && fSlots[id].used ? &fSlots[id].value : nullptr;
     for (std::size_t i = Home(id);; i = Next(i)) {
       const Slot& s = fSlots[i];
       if (!s.used) return nullptr;
@@ -36,7 +37,19 @@ class FrameTable {
 
   // The entry of |id|, added with |value| when there is none; whether it was added.
   std::pair<T*, bool> TryEmplace(std::uint32_t id, const T& value) {
-    if ((fSize + 1) * 2 > fSlots.size()) Grow();
+    if (fDense && id >= fSlots.size()) {
+      const std::size_t wanted = std::max<std::size_t>(static_cast<std::size_t>(id) + 1, fSlots.size() * 2);
+      if (wanted <= 4 * (fSize + 1) + 1024) fSlots.resize(wanted, Slot{});
+      else ToHashed();
+    }
+    if (fDense) {
+      Slot& s = fSlots[id];
+      if (s.used) return {&s.value, false};
+      s = Slot{id, true, value};
+      ++fSize;
+      return {&s.value, true};
+    }
+    if ((fSize + 1) * 2 > fSlots.size()) Rehash(fSlots.size() * 2);
     for (std::size_t i = Home(id);; i = Next(i)) {
       Slot& s = fSlots[i];
       if (!s.used) {
@@ -47,10 +60,14 @@ class FrameTable {
       if (s.id == id) return {&s.value, false};
     }
   }
-  T& operator[](std::uint32_t id) { return *TryEmplace(id, T{}).first; }
 
   bool Erase(std::uint32_t id) {
-    if (fSlots.empty()) return false;
+    if (fDense) {
+      if (id >= fSlots.size() || !fSlots[id].used) return false;
+      fSlots[id] = Slot{};
+      --fSize;
+      return true;
+    }
     std::size_t i = Home(id);
     for (;; i = Next(i)) {
       if (!fSlots[i].used) return false;
@@ -78,20 +95,29 @@ class FrameTable {
   };
 
   std::size_t Home(std::uint32_t id) const {
-    // Fibonacci hashing spreads consecutive IDs over the whole table.
+    // Fibonacci hashing spreads IDs with a common stride over the table.
     return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ULL) >> 32) &
            (fSlots.size() - 1);
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (fSlots.size() - 1); }
 
-  void Grow() {
+  void ToHashed() {
+    fDense = false;
+    Rehash(16);
+  }
+  // Into a hash table of at least |capacity| slots and twice the entries.
+  void Rehash(std::size_t capacity) {
     std::vector<Slot> old = std::move(fSlots);
-    Clear(old.empty() ? 8 : old.size());
+    std::size_t size = 16;
+    while (size < capacity || size < (fSize + 1) * 2) size *= 2;
+    fSlots.assign(size, Slot{});
+    fSize = 0;
     for (const Slot& s : old)
       if (s.used) TryEmplace(s.id, s.value);
   }
 
-  std::vector<Slot> fSlots;
+  bool fDense = true;
+  std::vector<Slot> fSlots = std::vector<Slot>(16);
   std::size_t fSize = 0;
 };
 

@@ -196,8 +196,9 @@ struct TextComposer::Impl {
   std::map<std::tuple<doc::FontStatus, std::filesystem::path, int, bool>, const RunFace*> runFaceOf;
   std::unordered_map<std::uint32_t, CachedStory> stories;  // by first frame
   std::vector<std::uint32_t> order;                         // first frames, document order
-  // Frame -> the first frame of its story and its index in the story.
+  // Frame -> its story, the story's first frame and its index in the story.
   struct StoryPlace {
+    const ComposedStory* story = nullptr;
     std::uint32_t head = 0;
     std::uint32_t index = 0;
   };
@@ -279,12 +280,17 @@ std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::S
                                         std::uint64_t now) {
   const std::span<const doc::Frame* const> thread(threads.members.data() + span.start, span.count);
   const std::uint32_t head = thread.front()->id;
-  for (std::size_t i = 0; i < thread.size(); ++i)
-    storyOf.TryEmplace(thread[i]->id, StoryPlace{head, static_cast<std::uint32_t>(i)});
+  auto placeFrames = [&](const ComposedStory* story) {
+    for (std::size_t i = 0; i < thread.size(); ++i)
+      storyOf.TryEmplace(thread[i]->id, StoryPlace{story, head, static_cast<std::uint32_t>(i)});
+  };
   auto faceOf = [&faces](const doc::FontRef& font) { return faces.Of(font); };
   CachedStory& cached = stories[head];
   cached.pass = now;
-  if (cached.story && Unchanged(cached.input, *cached.story, thread, span.loop, faceOf)) return head;
+  if (cached.story && Unchanged(cached.input, *cached.story, thread, span.loop, faceOf)) {
+    placeFrames(cached.story.get());
+    return head;
+  }
   // A story composed again is a new one (the old one is let go after).
   auto story = std::make_unique<ComposedStory>();
   StoryInput input;
@@ -302,6 +308,7 @@ std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::S
   cached.input = std::move(input);
   ComposeStory(cached.input, thread, *story);
   cached.story = std::move(story);
+  placeFrames(cached.story.get());
   return head;
 }
 
@@ -623,7 +630,16 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
     oldHeads.erase(head);
     impl.order.insert(std::lower_bound(impl.order.begin(), impl.order.end(), head, before), head);
   }
-  for (std::uint32_t head : oldHeads) impl.stories.erase(head);
+  for (std::uint32_t head : oldHeads) {
+    auto gone = impl.stories.find(head);
+    if (gone == impl.stories.end()) continue;
+    // No frame is left pointing to the story (its frames were all reached).
+    if (const ComposedStory* story = gone->second.story.get())
+      for (const ComposedFrame& f : story->frames)
+        if (const Impl::StoryPlace* place = impl.storyOf.Find(f.frameId); place && place->story == story)
+          impl.storyOf.Erase(f.frameId);
+    impl.stories.erase(gone);
+  }
 }
 
 std::vector<const ComposedStory*> TextComposer::Stories() const {
@@ -634,15 +650,14 @@ std::vector<const ComposedStory*> TextComposer::Stories() const {
 
 const ComposedStory* TextComposer::StoryOf(std::uint32_t frameId) const {
   const Impl::StoryPlace* place = fImpl->storyOf.Find(frameId);
-  if (!place) return nullptr;
-  auto s = fImpl->stories.find(place->head);
-  return s == fImpl->stories.end() ? nullptr : s->second.story.get();
+  return place ? place->story : nullptr;
 }
 
 const ComposedFrame* TextComposer::FrameOf(std::uint32_t frameId) const {
-  const ComposedStory* story = StoryOf(frameId);
-  if (!story) return nullptr;
-  const std::size_t index = fImpl->storyOf.Find(frameId)->index;
+  const Impl::StoryPlace* place = fImpl->storyOf.Find(frameId);
+  if (!place || !place->story) return nullptr;
+  const ComposedStory* story = place->story;
+  const std::size_t index = place->index;
   if (index < story->frames.size() && story->frames[index].frameId == frameId) return &story->frames[index];
   for (const ComposedFrame& f : story->frames)
     if (f.frameId == frameId) return &f;
