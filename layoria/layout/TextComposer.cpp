@@ -263,21 +263,31 @@ struct TextComposer::Impl {
     Impl& impl;
     const doc::Document& document;
     std::map<doc::FontRef, const RunFace*> resolved;
+    const std::pair<const doc::FontRef, const RunFace*>* last = nullptr;  // most stories use one font
     const RunFace* Of(const doc::FontRef& font) {
+      if (last && last->first == font) return last->second;
       auto it = resolved.find(font);
       if (it == resolved.end()) it = resolved.emplace(font, impl.FaceFor(impl.resolver(document, font))).first;
+      last = &*it;
       return it->second;
     }
   };
 
   // The story of one thread, taken from the cache when nothing it was
   // composed from changed and composed again otherwise; returns its first
-  // frame.
-  std::uint32_t Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces, std::uint64_t now);
+  // frame and its entry. |hint|: the entry likely to be the thread's (the
+  // one at its place in the last whole compose), or null.
+  std::pair<std::uint32_t, CachedStory*> Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces,
+                                               std::uint64_t now, CachedStory* hint);
+
+  // The entries of the last whole compose, in order; emptied whenever an
+  // entry may have gone since.
+  std::vector<CachedStory*> lastComposed;
 };
 
-std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces,
-                                        std::uint64_t now) {
+std::pair<std::uint32_t, CachedStory*> TextComposer::Impl::Bring(const Threads& threads, const Threads::Span& span,
+                                                                 FaceCache& faces, std::uint64_t now,
+                                                                 CachedStory* hint) {
   const std::span<const doc::Frame* const> thread(threads.members.data() + span.start, span.count);
   const std::uint32_t head = thread.front()->id;
   auto placeFrames = [&](const ComposedStory* story) {
@@ -285,11 +295,11 @@ std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::S
       storyOf.TryEmplace(thread[i]->id, StoryPlace{story, head, static_cast<std::uint32_t>(i)});
   };
   auto faceOf = [&faces](const doc::FontRef& font) { return faces.Of(font); };
-  CachedStory& cached = stories[head];
+  CachedStory& cached = hint && hint->story && hint->story->firstFrameId == head ? *hint : stories[head];
   cached.pass = now;
   if (cached.story && Unchanged(cached.input, *cached.story, thread, span.loop, faceOf)) {
     placeFrames(cached.story.get());
-    return head;
+    return {head, &cached};
   }
   // A story composed again is a new one (the old one is let go after).
   auto story = std::make_unique<ComposedStory>();
@@ -309,7 +319,7 @@ std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::S
   ComposeStory(cached.input, thread, *story);
   cached.story = std::move(story);
   placeFrames(cached.story.get());
-  return head;
+  return {head, &cached};
 }
 
 
@@ -480,6 +490,7 @@ void TextComposer::Compose(const doc::Document& document) {
   std::set<std::string> hidden = HiddenConditions(document);
   if (hidden != impl.hiddenConditions) {
     impl.stories.clear();
+    impl.lastComposed.clear();
     impl.hiddenConditions = std::move(hidden);
   }
 
@@ -505,9 +516,17 @@ void TextComposer::Compose(const doc::Document& document) {
   impl.order.clear();
   impl.storyOf.Clear(textFrames.size());
   impl.stories.reserve(threads.spans.size());
-  for (const Threads::Span& span : threads.spans) impl.order.push_back(impl.Bring(threads, span, faces, pass));
+  std::vector<CachedStory*> brought;
+  brought.reserve(threads.spans.size());
+  for (std::size_t k = 0; k < threads.spans.size(); ++k) {
+    CachedStory* hint = k < impl.lastComposed.size() ? impl.lastComposed[k] : nullptr;
+    const auto [head, entry] = impl.Bring(threads, threads.spans[k], faces, pass, hint);
+    impl.order.push_back(head);
+    brought.push_back(entry);
+  }
   if (impl.stories.size() != impl.order.size())
     std::erase_if(impl.stories, [pass](const auto& entry) { return entry.second.pass != pass; });
+  impl.lastComposed = std::move(brought);
   impl.current = true;
 }
 
@@ -626,10 +645,11 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   };
   auto before = [&](std::uint32_t a, std::uint32_t b) { return positionOf(a) < positionOf(b); };
   for (const Threads::Span& span : threads.spans) {
-    const std::uint32_t head = impl.Bring(threads, span, faces, pass);
+    const std::uint32_t head = impl.Bring(threads, span, faces, pass, nullptr).first;
     oldHeads.erase(head);
     impl.order.insert(std::lower_bound(impl.order.begin(), impl.order.end(), head, before), head);
   }
+  if (!oldHeads.empty()) impl.lastComposed.clear();
   for (std::uint32_t head : oldHeads) {
     auto gone = impl.stories.find(head);
     if (gone == impl.stories.end()) continue;
@@ -669,6 +689,7 @@ void TextComposer::Forget() {
   fImpl->stories.clear();
   fImpl->order.clear();
   fImpl->storyOf.Clear();
+  fImpl->lastComposed.clear();
   fImpl->tools.Shaping().Clear();
   fImpl->runFaceOf.clear();
   fImpl->runFaces.clear();
