@@ -7,7 +7,7 @@ namespace layoria::layout {
 namespace {
 
 // Past this many code units of text kept, the breaks found start again.
-constexpr std::size_t kMaxBreakText = 1 << 22;
+constexpr std::size_t kMaxBreakText = 1 << 20;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ namespace {
 // joining and contextual forms); this many code units hold them all.
 constexpr std::int32_t kContext = 16;
 // Past this many glyphs kept, the cache starts again.
-constexpr std::size_t kMaxGlyphs = 1 << 20;
+constexpr std::size_t kMaxGlyphs = 1 << 18;
 
 }  // namespace
 
