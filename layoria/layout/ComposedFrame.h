@@ -13,6 +13,7 @@ namespace layoria::layout {
 
 struct ComposedFrame {
   std::uint32_t frameId = 0;
+  doc::Rect bounds;  // the frame's, as it was composed
   // The frame's bounds less its insets (empty when the insets leave no room)
   // and the columns in it, page coordinates.
   doc::Rect textArea;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "layoria/layout/ComposedRun.h"
 
@@ -20,7 +20,7 @@ struct ComposedLine {
   double width = 0;           // of the set text, trailing spaces left out
   std::size_t characters = 0;  // characters (code points) set on the line
   RunDirection direction = RunDirection::LeftToRight;  // of its paragraph
-  std::vector<ComposedRun> runs;  // in visual order, left to right
+  std::span<const ComposedRun> runs;  // in visual order, left to right; the story's
 };
 
 }  // namespace layoria::layout

@@ -28,8 +28,21 @@ struct FontFallback {
   std::filesystem::path substituteFile;  // empty: no face at all
 };
 
+// Its lines view its runs and glyphs, kept in one place for all its
+// frames: a story moves but is not copied.
 struct LAYORIA_API ComposedStory {
+  ComposedStory() = default;
+  ComposedStory(ComposedStory&&) = default;
+  ComposedStory& operator=(ComposedStory&&) = default;
+  ComposedStory(const ComposedStory&) = delete;
+  ComposedStory& operator=(const ComposedStory&) = delete;
+
   std::uint32_t firstFrameId = 0;
+  // The text of its frames as it was composed, in thread order: the
+  // composed runs point into it.
+  std::vector<doc::TextContent> source;
+  std::vector<ComposedRun> runs;      // of every line, line after line
+  std::vector<ComposedGlyph> glyphs;  // of every run, run after run
   std::vector<ComposedFrame> frames;  // thread order
   std::size_t characters = 0;         // characters of the story (deleted text left out)
   std::size_t oversetCharacters = 0;  // characters that did not fit

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 #include "layoria/doc/FontManager.h"
 #include "layoria/layout/DrawingFaces.h"
@@ -375,8 +376,8 @@ void PageRenderer::DrawText(cairo_t* cairo, int pageIndex, const doc::Frame& fra
                       target == CAIRO_SURFACE_TYPE_SVG || target == CAIRO_SURFACE_TYPE_RECORDING;
   for (const ComposedLine& line : composed->lines) {
     for (const ComposedRun& run : line.runs) {
-      if (run.glyphs.empty() || run.fontFile.empty()) continue;
-      cairo_font_face_t* face = fText->faces.Face(run.fontFile, run.faceIndex);
+      if (run.glyphs.empty() || run.FontFile().empty()) continue;
+      cairo_font_face_t* face = fText->faces.Face(run.FontFile(), run.FaceIndex());
       if (!face) continue;
       cairo_set_font_face(cairo, face);
       cairo_matrix_t matrix;
@@ -384,8 +385,8 @@ void PageRenderer::DrawText(cairo_t* cairo, int pageIndex, const doc::Frame& fra
       cairo_set_font_matrix(cairo, &matrix);
       glyphs.clear();
       for (const ComposedGlyph& glyph : run.glyphs) glyphs.push_back({glyph.glyph, glyph.x, glyph.y});
-      if (SetColor(cairo, run.fill.color, run.fill.tint)) {
-        if (toFile && !fText->faces.EmbeddingPermitted(run.fontFile, run.faceIndex)) {
+      if (SetColor(cairo, run.Fill().color, run.Fill().tint)) {
+        if (toFile && !fText->faces.EmbeddingPermitted(run.FontFile(), run.FaceIndex())) {
           // A font whose licence forbids embedding goes into the file as
           // outlines of its glyphs, not as a font.
           cairo_new_path(cairo);
@@ -395,10 +396,11 @@ void PageRenderer::DrawText(cairo_t* cairo, int pageIndex, const doc::Frame& fra
           cairo_show_glyphs(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
         }
       }
-      if (run.stroke && run.stroke->weight > 0 && SetColor(cairo, run.stroke->color, run.stroke->tint)) {
+      const std::optional<doc::Stroke>& stroke = run.Stroke();
+      if (stroke && stroke->weight > 0 && SetColor(cairo, stroke->color, stroke->tint)) {
         cairo_new_path(cairo);
         cairo_glyph_path(cairo, glyphs.data(), static_cast<int>(glyphs.size()));
-        cairo_set_line_width(cairo, run.stroke->weight);
+        cairo_set_line_width(cairo, stroke->weight);
         cairo_stroke(cairo);
       }
     }

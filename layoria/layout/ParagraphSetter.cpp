@@ -1,8 +1,6 @@
 #include "layoria/layout/ParagraphSetter.h"
 
-#include <hb.h>
 #include <unicode/ubidi.h>
-#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/utf16.h>
 
@@ -26,29 +24,19 @@ char32_t CodePointAt(const std::u16string& text, std::int32_t i) {
   return c;
 }
 
-struct BufferDeleter {
-  void operator()(hb_buffer_t* b) const { hb_buffer_destroy(b); }
-};
-using Buffer = std::unique_ptr<hb_buffer_t, BufferDeleter>;
-
-// Shapes [start, end) of |text| in |font|, with the rest of the text as context.
-Buffer Shape(hb_font_t* font, const std::u16string& text, std::int32_t start, std::int32_t end, bool rtl,
-             const std::string& language) {
-  Buffer buffer(hb_buffer_create());
-  hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t*>(text.data()), static_cast<int>(text.size()),
-                      static_cast<unsigned>(start), end - start);
-  hb_buffer_set_direction(buffer.get(), rtl ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
-  if (!language.empty()) hb_buffer_set_language(buffer.get(), hb_language_from_string(language.c_str(), -1));
-  hb_buffer_guess_segment_properties(buffer.get());
-  hb_shape(font, buffer.get(), nullptr, 0);
-  return buffer;
-}
-
 }  // namespace
 
-ParagraphSetter::ParagraphSetter(const doc::Paragraph& paragraph, std::size_t paragraphIndex,
-                                 std::vector<const RunFace*> faces, const std::vector<bool>& shown)
-    : fParagraph(paragraph), fIndex(paragraphIndex), fFaces(std::move(faces)) {
+ParagraphSetter::ParagraphSetter(ParagraphTools& tools) : fTools(tools) {}
+
+void ParagraphSetter::Set(const doc::Paragraph& paragraph, std::size_t paragraphIndex,
+                          const std::vector<const RunFace*>& faces, const std::vector<bool>& shown) {
+  fParagraph = &paragraph;
+  fIndex = paragraphIndex;
+  fFaces = faces;
+  fText.clear();
+  fRunOf.clear();
+  fByteOf.clear();
+  fRuns.clear();
   for (std::size_t r = 0; r < paragraph.runs.size(); ++r) {
     if (r < shown.size() && !shown[r]) continue;
     const std::string& utf8 = paragraph.runs[r].text;
@@ -74,51 +62,47 @@ ParagraphSetter::ParagraphSetter(const doc::Paragraph& paragraph, std::size_t pa
     if (piece.end > piece.start) fRuns.push_back(piece);
   }
   UErrorCode status = U_ZERO_ERROR;
-  fBidi = ubidi_openSized(Length(), 0, &status);
-  if (U_SUCCESS(status) && fBidi) {
+  fBidi = fTools.ParagraphBidi();
+  if (fBidi) {
     const UBiDiLevel level = paragraph.direction == doc::ParagraphDirection::RightToLeft ? 1 : 0;
     ubidi_setPara(fBidi, reinterpret_cast<const UChar*>(fText.data()), Length(), level, nullptr, &status);
-  }
-  if (U_FAILURE(status) && fBidi) {
-    ubidi_close(fBidi);
-    fBidi = nullptr;
+    if (U_FAILURE(status)) fBidi = nullptr;
   }
   Measure();
   FindBreaks();
 }
 
-ParagraphSetter::~ParagraphSetter() {
-  if (fBidi) ubidi_close(fBidi);
-}
+ParagraphSetter::~ParagraphSetter() = default;
 
 double ParagraphSetter::Scale(std::size_t run) const {
-  const doc::TextRun& r = fParagraph.runs[run];
+  const doc::TextRun& r = fParagraph->runs[run];
   const RunFace* f = fFaces[run];
   const double upem = f && f->face ? f->face->unitsPerEm : 1000;
   return r.size / upem * (r.horizontalScale / 100.0);
 }
 
 double ParagraphSetter::Tracking(std::size_t run) const {
-  const doc::TextRun& r = fParagraph.runs[run];
+  const doc::TextRun& r = fParagraph->runs[run];
   return r.tracking / 1000.0 * r.size;
 }
 
-std::vector<ParagraphSetter::Piece> ParagraphSetter::PiecesIn(std::int32_t start, std::int32_t end) const {
-  std::vector<Piece> out;
+void ParagraphSetter::PiecesIn(std::int32_t start, std::int32_t end, std::vector<Piece>& out) const {
+  out.clear();
   for (const Piece& p : fRuns) {
     const std::int32_t s = std::max(p.start, start), e = std::min(p.end, end);
     if (s < e) out.push_back({p.run, s, e});
   }
-  return out;
 }
 
 void ParagraphSetter::Measure() {
   const std::size_t n = fText.size();
-  std::vector<double> advance(n, 0.0);
+  std::vector<double>& advance = fAdvance;
+  advance.assign(n, 0.0);
   fClusterStart.assign(n + 1, false);
   fClusterStart[n] = true;
   // Shape each run in each stretch of one direction, in logical order.
-  std::vector<std::pair<std::int32_t, bool>> levels;  // stretch starts and whether right to left
+  std::vector<std::pair<std::int32_t, bool>>& levels = fLevels;  // stretch starts and whether right to left
+  levels.clear();
   if (fBidi) {
     UErrorCode status = U_ZERO_ERROR;
     const int32_t count = ubidi_countRuns(fBidi, &status);
@@ -129,30 +113,29 @@ void ParagraphSetter::Measure() {
     }
     std::sort(levels.begin(), levels.end());
   }
-  if (levels.empty()) levels.emplace_back(0, fParagraph.direction == doc::ParagraphDirection::RightToLeft);
+  if (levels.empty()) levels.emplace_back(0, fParagraph->direction == doc::ParagraphDirection::RightToLeft);
   for (std::size_t l = 0; l < levels.size(); ++l) {
     const std::int32_t ls = levels[l].first;
     const std::int32_t le = l + 1 < levels.size() ? levels[l + 1].first : Length();
-    for (const Piece& p : PiecesIn(ls, le)) {
+    PiecesIn(ls, le, fPieces);
+    for (const Piece& p : fPieces) {
       const RunFace* f = fFaces[p.run];
       if (!f || !f->face || !f->face->font) {
         for (std::int32_t i = p.start; i < p.end; ++i) {
           if (U16_IS_TRAIL(fText[i]) && i > p.start) continue;
-          advance[i] = kNoFaceAdvance * fParagraph.runs[p.run].size * fParagraph.runs[p.run].horizontalScale / 100.0 +
+          advance[i] = kNoFaceAdvance * fParagraph->runs[p.run].size * fParagraph->runs[p.run].horizontalScale / 100.0 +
                        Tracking(p.run);
           fClusterStart[i] = true;
         }
         continue;
       }
-      Buffer buffer = Shape(f->face->font, fText, p.start, p.end, levels[l].second, fParagraph.runs[p.run].language);
-      unsigned count = 0;
-      const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
-      const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+      const std::span<const ShapedGlyph> glyphs =
+          fTools.Shaping().Shape(*f->face, fText, p.start, p.end, levels[l].second, fParagraph->runs[p.run].language);
       const double scale = Scale(p.run), tracking = Tracking(p.run);
-      for (unsigned g = 0; g < count; ++g) {
-        const std::uint32_t c = infos[g].cluster;
+      for (const ShapedGlyph& glyph : glyphs) {
+        const std::uint32_t c = glyph.cluster + static_cast<std::uint32_t>(p.start);
         if (c >= n) continue;
-        advance[c] += positions[g].x_advance * scale;
+        advance[c] += glyph.xAdvance * scale;
         if (!fClusterStart[c]) advance[c] += tracking;
         fClusterStart[c] = true;
       }
@@ -168,20 +151,16 @@ void ParagraphSetter::FindBreaks() {
   fHardBefore.assign(n + 1, false);
   fBreakBefore[n] = true;
   if (n == 0) return;
-  UErrorCode status = U_ZERO_ERROR;
-  UBreakIterator* it = ubrk_open(UBRK_LINE, "", reinterpret_cast<const UChar*>(fText.data()), Length(), &status);
-  if (U_FAILURE(status) || !it) {
+  const std::vector<ParagraphTools::LineBreak>* breaks = fTools.LineBreaks(fText);
+  if (!breaks) {
     // Without a line breaker, break after spaces.
     for (std::size_t i = 1; i < n; ++i) fBreakBefore[i] = IsSpace(fText[i - 1]) && !IsSpace(fText[i]);
-    if (it) ubrk_close(it);
     return;
   }
-  for (int32_t b = ubrk_first(it); b != UBRK_DONE; b = ubrk_next(it)) {
-    if (b <= 0 || b > Length()) continue;
-    fBreakBefore[static_cast<std::size_t>(b)] = true;
-    if (b < Length() && ubrk_getRuleStatus(it) >= UBRK_LINE_HARD) fHardBefore[static_cast<std::size_t>(b)] = true;
+  for (const ParagraphTools::LineBreak& b : *breaks) {
+    fBreakBefore[static_cast<std::size_t>(b.at)] = true;
+    if (b.hard) fHardBefore[static_cast<std::size_t>(b.at)] = true;
   }
-  ubrk_close(it);
 }
 
 std::size_t ParagraphSetter::CharactersFrom(std::int32_t start) const {
@@ -221,15 +200,16 @@ std::int32_t ParagraphSetter::NextLine(std::int32_t start, double width) const {
 
 ParagraphSetter::Extents ParagraphSetter::ExtentsOf(std::int32_t start, std::int32_t end) const {
   Extents e;
-  std::vector<Piece> pieces = PiecesIn(start, end);
+  std::vector<Piece>& pieces = fPieces;
+  PiecesIn(start, end, pieces);
   if (pieces.empty()) {
     // An empty line takes the height of the text at its place.
     std::int32_t at = std::min(start, Length() - 1);
     if (at >= 0) pieces.push_back({fRunOf[at], at, at + 1});
-    else if (!fParagraph.runs.empty()) pieces.push_back({0, 0, 0});
+    else if (!fParagraph->runs.empty()) pieces.push_back({0, 0, 0});
   }
   for (const Piece& p : pieces) {
-    const doc::TextRun& r = fParagraph.runs[p.run];
+    const doc::TextRun& r = fParagraph->runs[p.run];
     const RunFace* f = fFaces[p.run];
     const double ascender = f && f->face ? f->face->ascender : 0.8;
     const double descender = f && f->face ? f->face->descender : 0.2;
@@ -247,12 +227,13 @@ ParagraphSetter::Extents ParagraphSetter::ExtentsOf(std::int32_t start, std::int
 }
 
 ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, double left, double right, bool last,
-                                      std::vector<std::pair<std::size_t, char32_t>>* missing) const {
+                                      std::vector<std::pair<std::size_t, char32_t>>* missing,
+                                      LineParts& parts) const {
   ComposedLine line;
   line.paragraph = fIndex;
   line.left = left;
   line.right = right;
-  const bool rtl = fParagraph.direction == doc::ParagraphDirection::RightToLeft;
+  const bool rtl = fParagraph->direction == doc::ParagraphDirection::RightToLeft;
   line.direction = rtl ? RunDirection::RightToLeft : RunDirection::LeftToRight;
   const Extents extents = ExtentsOf(start, end);
   line.ascent = extents.ascent;
@@ -263,68 +244,59 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
 
   const std::int32_t shown = TrimTrailingSpace(start, end);
   // The stretches of one direction in visual order, left to right.
-  struct Stretch {
-    std::int32_t start, end;
-    bool rtl;
-  };
-  std::vector<Stretch> stretches;
+  std::vector<Stretch>& stretches = fStretches;
+  stretches.clear();
   if (shown > start && fBidi) {
     UErrorCode status = U_ZERO_ERROR;
-    UBiDi* lineBidi = ubidi_openSized(shown - start, 0, &status);
-    if (U_SUCCESS(status)) ubidi_setLine(fBidi, start, shown, lineBidi, &status);
+    UBiDi* lineBidi = fTools.LineBidi();
+    ubidi_setLine(fBidi, start, shown, lineBidi, &status);
     const int32_t count = U_SUCCESS(status) ? ubidi_countRuns(lineBidi, &status) : 0;
     for (std::int32_t i = 0; U_SUCCESS(status) && i < count; ++i) {
       int32_t s = 0, length = 0;
       const bool stretchRtl = ubidi_getVisualRun(lineBidi, i, &s, &length) == UBIDI_RTL;
       stretches.push_back({start + s, start + s + length, stretchRtl});
     }
-    if (lineBidi) ubidi_close(lineBidi);
   }
   if (stretches.empty() && shown > start) stretches.push_back({start, shown, rtl});
 
   // Shape every piece first: alignment needs the line's width.
-  struct Shaped {
-    Piece piece;
-    bool rtl;
-    Buffer buffer;
-  };
-  std::vector<Shaped> shaped;
-  std::size_t spaces = 0;
+  std::vector<Shaped>& shaped = fShaped;
+  shaped.clear();
   for (const Stretch& s : stretches) {
-    std::vector<Piece> pieces = PiecesIn(s.start, s.end);
+    std::vector<Piece>& pieces = fPieces;
+    PiecesIn(s.start, s.end, pieces);
     if (s.rtl) std::reverse(pieces.begin(), pieces.end());
     for (const Piece& p : pieces) {
       const RunFace* f = fFaces[p.run];
-      Buffer buffer = f && f->face && f->face->font
-                          ? Shape(f->face->font, fText, p.start, p.end, s.rtl, fParagraph.runs[p.run].language)
-                          : Buffer(nullptr);
-      shaped.push_back({p, s.rtl, std::move(buffer)});
+      Shaped piece{p, s.rtl, f && f->face && f->face->font, {}};
+      if (piece.withFace)
+        piece.glyphs = fTools.Shaping().Shape(*f->face, fText, p.start, p.end, s.rtl, fParagraph->runs[p.run].language);
+      shaped.push_back(piece);
     }
   }
+  std::size_t spaces = 0;
   for (std::int32_t i = start; i < shown; ++i)
     if (fText[i] == u' ') ++spaces;
 
   auto widthOf = [&](const Shaped& s) {
     double w = 0;
-    if (!s.buffer) {
+    if (!s.withFace) {
       for (std::int32_t i = s.piece.start; i < s.piece.end; ++i)
         if (fClusterStart[i] || !U16_IS_TRAIL(fText[i]))
-          w += kNoFaceAdvance * fParagraph.runs[s.piece.run].size * fParagraph.runs[s.piece.run].horizontalScale / 100.0 +
+          w += kNoFaceAdvance * fParagraph->runs[s.piece.run].size * fParagraph->runs[s.piece.run].horizontalScale / 100.0 +
                Tracking(s.piece.run);
       return w;
     }
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(s.buffer.get(), &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(s.buffer.get(), nullptr);
     const double scale = Scale(s.piece.run), tracking = Tracking(s.piece.run);
-    for (unsigned g = 0; g < count; ++g) {
-      w += positions[g].x_advance * scale;
-      if (g == 0 || infos[g].cluster != infos[g - 1].cluster) w += tracking;
+    for (std::size_t g = 0; g < s.glyphs.size(); ++g) {
+      w += s.glyphs[g].xAdvance * scale;
+      if (g == 0 || s.glyphs[g].cluster != s.glyphs[g - 1].cluster) w += tracking;
     }
     return w;
   };
   double width = 0;
-  std::vector<double> widths;
+  std::vector<double>& widths = fWidths;
+  widths.clear();
   for (const Shaped& s : shaped) widths.push_back(widthOf(s));
   for (double w : widths) width += w;
   line.width = width;
@@ -332,7 +304,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
   const double room = right - left;
   double x = left;
   double extra = 0;  // added after every space of a justified line
-  doc::ParagraphAlignment alignment = fParagraph.alignment;
+  doc::ParagraphAlignment alignment = fParagraph->alignment;
   const bool forcedEnd = end < Length() && fHardBefore[end];
   if (alignment == doc::ParagraphAlignment::Justify) {
     if (!last && !forcedEnd && spaces > 0 && room > width) extra = (room - width) / static_cast<double>(spaces);
@@ -343,52 +315,45 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
 
   for (std::size_t k = 0; k < shaped.size(); ++k) {
     const Shaped& s = shaped[k];
-    const doc::TextRun& r = fParagraph.runs[s.piece.run];
+    const doc::TextRun& r = fParagraph->runs[s.piece.run];
     const RunFace* f = fFaces[s.piece.run];
     ComposedRun run;
-    run.font = r.font;
+    run.source = &r;
+    run.face = f;
     run.size = r.size;
     run.horizontalScale = r.horizontalScale;
     run.verticalScale = r.verticalScale;
     run.direction = s.rtl ? RunDirection::RightToLeft : RunDirection::LeftToRight;
-    run.fill = r.fill;
-    run.stroke = r.stroke;
     run.paragraph = fIndex;
     run.sourceRun = s.piece.run;
     run.textStart = fByteOf[s.piece.start];
     run.textLength = (s.piece.end < Length() && fRunOf[s.piece.end] == s.piece.run ? fByteOf[s.piece.end] : r.text.size()) -
                      run.textStart;
-    run.text = r.text.substr(run.textStart, run.textLength);
-    if (f) {
-      run.fontStatus = f->status;
-      run.fontFile = f->file;
-      run.faceIndex = f->faceIndex;
-      run.fallback = f->fallback;
-    }
+    if (f) run.fallback = f->fallback;
     run.left = x;
-    if (!s.buffer) {
+    if (!s.withFace) {
       for (std::int32_t i = s.piece.start; i < s.piece.end; ++i)
         if (fText[i] == u' ') x += extra;
       x += widths[k];
       run.width = x - run.left;
-      line.runs.push_back(std::move(run));
+      parts.glyphStarts.push_back(parts.glyphs.size());
+      parts.runs.push_back(run);
       continue;
     }
-    unsigned count = 0;
-    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(s.buffer.get(), &count);
-    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(s.buffer.get(), nullptr);
     const double scale = Scale(s.piece.run), tracking = Tracking(s.piece.run);
     const double yScale = r.size / (f->face->unitsPerEm) * (r.verticalScale / 100.0);
-    for (unsigned g = 0; g < count; ++g) {
-      const std::uint32_t cluster = infos[g].cluster;
+    parts.glyphStarts.push_back(parts.glyphs.size());
+    for (std::size_t g = 0; g < s.glyphs.size(); ++g) {
+      const ShapedGlyph& shapedGlyph = s.glyphs[g];
+      const std::uint32_t cluster = shapedGlyph.cluster + static_cast<std::uint32_t>(s.piece.start);
       ComposedGlyph glyph;
-      glyph.glyph = infos[g].codepoint;
-      glyph.x = x + positions[g].x_offset * scale;
-      glyph.y = -positions[g].y_offset * yScale;
+      glyph.glyph = shapedGlyph.glyph;
+      glyph.x = x + shapedGlyph.xOffset * scale;
+      glyph.y = -shapedGlyph.yOffset * yScale;
       glyph.cluster = cluster < fByteOf.size() ? fByteOf[cluster] : 0;
-      run.glyphs.push_back(glyph);
-      x += positions[g].x_advance * scale;
-      if (g == 0 || cluster != infos[g - 1].cluster) {
+      parts.glyphs.push_back(glyph);
+      x += shapedGlyph.xAdvance * scale;
+      if (g == 0 || shapedGlyph.cluster != s.glyphs[g - 1].cluster) {
         x += tracking;
         if (cluster < fText.size() && fText[cluster] == u' ') x += extra;
       }
@@ -404,7 +369,7 @@ ComposedLine ParagraphSetter::SetLine(std::int32_t start, std::int32_t end, doub
       }
     }
     run.width = x - run.left;
-    line.runs.push_back(std::move(run));
+    parts.runs.push_back(run);
   }
   if (extra > 0) line.width = room;
   return line;

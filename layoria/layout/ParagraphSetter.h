@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,30 +13,39 @@
 #include "layoria/doc/FontManager.h"
 #include "layoria/doc/model/Text.h"
 #include "layoria/layout/ComposedLine.h"
+#include "layoria/layout/ParagraphTools.h"
+#include "layoria/layout/RunFace.h"
 #include "layoria/layout/ShapingFaces.h"
 
 struct UBiDi;
 
 namespace layoria::layout {
 
-// The face a run of text is set in.
-struct RunFace {
-  doc::FontStatus status = doc::FontStatus::Missing;
-  std::filesystem::path file;  // empty: no face at all
-  int faceIndex = 0;
-  bool fallback = false;       // another face than the one the document names
-  const ShapingFace* face = nullptr;
+// Where a story's lines put their runs and glyphs, all in one place: each
+// run's glyphs start at its entry of glyphStarts. The lines and runs view
+// them once the story is done.
+struct LineParts {
+  std::vector<ComposedRun>& runs;
+  std::vector<ComposedGlyph>& glyphs;
+  std::vector<std::size_t>& glyphStarts;
 };
 
 class ParagraphSetter {
  public:
-  // |faces|: the face of every run of |paragraph|; |shown|: whether the run
-  // is composed at all (deleted text and hidden conditions are not).
-  ParagraphSetter(const doc::Paragraph& paragraph, std::size_t paragraphIndex, std::vector<const RunFace*> faces,
-                  const std::vector<bool>& shown);
+  // The setter borrows |tools| for its life: one setter uses them at a time.
+  // It sets one paragraph after another, keeping its buffers between them.
+  explicit ParagraphSetter(ParagraphTools& tools);
   ~ParagraphSetter();
   ParagraphSetter(const ParagraphSetter&) = delete;
   ParagraphSetter& operator=(const ParagraphSetter&) = delete;
+
+  // Starts on |paragraph|, the |paragraphIndex|-th of its story. |faces|: the
+  // face of every run of it; |shown|: whether the run is composed at all
+  // (deleted text and hidden conditions are not). Composed runs point to the
+  // runs of |paragraph|, which must outlive them. The other calls are for
+  // the paragraph last started on.
+  void Set(const doc::Paragraph& paragraph, std::size_t paragraphIndex, const std::vector<const RunFace*>& faces,
+           const std::vector<bool>& shown);
 
   // The paragraph's text in UTF-16 code units.
   std::int32_t Length() const { return static_cast<std::int32_t>(fText.size()); }
@@ -52,9 +61,10 @@ class ParagraphSetter {
   // The line from |start| to |end| laid out between |left| and |right| with
   // its baseline at 0. |last|: the paragraph's last line, which justified
   // text leaves unjustified. Characters that the face has no glyph for are
-  // added to |missing| as (run index, character).
+  // added to |missing| as (run index, character). Its runs and glyphs are
+  // added to |parts|, the line's own runs left empty.
   ComposedLine SetLine(std::int32_t start, std::int32_t end, double left, double right, bool last,
-                       std::vector<std::pair<std::size_t, char32_t>>* missing) const;
+                       std::vector<std::pair<std::size_t, char32_t>>* missing, LineParts& parts) const;
 
  private:
   struct Piece {
@@ -68,8 +78,19 @@ class ParagraphSetter {
     double size = 0;
   };
 
-  // The runs' pieces that cover [start, end), in logical order.
-  std::vector<Piece> PiecesIn(std::int32_t start, std::int32_t end) const;
+  struct Stretch {
+    std::int32_t start, end;
+    bool rtl;
+  };
+  struct Shaped {
+    Piece piece;
+    bool rtl;
+    bool withFace;  // shaped in a face; otherwise it only takes room
+    std::span<const ShapedGlyph> glyphs;
+  };
+
+  // The runs' pieces that cover [start, end), in logical order, into |out|.
+  void PiecesIn(std::int32_t start, std::int32_t end, std::vector<Piece>& out) const;
   Extents ExtentsOf(std::int32_t start, std::int32_t end) const;
   std::int32_t TrimTrailingSpace(std::int32_t start, std::int32_t end) const;
   double Scale(std::size_t run) const;    // font units to points, horizontally
@@ -77,7 +98,7 @@ class ParagraphSetter {
   void Measure();
   void FindBreaks();
 
-  const doc::Paragraph& fParagraph;
+  const doc::Paragraph* fParagraph = nullptr;
   std::size_t fIndex = 0;
   std::vector<const RunFace*> fFaces;
   std::u16string fText;
@@ -88,7 +109,15 @@ class ParagraphSetter {
   std::vector<bool> fClusterStart;        // a line may break before this unit in a word
   std::vector<bool> fBreakBefore;         // a line break opportunity before this unit
   std::vector<bool> fHardBefore;          // a forced break before this unit
-  UBiDi* fBidi = nullptr;
+  ParagraphTools& fTools;
+  // Scratch space of the calls, kept to spare allocations.
+  std::vector<double> fAdvance;
+  std::vector<std::pair<std::int32_t, bool>> fLevels;
+  mutable std::vector<Piece> fPieces;
+  mutable std::vector<Stretch> fStretches;
+  mutable std::vector<Shaped> fShaped;
+  mutable std::vector<double> fWidths;
+  UBiDi* fBidi = nullptr;                 // the tools' paragraph analysis; null: none
 };
 
 }  // namespace layoria::layout

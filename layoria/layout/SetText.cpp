@@ -18,23 +18,39 @@ SetText::SetText(const TextComposer& composer, std::uint32_t frameId) {
       if (line.paragraph < first || line.paragraph >= end) continue;
       for (const ComposedRun& run : line.runs)
         if (run.paragraph >= first && run.paragraph < end && run.textLength > 0)
-          fPieces[{run.paragraph - first, run.sourceRun}].push_back(&run);
+          fPieces.emplace_back(run.paragraph - first, run.sourceRun, run.textStart, run.textLength);
     }
   }
+  std::sort(fPieces.begin(), fPieces.end());
 }
 
-bool SetText::IsSet(std::size_t paragraph, std::size_t run) const { return fPieces.count({paragraph, run}) > 0; }
+std::pair<const SetText::Piece*, const SetText::Piece*> SetText::PiecesOf(std::size_t paragraph,
+                                                                          std::size_t run) const {
+  auto before = [](const Piece& piece, std::pair<std::size_t, std::size_t> key) {
+    return std::make_pair(std::get<0>(piece), std::get<1>(piece)) < key;
+  };
+  auto after = [](std::pair<std::size_t, std::size_t> key, const Piece& piece) {
+    return key < std::make_pair(std::get<0>(piece), std::get<1>(piece));
+  };
+  const auto key = std::make_pair(paragraph, run);
+  const auto from = std::lower_bound(fPieces.begin(), fPieces.end(), key, before);
+  const auto to = std::upper_bound(from, fPieces.end(), key, after);
+  return {fPieces.data() + (from - fPieces.begin()), fPieces.data() + (to - fPieces.begin())};
+}
+
+bool SetText::IsSet(std::size_t paragraph, std::size_t run) const {
+  const auto [from, to] = PiecesOf(paragraph, run);
+  return from != to;
+}
 
 std::string SetText::SetPartOf(std::size_t paragraph, std::size_t run, const doc::TextRun& source) const {
-  auto it = fPieces.find({paragraph, run});
-  if (it == fPieces.end()) return {};
-  std::vector<std::pair<std::size_t, std::size_t>> ranges;
-  for (const ComposedRun* piece : it->second) ranges.emplace_back(piece->textStart, piece->textLength);
-  std::sort(ranges.begin(), ranges.end());
+  const auto [from, to] = PiecesOf(paragraph, run);
   std::string text;
   std::size_t done = 0;  // pieces of one run do not overlap; a stray one is not counted twice
   const std::size_t size = source.text.size();
-  for (auto [start, length] : ranges) {
+  for (const Piece* piece = from; piece != to; ++piece) {
+    std::size_t start = std::get<2>(*piece);
+    const std::size_t length = std::get<3>(*piece);
     if (start >= size) break;
     const std::size_t stop = start + std::min(length, size - start);
     start = std::max(start, done);

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,8 +30,12 @@ class LAYORIA_API SetText {
   std::string SetPartOf(std::size_t paragraph, std::size_t run, const doc::TextRun& source) const;
 
  private:
-  // (paragraph of the frame, run) -> its composed pieces.
-  std::map<std::pair<std::size_t, std::size_t>, std::vector<const ComposedRun*>> fPieces;
+  // A composed piece of a run: paragraph of the frame, run, and its UTF-8
+  // byte range, in that order.
+  using Piece = std::tuple<std::size_t, std::size_t, std::size_t, std::size_t>;
+  std::vector<Piece> fPieces;  // sorted
+  // The pieces of run |run| of paragraph |paragraph|, in text order.
+  std::pair<const Piece*, const Piece*> PiecesOf(std::size_t paragraph, std::size_t run) const;
 };
 
 }  // namespace layoria::layout

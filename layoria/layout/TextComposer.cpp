@@ -1,48 +1,50 @@
 #include "layoria/layout/TextComposer.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "host/core/Utf8.h"
+#include "layoria/layout/FrameTable.h"
 #include "layoria/layout/ParagraphSetter.h"
+#include "layoria/layout/ParagraphTools.h"
 #include "layoria/layout/ShapingFaces.h"
 
 namespace layoria::layout {
 namespace {
 
-// What a story was composed from: when all of it is the same, so is the
-// composition.
+// What a story was composed from besides what it keeps itself (its frames'
+// IDs, bounds and text): when all of it is the same, so is the composition.
 struct StoryInput {
-  struct FrameInput {
-    std::uint32_t id = 0;
-    doc::Rect bounds;
-    doc::TextContent text;
-    bool operator==(const FrameInput&) const = default;
-  };
-  std::vector<FrameInput> frames;
   bool threadLoop = false;
-  std::map<doc::FontRef, RunFace> fonts;
+  // Each font its text names, in order, with the face it was set in (faces
+  // are the composer's, one of each).
+  std::vector<std::pair<const doc::FontRef*, const RunFace*>> fonts;
+
+  const RunFace* FaceOf(const doc::FontRef& font) const {
+    for (const auto& [named, face] : fonts)
+      if (*named == font) return face;
+    return nullptr;
+  }
 };
 
-bool SameFace(const RunFace& a, const RunFace& b) {
-  return a.status == b.status && a.file == b.file && a.faceIndex == b.faceIndex;
-}
-
-// Whether a story composed from |input| would come out the same for the
-// frames of |thread| now: nothing is copied to find out.
+// Whether a story composed from |input| into |story| would come out the
+// same for the frames of |thread| now: nothing is copied to find out.
 template <class FaceOf>
-bool Unchanged(const StoryInput& input, const std::vector<const doc::Frame*>& thread, bool loop, FaceOf&& faceOf) {
-  if (input.threadLoop != loop || input.frames.size() != thread.size()) return false;
+bool Unchanged(const StoryInput& input, const ComposedStory& story, std::span<const doc::Frame* const> thread,
+               bool loop, FaceOf&& faceOf) {
+  if (input.threadLoop != loop || story.frames.size() != thread.size()) return false;
   for (std::size_t i = 0; i < thread.size(); ++i) {
     const doc::Frame& f = *thread[i];
-    const StoryInput::FrameInput& was = input.frames[i];
-    if (was.id != f.id || !(was.bounds == f.bounds) || !(was.text == *f.text)) return false;
+    const ComposedFrame& was = story.frames[i];
+    if (was.frameId != f.id || !(was.bounds == f.bounds) || !(story.source[i] == *f.text)) return false;
   }
   for (const auto& [font, face] : input.fonts)
-    if (!SameFace(face, faceOf(font))) return false;
+    if (face != faceOf(*font)) return false;
   return true;
 }
 
@@ -118,7 +120,7 @@ struct Threads {
 // that are in loops, which start at their first frame in document order.
 // A thread ends where it meets a frame that is already in a story.
 Threads MakeThreads(const std::vector<const doc::Frame*>& textFrames,
-                    const std::unordered_map<std::uint32_t, std::size_t>& indexOf) {
+                    const FrameTable<std::size_t>& indexOf) {
   const std::size_t n = textFrames.size();
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   std::vector<std::size_t> next(n, kNone);
@@ -126,10 +128,10 @@ Threads MakeThreads(const std::vector<const doc::Frame*>& textFrames,
   for (std::size_t i = 0; i < n; ++i) {
     const auto& target = textFrames[i]->text->threadNext;
     if (!target) continue;
-    auto it = indexOf.find(*target);
-    if (it == indexOf.end()) continue;
-    next[i] = it->second;
-    if (it->second != i) hasPrevious[it->second] = true;
+    const std::size_t* at = indexOf.Find(*target);
+    if (!at) continue;
+    next[i] = *at;
+    if (*at != i) hasPrevious[*at] = true;
   }
   Threads out;
   std::vector<std::size_t> storyIndex(n, kNone);  // frame -> its thread
@@ -169,14 +171,43 @@ Threads MakeThreads(const std::vector<const doc::Frame*>& textFrames,
 struct TextComposer::Impl {
   FontResolver resolver;
   ShapingFaces faces;
+  ParagraphTools tools;
+  ParagraphSetter setter{tools};  // one paragraph at a time
+  // Scratch space of ComposeStory, kept from story to story: a story's
+  // lines, runs and glyphs are gathered here and copied into it at the end
+  // at their exact sizes.
+  struct Column {
+    std::size_t frame;
+    int index;
+    doc::Rect box;
+  };
+  std::vector<const RunFace*> runFacesOfParagraph;
+  std::vector<bool> runsShown;
+  std::vector<const doc::Paragraph*> storyParagraphs;
+  std::vector<Column> storyColumns;
+  std::vector<ComposedLine> storyLines;
+  std::vector<std::size_t> lineFrames;     // per line: the frame it is in
+  std::vector<std::size_t> lineRunStarts;  // per line: its first run
+  std::vector<ComposedRun> storyRuns;
+  std::vector<std::size_t> glyphStarts;    // per run: its first glyph
+  std::vector<ComposedGlyph> storyGlyphs;
+  // Every face a run was set in, one of each: runs point to them.
+  std::deque<RunFace> runFaces;
+  std::map<std::tuple<doc::FontStatus, std::filesystem::path, int, bool>, const RunFace*> runFaceOf;
   std::unordered_map<std::uint32_t, CachedStory> stories;  // by first frame
   std::vector<std::uint32_t> order;                         // first frames, document order
-  std::unordered_map<std::uint32_t, std::uint32_t> storyOf;  // frame -> first frame
+  // Frame -> its story, the story's first frame and its index in the story.
+  struct StoryPlace {
+    const ComposedStory* story = nullptr;
+    std::uint32_t head = 0;
+    std::uint32_t index = 0;
+  };
+  FrameTable<StoryPlace> storyOf;
   // The document as last composed: where each frame is (of any kind, so
   // that removing one tells which page's frames moved up), which frame each
   // text frame names next, and which text frames name a frame next (the
   // frame need not exist).
-  std::unordered_map<std::uint32_t, doc::FramePlace> placeOf;
+  FrameTable<doc::FramePlace> placeOf;
   std::unordered_map<std::uint32_t, std::uint32_t> nextOf;
   std::unordered_map<std::uint32_t, std::vector<std::uint32_t>> previousOf;
   bool current = false;  // composed, and not forgotten since
@@ -184,7 +215,7 @@ struct TextComposer::Impl {
   std::size_t composed = 0;
   std::uint64_t pass = 0;
 
-  RunFace FaceFor(const doc::ResolvedFont& resolved) {
+  const RunFace* FaceFor(const doc::ResolvedFont& resolved) {
     RunFace f;
     f.status = resolved.status;
     if (resolved.IsAvailable()) {
@@ -197,7 +228,9 @@ struct TextComposer::Impl {
     f.face = &faces.Face(f.file, f.faceIndex);
     // A font file that cannot be read is drawn as if missing.
     if (!f.face->font && !f.fallback) f.fallback = true;
-    return f;
+    auto [it, added] = runFaceOf.try_emplace({f.status, f.file, f.faceIndex, f.fallback}, nullptr);
+    if (added) it->second = &runFaces.emplace_back(std::move(f));
+    return it->second;
   }
 
   bool Shown(const doc::TextRun& run) const {
@@ -207,7 +240,7 @@ struct TextComposer::Impl {
     return true;
   }
 
-  void ComposeStory(const StoryInput& input, const std::vector<const doc::Frame*>& frames, ComposedStory& story);
+  void ComposeStory(const StoryInput& input, std::span<const doc::Frame* const> frames, ComposedStory& story);
 
   void Link(const doc::Frame& f) {
     if (!f.text->threadNext) return;
@@ -229,69 +262,90 @@ struct TextComposer::Impl {
   struct FaceCache {
     Impl& impl;
     const doc::Document& document;
-    std::map<doc::FontRef, RunFace> resolved;
-    const RunFace& Of(const doc::FontRef& font) {
+    std::map<doc::FontRef, const RunFace*> resolved;
+    const std::pair<const doc::FontRef, const RunFace*>* last = nullptr;  // most stories use one font
+    const RunFace* Of(const doc::FontRef& font) {
+      if (last && last->first == font) return last->second;
       auto it = resolved.find(font);
       if (it == resolved.end()) it = resolved.emplace(font, impl.FaceFor(impl.resolver(document, font))).first;
+      last = &*it;
       return it->second;
     }
   };
 
   // The story of one thread, taken from the cache when nothing it was
   // composed from changed and composed again otherwise; returns its first
-  // frame.
-  std::uint32_t Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces, std::uint64_t now);
+  // frame and its entry. |hint|: the entry likely to be the thread's (the
+  // one at its place in the last whole compose), or null.
+  std::pair<std::uint32_t, CachedStory*> Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces,
+                                               std::uint64_t now, CachedStory* hint);
+
+  // The entries of the last whole compose, in order; emptied whenever an
+  // entry may have gone since.
+  std::vector<CachedStory*> lastComposed;
 };
 
-std::uint32_t TextComposer::Impl::Bring(const Threads& threads, const Threads::Span& span, FaceCache& faces,
-                                        std::uint64_t now) {
-  const std::vector<const doc::Frame*> thread(threads.members.begin() + static_cast<std::ptrdiff_t>(span.start),
-                                              threads.members.begin() + static_cast<std::ptrdiff_t>(span.start + span.count));
+std::pair<std::uint32_t, CachedStory*> TextComposer::Impl::Bring(const Threads& threads, const Threads::Span& span,
+                                                                 FaceCache& faces, std::uint64_t now,
+                                                                 CachedStory* hint) {
+  const std::span<const doc::Frame* const> thread(threads.members.data() + span.start, span.count);
   const std::uint32_t head = thread.front()->id;
-  for (const doc::Frame* f : thread) storyOf.emplace(f->id, head);
-  auto faceOf = [&faces](const doc::FontRef& font) -> const RunFace& { return faces.Of(font); };
-  CachedStory& cached = stories[head];
+  auto placeFrames = [&](const ComposedStory* story) {
+    for (std::size_t i = 0; i < thread.size(); ++i)
+      storyOf.TryEmplace(thread[i]->id, StoryPlace{story, head, static_cast<std::uint32_t>(i)});
+  };
+  auto faceOf = [&faces](const doc::FontRef& font) { return faces.Of(font); };
+  CachedStory& cached = hint && hint->story && hint->story->firstFrameId == head ? *hint : stories[head];
   cached.pass = now;
-  if (cached.story && Unchanged(cached.input, thread, span.loop, faceOf)) return head;
+  if (cached.story && Unchanged(cached.input, *cached.story, thread, span.loop, faceOf)) {
+    placeFrames(cached.story.get());
+    return {head, &cached};
+  }
+  // A story composed again is a new one (the old one is let go after).
+  auto story = std::make_unique<ComposedStory>();
   StoryInput input;
   input.threadLoop = span.loop;
+  story->source.reserve(thread.size());
   for (const doc::Frame* f : thread) {
-    input.frames.push_back({f->id, f->bounds, *f->text});
-    for (const doc::Paragraph& p : f->text->paragraphs)
-      for (const doc::TextRun& r : p.runs)
-        if (!input.fonts.count(r.font)) input.fonts.emplace(r.font, faceOf(r.font));
+    const doc::TextContent& text = story->source.emplace_back(*f->text);
+    for (const doc::Paragraph& p : text.paragraphs)
+      for (const doc::TextRun& r : p.runs) {
+        auto at = std::lower_bound(input.fonts.begin(), input.fonts.end(), r.font,
+                                   [](const auto& entry, const doc::FontRef& font) { return *entry.first < font; });
+        if (at == input.fonts.end() || !(*at->first == r.font)) input.fonts.insert(at, {&r.font, faceOf(r.font)});
+      }
   }
   cached.input = std::move(input);
-  cached.story = std::make_unique<ComposedStory>();
-  ComposeStory(cached.input, thread, *cached.story);
-  return head;
+  ComposeStory(cached.input, thread, *story);
+  cached.story = std::move(story);
+  placeFrames(cached.story.get());
+  return {head, &cached};
 }
 
 
-void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector<const doc::Frame*>& frames,
+void TextComposer::Impl::ComposeStory(const StoryInput& input, std::span<const doc::Frame* const> frames,
                                       ComposedStory& story) {
   ++composed;
   story.firstFrameId = frames.front()->id;
   story.threadLoop = input.threadLoop;
   for (const auto& [font, face] : input.fonts)
-    if (face.status != doc::FontStatus::Installed && face.status != doc::FontStatus::DocumentInstalled)
-      story.fallbacks.push_back({font, face.status, face.file});
+    if (face->status != doc::FontStatus::Installed && face->status != doc::FontStatus::DocumentInstalled)
+      story.fallbacks.push_back({*font, face->status, face->file});
 
-  // The story's paragraphs, frame after frame.
-  std::vector<const doc::Paragraph*> paragraphs;
-  for (const doc::Frame* f : frames)
-    for (const doc::Paragraph& p : f->text->paragraphs) paragraphs.push_back(&p);
+  // The story's paragraphs, frame after frame, as the story keeps them.
+  std::vector<const doc::Paragraph*>& paragraphs = storyParagraphs;
+  paragraphs.clear();
+  for (const doc::TextContent& text : story.source)
+    for (const doc::Paragraph& p : text.paragraphs) paragraphs.push_back(&p);
 
-  struct Column {
-    std::size_t frame;
-    int index;
-    doc::Rect box;
-  };
-  std::vector<Column> columns;
+  std::vector<Column>& columns = storyColumns;
+  columns.clear();
+  story.frames.reserve(frames.size());
   std::size_t held = 0;
   for (std::size_t i = 0; i < frames.size(); ++i) {
     ComposedFrame cf;
     cf.frameId = frames[i]->id;
+    cf.bounds = frames[i]->bounds;
     cf.firstParagraph = held;
     cf.paragraphs = frames[i]->text->paragraphs.size();
     held += cf.paragraphs;
@@ -301,19 +355,26 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   }
 
   std::set<std::tuple<std::uint32_t, doc::FontRef, char32_t>> missingSeen;
+  storyLines.clear();
+  lineFrames.clear();
+  lineRunStarts.clear();
+  storyRuns.clear();
+  glyphStarts.clear();
+  storyGlyphs.clear();
+  LineParts parts{storyRuns, storyGlyphs, glyphStarts};
   std::size_t p = 0;
   std::int32_t pos = 0;
-  std::unique_ptr<ParagraphSetter> setter;
+  ParagraphSetter* const setter = &this->setter;
   auto makeSetter = [&]() {
     const doc::Paragraph& para = *paragraphs[p];
-    std::vector<const RunFace*> runFaces;
-    std::vector<bool> shown;
+    runFacesOfParagraph.clear();
+    runsShown.clear();
     for (const doc::TextRun& r : para.runs) {
-      auto it = input.fonts.find(r.font);
-      runFaces.push_back(it == input.fonts.end() ? nullptr : &it->second);
-      shown.push_back(Shown(r));
+      runFacesOfParagraph.push_back(input.FaceOf(r.font));
+      runsShown.push_back(Shown(r));
     }
-    setter = std::make_unique<ParagraphSetter>(para, p, std::move(runFaces), shown);
+    tools.Shaping().Trim();
+    setter->Set(para, p, runFacesOfParagraph, runsShown);
   };
   if (!paragraphs.empty()) makeSetter();
   constexpr double kSlack = 1e-6;
@@ -336,7 +397,8 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
       if (setter->Length() > 0 && end == pos) break;  // not one character fits this column
       std::vector<std::pair<std::size_t, char32_t>> missing;
       const bool last = end >= setter->Length();
-      ComposedLine line = setter->SetLine(pos, end, left, right, last, &missing);
+      const std::size_t runsBefore = storyRuns.size(), glyphsBefore = storyGlyphs.size();
+      ComposedLine line = setter->SetLine(pos, end, left, right, last, &missing, parts);
       double baseline;
       if (first) {
         baseline = column.box.top + line.ascent;
@@ -344,21 +406,29 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
         const double leading = para.leading ? *para.leading : line.largestSize * 1.2;
         baseline = lastBaseline + leading + (firstLine ? pendingSpaceAfter + para.spaceBefore : 0);
       }
-      if (baseline + line.descent > column.box.bottom + kSlack) break;
+      if (baseline + line.descent > column.box.bottom + kSlack) {
+        storyRuns.resize(runsBefore);
+        storyGlyphs.resize(glyphsBefore);
+        glyphStarts.resize(runsBefore);
+        break;
+      }
       line.column = column.index;
       line.baseline = baseline;
-      for (ComposedRun& r : line.runs) {
-        for (ComposedGlyph& g : r.glyphs) g.y += baseline;
-        if (!r.glyphs.empty() || r.width > 0)
-          story.smallestSize = story.smallestSize ? std::min(*story.smallestSize, r.size) : r.size;
+      for (std::size_t g = glyphsBefore; g < storyGlyphs.size(); ++g) storyGlyphs[g].y += baseline;
+      for (std::size_t r = runsBefore; r < storyRuns.size(); ++r) {
+        const std::size_t glyphEnd = r + 1 < storyRuns.size() ? glyphStarts[r + 1] : storyGlyphs.size();
+        if (glyphEnd > glyphStarts[r] || storyRuns[r].width > 0)
+          story.smallestSize = story.smallestSize ? std::min(*story.smallestSize, storyRuns[r].size) : storyRuns[r].size;
       }
+      lineRunStarts.push_back(runsBefore);
+      lineFrames.push_back(column.frame);
       for (const auto& [run, c] : missing) {
         const doc::FontRef& font = para.runs[run].font;
         if (missingSeen.emplace(cf.frameId, font, c).second) story.missingGlyphs.push_back({cf.frameId, font, c});
       }
       cf.characters += line.characters;
       story.characters += line.characters;
-      cf.lines.push_back(std::move(line));
+      storyLines.push_back(line);
       first = false;
       lastBaseline = baseline;
       pos = end;
@@ -380,6 +450,27 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, const std::vector
   }
   story.oversetCharacters = over;
   story.characters += over;
+
+  // Into the story at their sizes; the lines view their runs and the runs
+  // their glyphs, now that neither moves.
+  story.glyphs.assign(storyGlyphs.begin(), storyGlyphs.end());
+  story.runs.assign(storyRuns.begin(), storyRuns.end());
+  glyphStarts.push_back(story.glyphs.size());
+  for (std::size_t r = 0; r < story.runs.size(); ++r)
+    story.runs[r].glyphs =
+        std::span<const ComposedGlyph>(story.glyphs).subspan(glyphStarts[r], glyphStarts[r + 1] - glyphStarts[r]);
+  lineRunStarts.push_back(story.runs.size());
+  for (std::size_t l = 0; l < storyLines.size();) {
+    std::size_t end = l;
+    while (end < storyLines.size() && lineFrames[end] == lineFrames[l]) ++end;
+    std::vector<ComposedLine>& lines = story.frames[lineFrames[l]].lines;
+    lines.reserve(lines.size() + (end - l));
+    for (; l < end; ++l) {
+      lines.push_back(storyLines[l]);
+      lines.back().runs =
+          std::span<const ComposedRun>(story.runs).subspan(lineRunStarts[l], lineRunStarts[l + 1] - lineRunStarts[l]);
+    }
+  }
 }
 
 TextComposer::TextComposer(doc::FontManager& fonts) : fImpl(std::make_unique<Impl>()) {
@@ -399,19 +490,19 @@ void TextComposer::Compose(const doc::Document& document) {
   std::set<std::string> hidden = HiddenConditions(document);
   if (hidden != impl.hiddenConditions) {
     impl.stories.clear();
+    impl.lastComposed.clear();
     impl.hiddenConditions = std::move(hidden);
   }
 
   // The text frames, in document order.
   std::vector<const doc::Frame*> textFrames;
-  std::unordered_map<std::uint32_t, std::size_t> indexOf;  // frame ID -> index in textFrames
-  indexOf.reserve(impl.storyOf.size() + 16);
-  impl.placeOf.clear();
-  impl.placeOf.reserve(impl.storyOf.size() * 2 + 16);
+  FrameTable<std::size_t> indexOf;  // frame ID -> index in textFrames
+  indexOf.Clear(impl.storyOf.Size() + 16);
+  impl.placeOf.Clear(impl.placeOf.Size() + 16);
   document.ForEachFrame([&](const doc::Frame& f, const doc::FramePlace& place) {
-    impl.placeOf.emplace(f.id, place);
+    impl.placeOf.TryEmplace(f.id, place);
     if (!IsTextFrame(f)) return;
-    if (indexOf.emplace(f.id, textFrames.size()).second) textFrames.push_back(&f);
+    if (indexOf.TryEmplace(f.id, textFrames.size()).second) textFrames.push_back(&f);
   });
   impl.nextOf.clear();
   impl.previousOf.clear();
@@ -423,11 +514,19 @@ void TextComposer::Compose(const doc::Document& document) {
   // dropped at the end.
   const std::uint64_t pass = ++impl.pass;
   impl.order.clear();
-  impl.storyOf.clear();
-  impl.storyOf.reserve(textFrames.size());
-  for (const Threads::Span& span : threads.spans) impl.order.push_back(impl.Bring(threads, span, faces, pass));
+  impl.storyOf.Clear(textFrames.size());
+  impl.stories.reserve(threads.spans.size());
+  std::vector<CachedStory*> brought;
+  brought.reserve(threads.spans.size());
+  for (std::size_t k = 0; k < threads.spans.size(); ++k) {
+    CachedStory* hint = k < impl.lastComposed.size() ? impl.lastComposed[k] : nullptr;
+    const auto [head, entry] = impl.Bring(threads, threads.spans[k], faces, pass, hint);
+    impl.order.push_back(head);
+    brought.push_back(entry);
+  }
   if (impl.stories.size() != impl.order.size())
     std::erase_if(impl.stories, [pass](const auto& entry) { return entry.second.pass != pass; });
+  impl.lastComposed = std::move(brought);
   impl.current = true;
 }
 
@@ -444,14 +543,13 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   std::set<Container> containers;
   std::unordered_set<std::uint32_t> unplaced;
   for (std::uint32_t id : seeds) {
-    auto was = impl.placeOf.find(id);
-    if (was != impl.placeOf.end()) {
-      containers.insert(ContainerOf(was->second));
-      const std::vector<doc::Frame>* frames = FramesOf(document, was->second);
+    if (const doc::FramePlace* was = impl.placeOf.Find(id)) {
+      containers.insert(ContainerOf(*was));
+      const std::vector<doc::Frame>* frames = FramesOf(document, *was);
       bool found = false;
       if (frames)
         for (std::size_t i = 0; i < frames->size() && !found; ++i) found = (*frames)[i].id == id;
-      impl.placeOf.erase(was);
+      impl.placeOf.Erase(id);
       if (found) continue;
     }
     unplaced.insert(id);
@@ -478,16 +576,15 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
       doc::FramePlace place = base;
       place.frameIndex = static_cast<int>(i);
       if (!placed.insert(f.id).second) continue;
-      auto [it, added] = impl.placeOf.try_emplace(f.id, place);
-      if (!added && (containers.count(ContainerOf(it->second)) || !holds(it->second, f.id) ||
-                     PositionOf(place) < PositionOf(it->second)))
-        it->second = place;
+      auto [was, added] = impl.placeOf.TryEmplace(f.id, place);
+      if (!added && (containers.count(ContainerOf(*was)) || !holds(*was, f.id) || PositionOf(place) < PositionOf(*was)))
+        *was = place;
     }
   }
   auto frameAt = [&](std::uint32_t id) -> const doc::Frame* {
-    auto it = impl.placeOf.find(id);
-    if (it == impl.placeOf.end() || !holds(it->second, id)) return nullptr;
-    const doc::Frame& f = (*FramesOf(document, it->second))[static_cast<std::size_t>(it->second.frameIndex)];
+    const doc::FramePlace* place = impl.placeOf.Find(id);
+    if (!place || !holds(*place, id)) return nullptr;
+    const doc::Frame& f = (*FramesOf(document, *place))[static_cast<std::size_t>(place->frameIndex)];
     return IsTextFrame(f) ? &f : nullptr;
   };
 
@@ -497,7 +594,7 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   std::unordered_set<std::uint32_t> reached;
   std::vector<std::uint32_t> pending;
   auto reach = [&](std::uint32_t id) {
-    if (!frameAt(id) && !impl.storyOf.count(id)) return;  // not a text frame, then or now
+    if (!frameAt(id) && !impl.storyOf.Find(id)) return;  // not a text frame, then or now
     if (reached.insert(id).second) pending.push_back(id);
   };
   for (std::uint32_t id : seeds) reach(id);
@@ -513,10 +610,10 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   // Their stories as they were, taken out.
   std::unordered_set<std::uint32_t> oldHeads;
   for (std::uint32_t id : reached) {
-    auto story = impl.storyOf.find(id);
-    if (story == impl.storyOf.end()) continue;
-    oldHeads.insert(story->second);
-    impl.storyOf.erase(story);
+    const Impl::StoryPlace* story = impl.storyOf.Find(id);
+    if (!story) continue;
+    oldHeads.insert(story->head);
+    impl.storyOf.Erase(id);
   }
   std::erase_if(impl.order, [&](std::uint32_t head) { return oldHeads.count(head) > 0; });
 
@@ -525,16 +622,16 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   std::vector<std::pair<Position, const doc::Frame*>> sorted;
   for (std::uint32_t id : reached) {
     impl.Unlink(id);
-    if (const doc::Frame* f = frameAt(id)) sorted.emplace_back(PositionOf(impl.placeOf.at(id)), f);
-    else if (auto it = impl.placeOf.find(id); it != impl.placeOf.end() && !holds(it->second, id))
-      impl.placeOf.erase(it);
+    if (const doc::Frame* f = frameAt(id)) sorted.emplace_back(PositionOf(*impl.placeOf.Find(id)), f);
+    else if (const doc::FramePlace* place = impl.placeOf.Find(id); place && !holds(*place, id))
+      impl.placeOf.Erase(id);
   }
   std::sort(sorted.begin(), sorted.end(),
             [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<const doc::Frame*> textFrames;
-  std::unordered_map<std::uint32_t, std::size_t> indexOf;
+  FrameTable<std::size_t> indexOf;
   for (const auto& [position, f] : sorted) {
-    indexOf.emplace(f->id, textFrames.size());
+    indexOf.TryEmplace(f->id, textFrames.size());
     textFrames.push_back(f);
     impl.Link(*f);
   }
@@ -543,16 +640,26 @@ void TextComposer::Update(const doc::Document& document, const std::vector<std::
   Impl::FaceCache faces{impl, document, {}};
   const std::uint64_t pass = ++impl.pass;
   auto positionOf = [&](std::uint32_t head) {
-    auto it = impl.placeOf.find(head);
-    return it == impl.placeOf.end() ? Position{2, 0, 0} : PositionOf(it->second);
+    const doc::FramePlace* place = impl.placeOf.Find(head);
+    return place ? PositionOf(*place) : Position{2, 0, 0};
   };
   auto before = [&](std::uint32_t a, std::uint32_t b) { return positionOf(a) < positionOf(b); };
   for (const Threads::Span& span : threads.spans) {
-    const std::uint32_t head = impl.Bring(threads, span, faces, pass);
+    const std::uint32_t head = impl.Bring(threads, span, faces, pass, nullptr).first;
     oldHeads.erase(head);
     impl.order.insert(std::lower_bound(impl.order.begin(), impl.order.end(), head, before), head);
   }
-  for (std::uint32_t head : oldHeads) impl.stories.erase(head);
+  if (!oldHeads.empty()) impl.lastComposed.clear();
+  for (std::uint32_t head : oldHeads) {
+    auto gone = impl.stories.find(head);
+    if (gone == impl.stories.end()) continue;
+    // No frame is left pointing to the story (its frames were all reached).
+    if (const ComposedStory* story = gone->second.story.get())
+      for (const ComposedFrame& f : story->frames)
+        if (const Impl::StoryPlace* place = impl.storyOf.Find(f.frameId); place && place->story == story)
+          impl.storyOf.Erase(f.frameId);
+    impl.stories.erase(gone);
+  }
 }
 
 std::vector<const ComposedStory*> TextComposer::Stories() const {
@@ -562,15 +669,16 @@ std::vector<const ComposedStory*> TextComposer::Stories() const {
 }
 
 const ComposedStory* TextComposer::StoryOf(std::uint32_t frameId) const {
-  auto it = fImpl->storyOf.find(frameId);
-  if (it == fImpl->storyOf.end()) return nullptr;
-  auto s = fImpl->stories.find(it->second);
-  return s == fImpl->stories.end() ? nullptr : s->second.story.get();
+  const Impl::StoryPlace* place = fImpl->storyOf.Find(frameId);
+  return place ? place->story : nullptr;
 }
 
 const ComposedFrame* TextComposer::FrameOf(std::uint32_t frameId) const {
-  const ComposedStory* story = StoryOf(frameId);
-  if (!story) return nullptr;
+  const Impl::StoryPlace* place = fImpl->storyOf.Find(frameId);
+  if (!place || !place->story) return nullptr;
+  const ComposedStory* story = place->story;
+  const std::size_t index = place->index;
+  if (index < story->frames.size() && story->frames[index].frameId == frameId) return &story->frames[index];
   for (const ComposedFrame& f : story->frames)
     if (f.frameId == frameId) return &f;
   return nullptr;
@@ -580,7 +688,11 @@ void TextComposer::Forget() {
   fImpl->current = false;
   fImpl->stories.clear();
   fImpl->order.clear();
-  fImpl->storyOf.clear();
+  fImpl->storyOf.Clear();
+  fImpl->lastComposed.clear();
+  fImpl->tools.Shaping().Clear();
+  fImpl->runFaceOf.clear();
+  fImpl->runFaces.clear();
   fImpl->faces.Clear();
 }
 

@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                EXPECT_EQ(line.runs[0].glyphs.size(), 10u);
                EXPECT_NEAR(line.runs[0].glyphs[0].x, 10, 1e-6);
                EXPECT_NEAR(line.runs[0].glyphs[9].x, 10 + 9 * M().advance, 1e-6);
-               EXPECT_FALSE(line.runs[0].fontFile.empty());
+               EXPECT_FALSE(line.runs[0].FontFile().empty());
                EXPECT_FALSE(line.runs[0].fallback);
              }},
         Case{"OneCharacterOver",

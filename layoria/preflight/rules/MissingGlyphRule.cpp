@@ -74,11 +74,11 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     frames.push_back({&frame, place, set});
     for (const layout::ComposedLine& line : set->lines)
       for (const layout::ComposedRun& run : line.runs) {
-        if (!lastFont || !(*lastFont == run.font)) {
-          lastFont = &run.font;
-          lastCharacters = &used[run.font];
+        if (!lastFont || !(*lastFont == run.Font())) {
+          lastFont = &run.Font();
+          lastCharacters = &used[run.Font()];
         }
-        for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) lastCharacters->Insert(c);
+        for (char32_t c : Utf8::Decode(run.Text(), Utf8::Replacement::kPerSequence)) lastCharacters->Insert(c);
       }
   });
   std::map<doc::FontRef, std::set<char32_t>> missing;
@@ -94,12 +94,12 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     std::vector<doc::FontRef> order;
     for (const layout::ComposedLine& line : use.fSet->lines)
       for (const layout::ComposedRun& run : line.runs) {
-        auto font = missing.find(run.font);
+        auto font = missing.find(run.Font());
         if (font == missing.end()) continue;
-        for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) {
+        for (char32_t c : Utf8::Decode(run.Text(), Utf8::Replacement::kPerSequence)) {
           if (!font->second.count(c)) continue;
-          auto [it, added] = inFrame.try_emplace(run.font);
-          if (added) order.push_back(run.font);
+          auto [it, added] = inFrame.try_emplace(run.Font());
+          if (added) order.push_back(run.Font());
           if (std::find(it->second.begin(), it->second.end(), c) == it->second.end()) it->second.push_back(c);
         }
       }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include <set>
+#include <string_view>
 
 #include "layoria/preflight/ComposedText.h"
 #include "layoria/preflight/NativeRule.h"
@@ -25,7 +26,7 @@ std::string Points(double value) {
   return out + " pt";
 }
 
-bool HasInk(const std::string& text) {
+bool HasInk(std::string_view text) {
   return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
 
@@ -60,8 +61,8 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     std::set<std::pair<std::size_t, std::size_t>> runs;  // (paragraph, run) of the story
     for (const layout::ComposedLine& line : set->lines)
       for (const layout::ComposedRun& run : line.runs) {
-        if (!HasInk(run.text) || run.fill.color == "None") continue;
-        if (trapSafeOnly && !NeedsTrapping(document, run.fill)) continue;
+        if (!HasInk(run.Text()) || run.Fill().color == "None") continue;
+        if (trapSafeOnly && !NeedsTrapping(document, run.Fill())) continue;
         const double size =
             run.size * std::min(std::abs(run.horizontalScale), std::abs(run.verticalScale)) / 100 * frameScale;
         if (size >= minimum - 1e-6) continue;
