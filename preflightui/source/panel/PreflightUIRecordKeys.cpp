@@ -141,51 +141,75 @@ public:
   void Publish();
 
 private:
+  enum Made : uint8_t { kOwn, kWithParent, kWithIndex };
   // A record as the walk met it, and what the keying made of its key.
   struct Visit {
-    PreflightRecordID fID;
+    const char16_t* fOwn;  // its own key's units
+    // The hash of its own key, then of the key it ends with.
+    uint64 fSum;
+    uint32 fLength;
     uint32 fParent;  // its parent's place in fOrder, kNoParent for the root
     int32 fIndex;    // among its siblings
-    uint32 fOwnLength;
-    const char16_t* fOwn;
-    KeyHash fHash;  // of its own key, then of the key it ends with
-    enum Made : uint8_t { kOwn, kWithParent, kWithIndex } fMade;
+    Made fMade;
   };
-
-  std::u16string_view Own(uint32 at) const { return {fOrder[at].fOwn, fOrder[at].fOwnLength}; }
+  KeyHash HashAt(uint32 at) const { return {fOrder[at].fSum, fOrder[at].fLength}; }
+  static int32 DigitCount(int32 n) {
+    int32 count = 1;
+    for (; n >= 10; n /= 10) ++count;
+    return count;
+  }
+  // The record's own key: what is left of a made key without the parent's
+  // key and the index.
+  std::u16string_view Own(uint32 at) const {
+    const Visit& visit = fOrder[at];
+    uint32 length = visit.fLength;
+    if (visit.fMade != kOwn) {
+      length -= fOrder[visit.fParent].fLength;
+      if (visit.fMade == kWithIndex) length -= static_cast<uint32>(DigitCount(visit.fIndex));
+    }
+    return {visit.fOwn, length};
+  }
   Part PartOf(uint32 at) const {
     const Visit& visit = fOrder[at];
-    if (visit.fMade == Visit::kOwn) return Part{Own(at)};
-    return Part{Own(at), true, visit.fParent, visit.fMade == Visit::kWithIndex ? visit.fIndex : -1};
+    if (visit.fMade == kOwn) return Part{Own(at)};
+    return Part{Own(at), true, visit.fParent, visit.fMade == kWithIndex ? visit.fIndex : -1};
   }
   // Whether the key of the record at |at| is |key|.
   bool KeyIs(uint32 at, std::u16string_view key) {
     const Visit& visit = fOrder[at];
-    if (visit.fHash.fLength != key.size()) return false;
-    if (visit.fMade == Visit::kOwn) return Own(at) == key;
+    if (visit.fLength != key.size()) return false;
+    if (visit.fMade == kOwn) return Own(at) == key;
     fOther.clear();
     AppendKey(fOther, at, [this](uint32 part) { return PartOf(part); });
     return fOther == key;
   }
-  // The slot of the key |key| gives when it is first asked (hashed as
-  // |hash|): the one holding it, or the free one where it goes.
-  template <class Key>
-  std::size_t SlotOf(uint64 hash, Key key) {
-    const std::size_t mask = fKeys.fIndex.size() - 1;
-    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-      const Slot& at = fKeys.fIndex[slot];
-      if (at.fRecord == kFree) return slot;
-      if (at.fHash == static_cast<uint32>(hash >> 32) && KeyIs(at.fRecord - 1, key())) return slot;
-    }
+  // The key the record at |at|, not yet keyed, tries as |kind|: its own,
+  // with its parent's key appended, or with its index after that.
+  std::u16string_view TriedKey(uint32 at, std::u16string_view own, Made kind) {
+    if (kind == kOwn) return own;
+    fTried.assign(own);
+    AppendKey(fTried, fOrder[at].fParent, [this](uint32 part) { return PartOf(part); });
+    if (kind == kWithIndex) AppendIndex(fTried, fOrder[at].fIndex);
+    return fTried;
   }
+  // The slot of the key the record at |at| tries as |kind|, hashed as
+  // |hash|: the one holding it, or the free one where it goes. Trusting, a
+  // slot of the same hash is taken to hold it, and the two are noted to be
+  // compared afterwards.
+  std::size_t SlotOf(uint64 hash, uint32 at, Made kind);
+  // Keys the records in walk order.
+  void KeyInOrder();
   void Add(uint32 at);
-  const Slot* OwnSlot(uint32 at) const { return &fKeys.fIndex[Mix(fOrder[at].fHash) & (fKeys.fIndex.size() - 1)]; }
+  // Whether every slot taken on trust held the key tried.
+  bool TrustedHold();
+  const Slot* OwnSlot(uint32 at) const { return &fKeys.fIndex[Mix(HashAt(at)) & (fKeys.fIndex.size() - 1)]; }
   // The first slots the keys made for a record would look at.
   struct MadeSlots {
     const Slot* fWithParent = nullptr;
     const Slot* fWithIndex = nullptr;
   };
   MadeSlots MadeSlotsOf(uint32 at) const;
+  // The slot of the record's own key where it holds a key of the same hash.
   const Slot* SameHashAt(uint32 at) const;
 
   // A slot names the place in fOrder plus one, so that 0 stays free.
@@ -194,9 +218,18 @@ private:
   PreflightUIRecordKeys& fKeys;
   const IPreflightResults& fResults;
   std::vector<Visit> fOrder;
+  std::vector<PreflightRecordID> fIDs;  // by place in fOrder
   std::size_t fMadeCount = 0;
   PreflightRecordID fLargestID = 0;
   std::u16string fTried, fOther, fIndexText;  // texts of keys compared
+  // A key tried by a record and the record holding a key of the same hash.
+  struct Trusted {
+    uint32 fAt;
+    uint32 fHolder;
+    Made fKind;
+  };
+  bool fTrusting = true;
+  std::vector<Trusted> fTrusted;
 };
 
 void PreflightUIRecordKeys::Builder::Walk() {
@@ -216,7 +249,9 @@ void PreflightUIRecordKeys::Builder::Walk() {
   };
   auto visit = [&](PreflightRecordID id, const PreflightResultRecord* record, uint32 parent, int32 index) {
     const std::u16string_view own = record ? std::u16string_view(record->GetKey().GetUTF16()) : std::u16string_view();
-    fOrder.push_back({id, parent, index, static_cast<uint32>(own.size()), own.data(), HashOf(own), Visit::kOwn});
+    const KeyHash hash = HashOf(own);
+    fOrder.push_back({own.data(), hash.fSum, static_cast<uint32>(hash.fLength), parent, index, kOwn});
+    fIDs.push_back(id);
     if (id < kTableLimit) fLargestID = std::max(fLargestID, id);
   };
 
@@ -230,6 +265,10 @@ void PreflightUIRecordKeys::Builder::Walk() {
   };
   std::vector<Open> open;
   const PreflightRecordID root = fResults.GetRootRecordID();
+  // Most records of a check are problems, which the tree counts.
+  const auto expected = static_cast<std::size_t>(std::max(0, fResults.CountErrors(root))) + 64;
+  fOrder.reserve(expected);
+  fIDs.reserve(expected);
   firstTime(root);
   visit(root, fResults.GetRecord(root), kNoParent, 0);
   open.push_back({root, 0, fResults.GetChildCount(root), 0});
@@ -256,36 +295,90 @@ void PreflightUIRecordKeys::Builder::KeyAll() {
   std::size_t size = 16;
   while (size < fOrder.size() * 2) size *= 2;
   fKeys.fIndex.assign(size, Slot{});
-  // Keyed in walk order. What a record's keying will read is fetched ahead
-  // in steps: its own key's slot; then, where that holds a key of the same
-  // hash, the record there and the slots of the keys made for it; then that
-  // record's key. (The fetches are made here: a helper that only fetches
+  // First trusting hashes, so that the keys are compared afterwards, one
+  // after another, rather than each waiting for the memory of two records;
+  // should two that were trusted differ, all again comparing each.
+  fTrusting = true;
+  fTrusted.reserve(fOrder.size());
+  KeyInOrder();
+  if (TrustedHold()) return;
+  std::fill(fKeys.fIndex.begin(), fKeys.fIndex.end(), Slot{});
+  // Children first, as a made key's own part is found from its parent's.
+  for (auto at = static_cast<uint32>(fOrder.size()); at-- > 0;) {
+    const KeyHash own = HashOf(Own(at));
+    Visit& visit = fOrder[at];
+    visit.fSum = own.fSum;
+    visit.fLength = static_cast<uint32>(own.fLength);
+    visit.fMade = kOwn;
+  }
+  fMadeCount = 0;
+  fTrusting = false;
+  KeyInOrder();
+}
+
+void PreflightUIRecordKeys::Builder::KeyInOrder() {
+  // What a record's keying will read is fetched ahead: its own key's slot;
+  // then, where that holds a key of the same hash, the slots of the keys
+  // made for it. (The fetches are made here: a helper that only fetches
   // would count as doing nothing and be left out.)
-  constexpr uint32 kSlotAhead = 64, kMadeAhead = 32, kKeyAhead = 12;
+  constexpr uint32 kSlotAhead = 64, kMadeAhead = 32;
   const auto count = static_cast<uint32>(fOrder.size());
   for (uint32 at = 0; at < std::min(kSlotAhead, count); ++at) __builtin_prefetch(OwnSlot(at));
   for (uint32 at = 0; at < count; ++at) {
     if (at + kSlotAhead < count) __builtin_prefetch(OwnSlot(at + kSlotAhead));
-    if (at + kMadeAhead < count) {
-      if (const Slot* same = SameHashAt(at + kMadeAhead)) {
-        __builtin_prefetch(&fOrder[same->fRecord - 1]);
-        const MadeSlots made = MadeSlotsOf(at + kMadeAhead);
-        __builtin_prefetch(made.fWithParent);
-        __builtin_prefetch(made.fWithIndex);
-      }
-    }
-    if (at + kKeyAhead < count) {
-      if (const Slot* same = SameHashAt(at + kKeyAhead)) {
-        __builtin_prefetch(fOrder[same->fRecord - 1].fOwn);
-        __builtin_prefetch(fOrder[at + kKeyAhead].fOwn);
-      }
+    if (at + kMadeAhead < count && SameHashAt(at + kMadeAhead)) {
+      const MadeSlots made = MadeSlotsOf(at + kMadeAhead);
+      __builtin_prefetch(made.fWithParent);
+      __builtin_prefetch(made.fWithIndex);
     }
     Add(at);
   }
 }
 
+std::size_t PreflightUIRecordKeys::Builder::SlotOf(uint64 hash, uint32 at, Made kind) {
+  const std::size_t mask = fKeys.fIndex.size() - 1;
+  std::u16string_view tried;
+  bool made = false;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const Slot& in = fKeys.fIndex[slot];
+    if (in.fRecord == kFree) return slot;
+    if (in.fHash != static_cast<uint32>(hash >> 32)) continue;
+    if (fTrusting) {
+      fTrusted.push_back({at, in.fRecord - 1, kind});
+      return slot;
+    }
+    if (!made) {
+      tried = TriedKey(at, Own(at), kind);
+      made = true;
+    }
+    if (KeyIs(in.fRecord - 1, tried)) return slot;
+  }
+}
+
+bool PreflightUIRecordKeys::Builder::TrustedHold() {
+  // The records compared, then their keys, fetched ahead.
+  constexpr std::size_t kRecordsAhead = 16, kKeysAhead = 8;
+  const std::size_t count = fTrusted.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kRecordsAhead < count) {
+      __builtin_prefetch(&fOrder[fTrusted[i + kRecordsAhead].fHolder]);
+      __builtin_prefetch(fOrder[fTrusted[i + kRecordsAhead].fAt].fOwn);
+    }
+    if (i + kKeysAhead < count) __builtin_prefetch(fOrder[fTrusted[i + kKeysAhead].fHolder].fOwn);
+    const Trusted& trusted = fTrusted[i];
+    // The record's own key as it was when it tried.
+    const std::u16string_view own = Own(trusted.fAt);
+    if (trusted.fKind == kOwn && fOrder[trusted.fHolder].fMade == kOwn) {
+      if (own != Own(trusted.fHolder)) return false;
+    } else if (!KeyIs(trusted.fHolder, TriedKey(trusted.fAt, own, trusted.fKind))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 const PreflightUIRecordKeys::Slot* PreflightUIRecordKeys::Builder::SameHashAt(uint32 at) const {
-  const uint64 hash = Mix(fOrder[at].fHash);
+  const uint64 hash = Mix(HashAt(at));
   const Slot& slot = fKeys.fIndex[hash & (fKeys.fIndex.size() - 1)];
   return slot.fRecord != kFree && slot.fHash == static_cast<uint32>(hash >> 32) ? &slot : nullptr;
 }
@@ -294,56 +387,38 @@ PreflightUIRecordKeys::Builder::MadeSlots PreflightUIRecordKeys::Builder::MadeSl
   const Visit& visit = fOrder[at];
   if (visit.fParent == kNoParent) return {};
   const std::size_t mask = fKeys.fIndex.size() - 1;
-  const KeyHash made = Join(visit.fHash, fOrder[visit.fParent].fHash);
+  const KeyHash made = Join(HashAt(at), HashAt(visit.fParent));
   std::u16string index;
   AppendIndex(index, visit.fIndex);
   return {&fKeys.fIndex[Mix(made) & mask], &fKeys.fIndex[Mix(Join(made, HashOf(index))) & mask]};
 }
 
 void PreflightUIRecordKeys::Builder::Add(uint32 at) {
-  Visit& visit = fOrder[at];
-  const std::u16string_view own = Own(at);
-  uint64 hash = Mix(visit.fHash);
-  std::size_t slot = SlotOf(hash, [own] { return own; });
+  uint64 hash = Mix(HashAt(at));
+  std::size_t slot = SlotOf(hash, at, kOwn);
   std::vector<Slot>& index = fKeys.fIndex;
-  if (index[slot].fRecord != kFree) {
-    if (visit.fParent != kNoParent) {
-      // The own key with the parent's appended, its text put together only
-      // when a slot's hash matches.
-      bool tried = false;
-      auto triedKey = [&] {
-        if (!tried) {
-          fTried.assign(own);
-          AppendKey(fTried, visit.fParent, [this](uint32 part) { return PartOf(part); });
-          tried = true;
-        }
-        return std::u16string_view(fTried);
-      };
-      KeyHash made = Join(visit.fHash, fOrder[visit.fParent].fHash);
+  Visit& visit = fOrder[at];
+  if (index[slot].fRecord != kFree && visit.fParent != kNoParent) {
+    // The own key with the parent's appended and, where that is free, the
+    // index too; hashed from the parts.
+    KeyHash made = Join(HashAt(at), HashAt(visit.fParent));
+    hash = Mix(made);
+    slot = SlotOf(hash, at, kWithParent);
+    Made kind = kWithParent;
+    if (index[slot].fRecord == kFree) {
+      fIndexText.clear();
+      AppendIndex(fIndexText, visit.fIndex);
+      made = Join(made, HashOf(fIndexText));
       hash = Mix(made);
-      slot = SlotOf(hash, triedKey);
-      visit.fMade = Visit::kWithParent;
-      if (index[slot].fRecord == kFree) {
-        fIndexText.clear();
-        AppendIndex(fIndexText, visit.fIndex);
-        made = Join(made, HashOf(fIndexText));
-        hash = Mix(made);
-        bool extended = false;
-        slot = SlotOf(hash, [&] {
-          if (!extended) {
-            triedKey();
-            fTried += fIndexText;
-            extended = true;
-          }
-          return std::u16string_view(fTried);
-        });
-        visit.fMade = Visit::kWithIndex;
-      }
-      visit.fHash = made;
-      ++fMadeCount;
+      slot = SlotOf(hash, at, kWithIndex);
+      kind = kWithIndex;
     }
-    // A key still taken now names the later record.
+    visit.fSum = made.fSum;
+    visit.fLength = static_cast<uint32>(made.fLength);
+    visit.fMade = kind;
+    ++fMadeCount;
   }
+  // A key still taken now names the later record.
   index[slot] = {static_cast<uint32>(hash >> 32), at + 1};
 }
 
@@ -355,14 +430,14 @@ void PreflightUIRecordKeys::Builder::Publish() {
   for (uint32 at = 0; at < count; ++at) {
     const Visit& visit = fOrder[at];
     uint32 entry = 1;
-    if (visit.fMade != Visit::kOwn) {
-      fKeys.fMade.push_back({fOrder[visit.fParent].fID, visit.fMade == Visit::kWithIndex ? visit.fIndex : -1});
+    if (visit.fMade != kOwn) {
+      fKeys.fMade.push_back({fIDs[visit.fParent], visit.fMade == kWithIndex ? visit.fIndex : -1});
       entry = static_cast<uint32>(fKeys.fMade.size() + 1);
     }
-    fKeys.SetEntry(visit.fID, entry);
+    fKeys.SetEntry(fIDs[at], entry);
   }
   for (Slot& slot : fKeys.fIndex)
-    if (slot.fRecord != kFree) slot.fRecord = fOrder[slot.fRecord - 1].fID;
+    if (slot.fRecord != kFree) slot.fRecord = fIDs[slot.fRecord - 1];
 }
 
 void PreflightUIRecordKeys::Rebuild(const IPreflightResults& results) {
