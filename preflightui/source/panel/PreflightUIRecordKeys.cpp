@@ -66,6 +66,17 @@ void PreflightUIRecordKeys::AppendIndex(std::u16string& out, int32 index) {
   out.append(digits, end);
 }
 
+PreflightUIRecordKeys::KeyHash PreflightUIRecordKeys::IndexHash(int32 index) {
+  char16_t digits[12];
+  char16_t* start = std::end(digits);
+  auto n = static_cast<uint32>(index);
+  do {
+    *--start = static_cast<char16_t>(u'0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  return HashOf({start, static_cast<std::size_t>(std::end(digits) - start)});
+}
+
 template <class PartOf>
 void PreflightUIRecordKeys::AppendKey(std::u16string& out, uint32 at, PartOf partOf) {
   // The own keys down the chain of made keys, then their indexes back up.
@@ -203,12 +214,25 @@ private:
   // Whether every slot taken on trust held the key tried.
   bool TrustedHold();
   const Slot* OwnSlot(uint32 at) const { return &fKeys.fIndex[Mix(HashAt(at)) & (fKeys.fIndex.size() - 1)]; }
-  // The first slots the keys made for a record would look at.
-  struct MadeSlots {
-    const Slot* fWithParent = nullptr;
-    const Slot* fWithIndex = nullptr;
+  // The hashes of the keys made for the record at |at| (whose parent is
+  // keyed), as Add looks them up.
+  struct MadeHashes {
+    KeyHash fWithParent;
+    KeyHash fWithIndex;
   };
-  MadeSlots MadeSlotsOf(uint32 at) const;
+  MadeHashes MadeHashesOf(uint32 at) const {
+    const KeyHash withParent = Join(HashAt(at), HashAt(fOrder[at].fParent));
+    return {withParent, Join(withParent, IndexHash(fOrder[at].fIndex))};
+  }
+  const Slot* SlotFor(KeyHash hash) const { return &fKeys.fIndex[Mix(hash) & (fKeys.fIndex.size() - 1)]; }
+  // Made hashes worked out ahead, by place in fOrder modulo their count;
+  // fFor is the place they are for.
+  struct Ahead {
+    uint32 fFor = kNoParent;
+    MadeHashes fHashes;
+  };
+  static constexpr uint32 kAheadCount = 64;
+  std::array<Ahead, kAheadCount> fAhead;
   // The slot of the record's own key where it holds a key of the same hash.
   const Slot* SameHashAt(uint32 at) const;
 
@@ -221,7 +245,7 @@ private:
   std::vector<PreflightRecordID> fIDs;  // by place in fOrder
   std::size_t fMadeCount = 0;
   PreflightRecordID fLargestID = 0;
-  std::u16string fTried, fOther, fIndexText;  // texts of keys compared
+  std::u16string fTried, fOther;  // texts of keys compared
   // A key tried by a record and the record holding a key of the same hash.
   struct Trusted {
     uint32 fAt;
@@ -287,7 +311,8 @@ void PreflightUIRecordKeys::Builder::Walk() {
     }
     const int32 index = top.fNext++;
     visit(child, record, top.fAt, index);
-    open.push_back({child, static_cast<uint32>(fOrder.size() - 1), fResults.GetChildCount(child), 0});
+    if (const int32 children = fResults.GetChildCount(child); children > 0)
+      open.push_back({child, static_cast<uint32>(fOrder.size() - 1), children, 0});
   }
 }
 
@@ -324,12 +349,17 @@ void PreflightUIRecordKeys::Builder::KeyInOrder() {
   constexpr uint32 kSlotAhead = 64, kMadeAhead = 32;
   const auto count = static_cast<uint32>(fOrder.size());
   for (uint32 at = 0; at < std::min(kSlotAhead, count); ++at) __builtin_prefetch(OwnSlot(at));
+  static_assert(kMadeAhead < kAheadCount);
+  fAhead.fill(Ahead{});
   for (uint32 at = 0; at < count; ++at) {
     if (at + kSlotAhead < count) __builtin_prefetch(OwnSlot(at + kSlotAhead));
-    if (at + kMadeAhead < count && SameHashAt(at + kMadeAhead)) {
-      const MadeSlots made = MadeSlotsOf(at + kMadeAhead);
-      __builtin_prefetch(made.fWithParent);
-      __builtin_prefetch(made.fWithIndex);
+    // Made hashes are worked out only from a parent already keyed.
+    const uint32 next = at + kMadeAhead;
+    if (next < count && fOrder[next].fParent < at && SameHashAt(next)) {
+      Ahead& ahead = fAhead[next % kAheadCount];
+      ahead = {next, MadeHashesOf(next)};
+      __builtin_prefetch(SlotFor(ahead.fHashes.fWithParent));
+      __builtin_prefetch(SlotFor(ahead.fHashes.fWithIndex));
     }
     Add(at);
   }
@@ -383,16 +413,6 @@ const PreflightUIRecordKeys::Slot* PreflightUIRecordKeys::Builder::SameHashAt(ui
   return slot.fRecord != kFree && slot.fHash == static_cast<uint32>(hash >> 32) ? &slot : nullptr;
 }
 
-PreflightUIRecordKeys::Builder::MadeSlots PreflightUIRecordKeys::Builder::MadeSlotsOf(uint32 at) const {
-  const Visit& visit = fOrder[at];
-  if (visit.fParent == kNoParent) return {};
-  const std::size_t mask = fKeys.fIndex.size() - 1;
-  const KeyHash made = Join(HashAt(at), HashAt(visit.fParent));
-  std::u16string index;
-  AppendIndex(index, visit.fIndex);
-  return {&fKeys.fIndex[Mix(made) & mask], &fKeys.fIndex[Mix(Join(made, HashOf(index))) & mask]};
-}
-
 void PreflightUIRecordKeys::Builder::Add(uint32 at) {
   uint64 hash = Mix(HashAt(at));
   std::size_t slot = SlotOf(hash, at, kOwn);
@@ -401,14 +421,14 @@ void PreflightUIRecordKeys::Builder::Add(uint32 at) {
   if (index[slot].fRecord != kFree && visit.fParent != kNoParent) {
     // The own key with the parent's appended and, where that is free, the
     // index too; hashed from the parts.
-    KeyHash made = Join(HashAt(at), HashAt(visit.fParent));
+    const Ahead& ahead = fAhead[at % kAheadCount];
+    const MadeHashes hashes = ahead.fFor == at ? ahead.fHashes : MadeHashesOf(at);
+    KeyHash made = hashes.fWithParent;
     hash = Mix(made);
     slot = SlotOf(hash, at, kWithParent);
     Made kind = kWithParent;
     if (index[slot].fRecord == kFree) {
-      fIndexText.clear();
-      AppendIndex(fIndexText, visit.fIndex);
-      made = Join(made, HashOf(fIndexText));
+      made = hashes.fWithIndex;
       hash = Mix(made);
       slot = SlotOf(hash, at, kWithIndex);
       kind = kWithIndex;

@@ -64,6 +64,8 @@ private:
   template <class PartOf>
   static void AppendKey(std::u16string& out, uint32 at, PartOf partOf);
   static void AppendIndex(std::u16string& out, int32 index);
+  // The hash of a sibling index as AppendIndex writes it.
+  static KeyHash IndexHash(int32 index);
 
   class Builder;
 
