@@ -208,11 +208,10 @@ private:
   // slot of the same hash is taken to hold it, and the two are noted to be
   // compared afterwards.
   std::size_t SlotOf(uint64 hash, uint32 at, Made kind);
-  // Keys the records in walk order.
-  void KeyInOrder();
+  // Keys the records in walk order; false when, trusting, two keys of the
+  // same hash turn out to differ.
+  bool KeyInOrder();
   void Add(uint32 at);
-  // Whether every slot taken on trust held the key tried.
-  bool TrustedHold();
   const Slot* OwnSlot(uint32 at) const { return &fKeys.fIndex[Mix(HashAt(at)) & (fKeys.fIndex.size() - 1)]; }
   // The hashes of the keys made for the record at |at| (whose parent is
   // keyed), as Add looks them up.
@@ -246,14 +245,20 @@ private:
   std::size_t fMadeCount = 0;
   PreflightRecordID fLargestID = 0;
   std::u16string fTried, fOther;  // texts of keys compared
-  // A key tried by a record and the record holding a key of the same hash.
+  // A key tried by a record and the record holding a key of the same hash,
+  // kept until they are compared: the last ones noted, by count modulo
+  // their number.
   struct Trusted {
     uint32 fAt;
     uint32 fHolder;
     Made fKind;
   };
+  // Whether the record holding the key held the key tried.
+  bool Holds(const Trusted& trusted);
   bool fTrusting = true;
-  std::vector<Trusted> fTrusted;
+  static constexpr std::size_t kTrustedCount = 128;
+  std::array<Trusted, kTrustedCount> fTrusted;
+  std::size_t fTrustedEnd = 0, fTrustedFetched = 0, fTrustedCompared = 0;
 };
 
 void PreflightUIRecordKeys::Builder::Walk() {
@@ -324,9 +329,7 @@ void PreflightUIRecordKeys::Builder::KeyAll() {
   // after another, rather than each waiting for the memory of two records;
   // should two that were trusted differ, all again comparing each.
   fTrusting = true;
-  fTrusted.reserve(fOrder.size());
-  KeyInOrder();
-  if (TrustedHold()) return;
+  if (KeyInOrder()) return;
   std::fill(fKeys.fIndex.begin(), fKeys.fIndex.end(), Slot{});
   // Children first, as a made key's own part is found from its parent's.
   for (auto at = static_cast<uint32>(fOrder.size()); at-- > 0;) {
@@ -341,16 +344,19 @@ void PreflightUIRecordKeys::Builder::KeyAll() {
   KeyInOrder();
 }
 
-void PreflightUIRecordKeys::Builder::KeyInOrder() {
+bool PreflightUIRecordKeys::Builder::KeyInOrder() {
   // What a record's keying will read is fetched ahead: its own key's slot;
   // then, where that holds a key of the same hash, the slots of the keys
-  // made for it. (The fetches are made here: a helper that only fetches
-  // would count as doing nothing and be left out.)
-  constexpr uint32 kSlotAhead = 64, kMadeAhead = 32;
+  // made for it. A slot trusted is compared some records later, once the
+  // two keys have been fetched. (The fetches are made here: a helper that
+  // only fetches would count as doing nothing and be left out.)
+  constexpr uint32 kSlotAhead = 64, kMadeAhead = 32, kFetchAfter = 8, kCompareAfter = 24;
   const auto count = static_cast<uint32>(fOrder.size());
   for (uint32 at = 0; at < std::min(kSlotAhead, count); ++at) __builtin_prefetch(OwnSlot(at));
   static_assert(kMadeAhead < kAheadCount);
+  static_assert(3 * (kCompareAfter + 1) < kTrustedCount);
   fAhead.fill(Ahead{});
+  fTrustedEnd = fTrustedFetched = fTrustedCompared = 0;
   for (uint32 at = 0; at < count; ++at) {
     if (at + kSlotAhead < count) __builtin_prefetch(OwnSlot(at + kSlotAhead));
     // Made hashes are worked out only from a parent already keyed.
@@ -362,7 +368,29 @@ void PreflightUIRecordKeys::Builder::KeyInOrder() {
       __builtin_prefetch(SlotFor(ahead.fHashes.fWithIndex));
     }
     Add(at);
+    if (!fTrusting) continue;
+    for (; fTrustedFetched < fTrustedEnd; ++fTrustedFetched) {
+      const Trusted& trusted = fTrusted[fTrustedFetched % kTrustedCount];
+      if (trusted.fAt + kFetchAfter > at) break;
+      __builtin_prefetch(fOrder[trusted.fHolder].fOwn);
+      __builtin_prefetch(fOrder[trusted.fAt].fOwn);
+    }
+    for (; fTrustedCompared < fTrustedEnd; ++fTrustedCompared) {
+      const Trusted& trusted = fTrusted[fTrustedCompared % kTrustedCount];
+      if (trusted.fAt + kCompareAfter > at) break;
+      if (!Holds(trusted)) return false;
+    }
   }
+  for (; fTrustedCompared < fTrustedEnd; ++fTrustedCompared)
+    if (!Holds(fTrusted[fTrustedCompared % kTrustedCount])) return false;
+  return true;
+}
+
+bool PreflightUIRecordKeys::Builder::Holds(const Trusted& trusted) {
+  // The record's own key as it was when it tried.
+  const std::u16string_view own = Own(trusted.fAt);
+  if (trusted.fKind == kOwn && fOrder[trusted.fHolder].fMade == kOwn) return own == Own(trusted.fHolder);
+  return KeyIs(trusted.fHolder, TriedKey(trusted.fAt, own, trusted.fKind));
 }
 
 std::size_t PreflightUIRecordKeys::Builder::SlotOf(uint64 hash, uint32 at, Made kind) {
@@ -374,7 +402,8 @@ std::size_t PreflightUIRecordKeys::Builder::SlotOf(uint64 hash, uint32 at, Made 
     if (in.fRecord == kFree) return slot;
     if (in.fHash != static_cast<uint32>(hash >> 32)) continue;
     if (fTrusting) {
-      fTrusted.push_back({at, in.fRecord - 1, kind});
+      fTrusted[fTrustedEnd++ % kTrustedCount] = {at, in.fRecord - 1, kind};
+      __builtin_prefetch(&fOrder[in.fRecord - 1]);
       return slot;
     }
     if (!made) {
@@ -383,28 +412,6 @@ std::size_t PreflightUIRecordKeys::Builder::SlotOf(uint64 hash, uint32 at, Made 
     }
     if (KeyIs(in.fRecord - 1, tried)) return slot;
   }
-}
-
-bool PreflightUIRecordKeys::Builder::TrustedHold() {
-  // The records compared, then their keys, fetched ahead.
-  constexpr std::size_t kRecordsAhead = 16, kKeysAhead = 8;
-  const std::size_t count = fTrusted.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i + kRecordsAhead < count) {
-      __builtin_prefetch(&fOrder[fTrusted[i + kRecordsAhead].fHolder]);
-      __builtin_prefetch(fOrder[fTrusted[i + kRecordsAhead].fAt].fOwn);
-    }
-    if (i + kKeysAhead < count) __builtin_prefetch(fOrder[fTrusted[i + kKeysAhead].fHolder].fOwn);
-    const Trusted& trusted = fTrusted[i];
-    // The record's own key as it was when it tried.
-    const std::u16string_view own = Own(trusted.fAt);
-    if (trusted.fKind == kOwn && fOrder[trusted.fHolder].fMade == kOwn) {
-      if (own != Own(trusted.fHolder)) return false;
-    } else if (!KeyIs(trusted.fHolder, TriedKey(trusted.fAt, own, trusted.fKind))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 const PreflightUIRecordKeys::Slot* PreflightUIRecordKeys::Builder::SameHashAt(uint32 at) const {
