@@ -241,7 +241,11 @@ private:
   PreflightUIRecordKeys& fKeys;
   const IPreflightResults& fResults;
   std::vector<Visit> fOrder;
-  std::vector<PreflightRecordID> fIDs;  // by place in fOrder
+  // The records' IDs by place in fOrder, kept only once they stop being
+  // the place plus one (the order in which the engine numbers them).
+  std::vector<PreflightRecordID> fIDs;
+  bool fIDsFollow = true;
+  PreflightRecordID IDAt(uint32 at) const { return fIDsFollow ? at + 1 : fIDs[at]; }
   std::size_t fMadeCount = 0;
   PreflightRecordID fLargestID = 0;
   std::u16string fTried, fOther;  // texts of keys compared
@@ -280,7 +284,13 @@ void PreflightUIRecordKeys::Builder::Walk() {
     const std::u16string_view own = record ? std::u16string_view(record->GetKey().GetUTF16()) : std::u16string_view();
     const KeyHash hash = HashOf(own);
     fOrder.push_back({own.data(), hash.fSum, static_cast<uint32>(hash.fLength), parent, index, kOwn});
-    fIDs.push_back(id);
+    const auto at = static_cast<uint32>(fOrder.size() - 1);
+    if (fIDsFollow && id != at + 1) {
+      fIDsFollow = false;
+      fIDs.reserve(fOrder.capacity());
+      for (uint32 before = 0; before < at; ++before) fIDs.push_back(before + 1);
+    }
+    if (!fIDsFollow) fIDs.push_back(id);
     if (id < kTableLimit) fLargestID = std::max(fLargestID, id);
   };
 
@@ -297,7 +307,6 @@ void PreflightUIRecordKeys::Builder::Walk() {
   // Most records of a check are problems, which the tree counts.
   const auto expected = static_cast<std::size_t>(std::max(0, fResults.CountErrors(root))) + 64;
   fOrder.reserve(expected);
-  fIDs.reserve(expected);
   firstTime(root);
   visit(root, fResults.GetRecord(root), kNoParent, 0);
   open.push_back({root, 0, fResults.GetChildCount(root), 0});
@@ -458,11 +467,12 @@ void PreflightUIRecordKeys::Builder::Publish() {
     const Visit& visit = fOrder[at];
     uint32 entry = 1;
     if (visit.fMade != kOwn) {
-      fKeys.fMade.push_back({fIDs[visit.fParent], visit.fMade == kWithIndex ? visit.fIndex : -1});
+      fKeys.fMade.push_back({IDAt(visit.fParent), visit.fMade == kWithIndex ? visit.fIndex : -1});
       entry = static_cast<uint32>(fKeys.fMade.size() + 1);
     }
-    fKeys.SetEntry(fIDs[at], entry);
+    fKeys.SetEntry(IDAt(at), entry);
   }
+  if (fIDsFollow) return;  // each slot's place is its record's ID already
   for (Slot& slot : fKeys.fIndex)
     if (slot.fRecord != kFree) slot.fRecord = fIDs[slot.fRecord - 1];
 }
