@@ -206,7 +206,7 @@ private:
   // The slot of the key the record at |at| tries as |kind|, hashed as
   // |hash|: the one holding it, or the free one where it goes. Trusting, a
   // slot of the same hash is taken to hold it, and the two are noted to be
-  // compared afterwards.
+  // compared some records later.
   std::size_t SlotOf(uint64 hash, uint32 at, Made kind);
   // Keys the records in walk order; false when, trusting, two keys of the
   // same hash turn out to differ.
@@ -334,9 +334,10 @@ void PreflightUIRecordKeys::Builder::KeyAll() {
   std::size_t size = 16;
   while (size < fOrder.size() * 2) size *= 2;
   fKeys.fIndex.assign(size, Slot{});
-  // First trusting hashes, so that the keys are compared afterwards, one
-  // after another, rather than each waiting for the memory of two records;
-  // should two that were trusted differ, all again comparing each.
+  // First trusting hashes, so that two keys are compared some records after
+  // their slot was taken, once both have been fetched, rather than each
+  // record waiting for the memory of two; should two that were trusted
+  // differ, all again comparing each at once.
   fTrusting = true;
   if (KeyInOrder()) return;
   std::fill(fKeys.fIndex.begin(), fKeys.fIndex.end(), Slot{});
