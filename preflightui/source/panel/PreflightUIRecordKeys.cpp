@@ -304,9 +304,11 @@ void PreflightUIRecordKeys::Builder::Walk() {
   };
   std::vector<Open> open;
   const PreflightRecordID root = fResults.GetRootRecordID();
-  // Most records of a check are problems, which the tree counts.
-  const auto expected = static_cast<std::size_t>(std::max(0, fResults.CountErrors(root))) + 64;
-  fOrder.reserve(expected);
+  // Most records of a check are problems, which the tree counts (taken only
+  // as a hint: a larger tree still grows the list).
+  constexpr int32 kMostReserved = 1 << 22;
+  const int32 problems = std::clamp(fResults.CountErrors(root), 0, kMostReserved);
+  fOrder.reserve(static_cast<std::size_t>(problems) + 64);
   firstTime(root);
   visit(root, fResults.GetRecord(root), kNoParent, 0);
   open.push_back({root, 0, fResults.GetChildCount(root), 0});
