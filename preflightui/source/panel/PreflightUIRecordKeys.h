@@ -4,12 +4,15 @@
 // key still taken then names the later record). Records are visited depth
 // first, parent before children, children in sibling order, so a repeated key
 // resolves the same way on every rebuild.
+//
+// A made key is kept as how it was made (its parent and index), not as text:
+// its hash follows from the hashes of its parts, and its text is put together
+// only when it is asked for or compared.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -36,48 +39,61 @@ public:
   WideString GetKey(PreflightRecordID recordID) const;
 
 private:
-  // The records below the root and the root, for sizing the index; no more
-  // than kMaxRecords, so that a tree that loops back on itself ends.
-  static int32 CountRecords(const IPreflightResults& results);
-  static constexpr int32 kMaxRecords = 1 << 24;
-  // A record as the walk met it: its parent, its index among its siblings
-  // and the hash of its own key.
-  struct Visit {
-    PreflightRecordID fID;
-    PreflightRecordID fParent;
-    int32 fIndex;
-    std::size_t fHash;
+  // A key's hash as a polynomial over its UTF-16 units, with its length: the
+  // hash of two keys one after the other follows from theirs.
+  struct KeyHash {
+    uint64 fSum = 0;
+    uint64 fLength = 0;
   };
-  void Add(const Visit& visit);
+  static KeyHash HashOf(std::u16string_view key);
+  static KeyHash Join(KeyHash head, KeyHash tail);
+  // The hash the index places a key by: its low bits pick the slot, its high
+  // half is kept in the slot.
+  static uint64 Mix(KeyHash hash);
 
-  bool IsKeyed(PreflightRecordID id) const;
-  void SetKeyed(PreflightRecordID id);
-  // The key of a keyed record: the one made for it, else its own.
-  std::u16string_view KeyOf(PreflightRecordID id) const;
-  static std::size_t HashOf(std::u16string_view key) { return std::hash<std::u16string_view>()(key); }
-  // The slot of |key| in the index: the one holding it, or the free one
-  // where it goes.
-  std::size_t SlotOf(std::u16string_view key, std::size_t hash) const;
-  void Grow();
+  // One part of a key as the chain of made keys takes it apart: a record's
+  // own key, and, for a made key, the record whose key follows it and the
+  // index after that (-1: none).
+  struct Part {
+    std::u16string_view fOwn;
+    bool fMade = false;
+    uint32 fNext = 0;
+    int32 fIndex = -1;
+  };
+  // Appends the key that starts at |at|, |partOf| taking each record apart.
+  template <class PartOf>
+  static void AppendKey(std::u16string& out, uint32 at, PartOf partOf);
+  static void AppendIndex(std::u16string& out, int32 index);
+  // The hash of a sibling index as AppendIndex writes it.
+  static KeyHash IndexHash(int32 index);
+
+  class Builder;
+
+  // The key of a keyed record, put together in |scratch| when it was made.
+  std::u16string_view KeyOf(PreflightRecordID id, std::u16string& scratch) const;
+  std::u16string_view OwnKeyOf(PreflightRecordID id) const;
+  // What a record's key is: 0 not keyed, 1 its own, n >= 2 the made key
+  // fMade[n - 2].
+  uint32 EntryOf(PreflightRecordID id) const;
+  void SetEntry(PreflightRecordID id, uint32 entry);
 
   const IPreflightResults* fResults = nullptr;  // held while keyed
-  // Open addressing by the key's hash; a slot names its record (0: free),
-  // whose key is looked up when the hashes match.
+  // Open addressing by the key's hash, never more than half full; a slot
+  // names its record (0: free), whose key is looked up when the hashes match.
   struct Slot {
     uint32 fHash = 0;
     PreflightRecordID fRecord = kInvalidPreflightRecordID;
   };
   std::vector<Slot> fIndex;
-  std::size_t fUsed = 0;
-  // The keys made for records whose own key was taken, one after another in
-  // one buffer; a record's is found by its ID (index + 1 into fMadeSpans).
-  std::u16string fMadeChars;
-  std::vector<std::pair<uint32, uint32>> fMadeSpans;  // offset and length in fMadeChars
-  std::vector<uint32> fMadeOf;                        // by record ID, as fKeyed
-  std::unordered_map<PreflightRecordID, uint32> fOtherMadeOf;
-  void SetMadeKey(PreflightRecordID id, const std::u16string& key);
-  // Which records have a key: the engine numbers its records from 1, so
-  // most are marked in a table; any other ID goes to a map.
-  std::vector<bool> fKeyed;
-  std::unordered_map<PreflightRecordID, bool> fOtherKeyed;
+  // How each made key was made: the record whose key follows the own one,
+  // and the index after it (-1: none).
+  struct Made {
+    PreflightRecordID fParent;
+    int32 fIndex;
+  };
+  std::vector<Made> fMade;
+  // The entries by record ID: the engine numbers its records from 1, so most
+  // are in a table; any other ID goes to a map.
+  std::vector<uint32> fEntries;
+  std::unordered_map<PreflightRecordID, uint32> fOtherEntries;
 };
