@@ -27,6 +27,8 @@
 //   PreflightBench --parse-and-walk FOLDER/large.lydoc
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchFolder.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -148,9 +150,7 @@ class LargeCheck {
 public:
   LargeCheck() {
     DebugAssertions::SetPrinting(false);
-    std::string pattern = (fs::temp_directory_path() / "layoria-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    fFolder = pattern;
+    fFolder = bench::MakeBenchFolder("layoria-bench");
     layoria::ApplicationOptions options;
     options.fStateFolder = (fFolder / "state").string();
     options.fLoadDefaultPlugIns = false;
@@ -167,8 +167,6 @@ public:
   ~LargeCheck() {
     fEngine->CloseDocument(fDataBase.get());
     fApplication.reset();
-    std::error_code ignored;
-    fs::remove_all(fFolder, ignored);
   }
 
   // From the change to published results; the number of problems found.
@@ -264,9 +262,7 @@ void EachRule(benchmark::State& state) {
 // The document written once to a file, for the loading benchmarks.
 const fs::path& SavedDocument() {
   static const fs::path file = [] {
-    std::string pattern = (fs::temp_directory_path() / "layoria-bench-load-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) std::abort();
-    doc::Document document = LargeDocument(pattern);
+    doc::Document document = LargeDocument(bench::MakeBenchFolder("layoria-bench-load"));
     doc::DocumentFile::Save(document, document.file);
     return document.file;
   }();
