@@ -25,7 +25,7 @@ public:
   PreflightShared(const PreflightShared& other) noexcept : fBlock(other.fBlock) { Retain(); }
   PreflightShared(PreflightShared&& other) noexcept : fBlock(std::exchange(other.fBlock, nullptr)) {}
   PreflightShared& operator=(const PreflightShared& other) noexcept {
-    if (fBlock != other.fBlock) {
+    if (this != &other && fBlock != other.fBlock) {
       Drop();
       fBlock = other.fBlock;
       Retain();
