@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "layoria/layout/TextComposer.h"
+#include "layoria/preflight/ComposedText.h"
+#include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
 namespace layoria::preflight {
@@ -68,10 +71,33 @@ const std::vector<CheckCache::FontUse>& CheckCache::FontUses() {
   return fFontUses;
 }
 
-const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(
-    const doc::Frame& frame, std::ptrdiff_t index, const std::function<std::vector<RuleSupport::PaintUse>()>& make) {
-  if (index >= 0 && static_cast<std::size_t>(index) < Frames().size() &&
-      fFrames[static_cast<std::size_t>(index)].fFrame == &frame) {
+const CheckCache::FrameText& CheckCache::TextOf(std::size_t index) {
+  if (fFramesText.empty() && fComposed) {
+    const std::vector<ScopedFrame>& frames = Frames();
+    fFramesText.resize(frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      const uint32 id = frames[i].fFrame->id;
+      FrameText& text = fFramesText[i];
+      text.fStory = fComposed->StoryOf(id);
+      if (!text.fStory) continue;
+      for (const layout::ComposedFrame& frame : text.fStory->frames)
+        if (frame.frameId == id) {
+          text.fFrame = &frame;
+          break;
+        }
+    }
+  }
+  static const FrameText kNone;
+  return index < fFramesText.size() ? fFramesText[index] : kNone;
+}
+
+const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(const RuleCheckContext& context, const doc::Frame& frame) {
+  auto make = [&] {
+    if (!frame.text) return RuleSupport::PaintsOf(frame, nullptr, nullptr);
+    return RuleSupport::PaintsOf(frame, ComposedText::StoryOf(context, frame), ComposedText::FrameOf(context, frame));
+  };
+  const std::ptrdiff_t index = context.VisitingIndexOf(frame);
+  if (index >= 0) {
     fScopedPaints.resize(fFrames.size());
     auto& paints = fScopedPaints[static_cast<std::size_t>(index)];
     if (!paints) paints = make();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "host/core/Utf8.h"
 #include "layoria/preflight/CheckCache.h"
@@ -27,6 +28,20 @@ std::string CharactersText(const std::vector<char32_t>& characters) {
   }
   if (characters.size() > 8) out += ", +" + std::to_string(characters.size() - 8);
   return out;
+}
+
+// Calls |visit| with each code point of |text|.
+template <class Visit>
+void ForEachCharacter(std::string_view text, Visit&& visit) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      visit(static_cast<char32_t>(byte));
+      ++at;
+    } else {
+      visit(Utf8::DecodeNext(text, at, Utf8::Replacement::kPerSequence));
+    }
+  }
 }
 
 struct Use {
@@ -67,9 +82,9 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const doc::FontRef* lastFont = nullptr;
   CharacterSet* lastCharacters = nullptr;
   // Only the text set in a frame prints: overset text is left out.
-  const auto composed = ComposedText::Of(context);
+  ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    const layout::ComposedFrame* set = frame.text ? composed->FrameOf(frame.id) : nullptr;
+    const layout::ComposedFrame* set = frame.text ? ComposedText::FrameOf(context, frame) : nullptr;
     if (!set) return;
     frames.push_back({&frame, place, set});
     for (const layout::ComposedLine& line : set->lines)
@@ -78,7 +93,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
           lastFont = &run.font;
           lastCharacters = &used[run.font];
         }
-        for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) lastCharacters->Insert(c);
+        ForEachCharacter(run.text, [&](char32_t c) { lastCharacters->Insert(c); });
       }
   });
   std::map<doc::FontRef, std::set<char32_t>> missing;
@@ -96,12 +111,12 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
       for (const layout::ComposedRun& run : line.runs) {
         auto font = missing.find(run.font);
         if (font == missing.end()) continue;
-        for (char32_t c : Utf8::Decode(run.text, Utf8::Replacement::kPerSequence)) {
-          if (!font->second.count(c)) continue;
+        ForEachCharacter(run.text, [&](char32_t c) {
+          if (!font->second.count(c)) return;
           auto [it, added] = inFrame.try_emplace(run.font);
           if (added) order.push_back(run.font);
           if (std::find(it->second.begin(), it->second.end(), c) == it->second.end()) it->second.push_back(c);
-        }
+        });
       }
     for (const doc::FontRef& font : order) {
       RuleFinding finding = RuleFindings::ForFrame(*use.fFrame, use.fPlace, "kMissingGlyphProblem");

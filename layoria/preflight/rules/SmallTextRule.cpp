@@ -49,11 +49,11 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const double minimum = context.GetReal("minSize", 4.0);
   const bool trapSafeOnly = context.GetBoolean("minSize_trap_safe_only", false);
   const doc::Document& document = context.GetDocument();
-  const auto composed = ComposedText::Of(context);
+  ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
     // Only what is set in the frame prints; the overset rule reports the rest.
-    const layout::ComposedFrame* set = composed->FrameOf(frame.id);
+    const layout::ComposedFrame* set = ComposedText::FrameOf(context, frame);
     if (!set) return;
     const double frameScale = std::min(std::abs(frame.scaleX), std::abs(frame.scaleY)) / 100;
     double smallest = 0;
