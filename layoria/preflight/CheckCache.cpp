@@ -16,9 +16,10 @@ const std::vector<ScopedFrame>& CheckCache::Frames() {
   }
   if (!fFramesReady) {
     fFramesReady = true;
-    fDocument.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-      if (fScope.IsFrameInScope(fDocument, frame, place)) fFrames.push_back({&frame, place});
-    });
+    const std::vector<ScopedFrame>& all = DocumentFrames();
+    fFrames.reserve(all.size());
+    for (const ScopedFrame& frame : all)
+      if (fScope.IsFrameInScope(fDocument, *frame.fFrame, frame.fPlace)) fFrames.push_back(frame);
   }
   return fFrames;
 }
@@ -26,6 +27,10 @@ const std::vector<ScopedFrame>& CheckCache::Frames() {
 const std::vector<ScopedFrame>& CheckCache::DocumentFrames() {
   if (!fDocumentFramesReady) {
     fDocumentFramesReady = true;
+    std::size_t count = 0;
+    for (const doc::MasterPage& master : fDocument.masters) count += master.frames.size();
+    for (const doc::Page& page : fDocument.pages) count += page.frames.size();
+    fDocumentFrames.reserve(count);
     for (std::size_t m = 0; m < fDocument.masters.size(); ++m)
       for (std::size_t f = 0; f < fDocument.masters[m].frames.size(); ++f)
         fDocumentFrames.push_back({&fDocument.masters[m].frames[f], {-1, static_cast<int>(m), static_cast<int>(f)}});

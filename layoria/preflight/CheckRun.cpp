@@ -104,17 +104,17 @@ void CheckRun::Begin(const doc::Document& document) {
       }))
     fKept->fLinks.KeepReferences();
   const std::vector<ScopedFrame>& frames = fCache->Frames();
-  fKept->fContainerOf.reserve(frames.size());
   for (const ScopedFrame& frame : frames)
     fKept->fFrames[static_cast<std::size_t>(fKept->ContainerOf(frame.fPlace))].push_back(
         {frame.fPlace.frameIndex, frame.fFrame->id, {}});
   // Every frame, in scope or not: removing one shifts the others of its page.
   const std::vector<ScopedFrame>& all = fCache->DocumentFrames();
+  fKept->fContainerOf.reserve(all.size());
   fOrderOf.reserve(all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     fKept->fContainerOf[all[i].fFrame->id] = fKept->ContainerOf(all[i].fPlace);
     fOrderOf[all[i].fFrame->id] = i;
-    fKept->fLinks.Set(all[i].fFrame->id, all[i].fFrame);
+    fKept->fLinks.Add(all[i].fFrame->id, *all[i].fFrame);
   }
 }
 

@@ -10,18 +10,20 @@ namespace layoria::preflight::RuleSupport {
 namespace {
 
 // Which runs of a frame's text were set somewhere in its story: a flag per
-// run, the frame's paragraphs one after the other.
+// run, the frame's paragraphs one after the other. The flags live in
+// buffers kept from frame to frame.
 class SetRuns {
 public:
-  SetRuns(const doc::TextContent& text, const layout::ComposedStory* story, const layout::ComposedFrame* holder) {
-    fFirstRun.reserve(text.paragraphs.size() + 1);
+  SetRuns(const doc::TextContent& text, const layout::ComposedStory* story, const layout::ComposedFrame* holder)
+      : fFirstRun(FirstRunBuffer()), fSet(SetBuffer()) {
+    fFirstRun.clear();
     std::size_t runs = 0;
     for (const doc::Paragraph& paragraph : text.paragraphs) {
       fFirstRun.push_back(runs);
       runs += paragraph.runs.size();
     }
     fFirstRun.push_back(runs);
-    fSet.assign(runs, false);
+    fSet.assign(runs, 0);
     if (!story || !holder || holder->paragraphs == 0) return;
     const std::size_t first = holder->firstParagraph;
     const std::size_t end = first + holder->paragraphs;
@@ -36,15 +38,25 @@ public:
       }
     }
   }
-  bool IsSet(std::size_t paragraph, std::size_t run) const { return fSet[fFirstRun[paragraph] + run]; }
+  SetRuns(const SetRuns&) = delete;
+  SetRuns& operator=(const SetRuns&) = delete;
+  bool IsSet(std::size_t paragraph, std::size_t run) const { return fSet[fFirstRun[paragraph] + run] != 0; }
 
 private:
+  static std::vector<std::size_t>& FirstRunBuffer() {
+    static thread_local std::vector<std::size_t> buffer;
+    return buffer;
+  }
+  static std::vector<unsigned char>& SetBuffer() {
+    static thread_local std::vector<unsigned char> buffer;
+    return buffer;
+  }
   void Mark(std::size_t paragraph, std::size_t run) {
     if (paragraph + 1 < fFirstRun.size() && run < fFirstRun[paragraph + 1] - fFirstRun[paragraph])
-      fSet[fFirstRun[paragraph] + run] = true;
+      fSet[fFirstRun[paragraph] + run] = 1;
   }
-  std::vector<std::size_t> fFirstRun;
-  std::vector<bool> fSet;
+  std::vector<std::size_t>& fFirstRun;
+  std::vector<unsigned char>& fSet;
 };
 
 }  // namespace

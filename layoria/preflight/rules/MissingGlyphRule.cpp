@@ -73,16 +73,45 @@ private:
   std::set<char32_t> fOther;
 };
 
+// Whether an available font lacks a glyph for a character of the text of
+// the frames in scope, set or overset. What is set is part of the runs'
+// text, so when no font lacks one, nothing set lacks one either: a document
+// without missing glyphs is answered without looking at its layout.
+bool MayMissGlyphs(const RuleCheckContext& context, PreflightEngine& engine) {
+  std::map<doc::FontRef, CharacterSet> used;
+  const doc::FontRef* lastFont = nullptr;
+  CharacterSet* lastCharacters = nullptr;
+  for (const ScopedFrame& scoped : context.ScopedFrames()) {
+    if (!scoped.fFrame->text) continue;
+    for (const doc::Paragraph& paragraph : scoped.fFrame->text->paragraphs)
+      for (const doc::TextRun& run : paragraph.runs) {
+        if (!lastFont || !(*lastFont == run.font)) {
+          lastFont = &run.font;
+          lastCharacters = &used[run.font];
+        }
+        ForEachCharacter(run.text, [&](char32_t c) { lastCharacters->Insert(c); });
+      }
+  }
+  for (const auto& [font, characters] : used) {
+    const doc::ResolvedFont& resolved = context.GetCache().FontDetailsOf(font);
+    if (resolved.IsAvailable() && !engine.GetGlyphCoverage()(resolved, characters.Text()).empty()) return true;
+  }
+  return false;
+}
+
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   PreflightEngine* engine = PreflightEngine::Current();
   if (!engine || !engine->GetFontDetailsSource() || !engine->GetGlyphCoverage()) return;
+  // Composed whatever the answer, so that the composition kept for the next
+  // check follows the document as in every check.
+  ComposedText::Of(context);
+  if (!MayMissGlyphs(context, *engine)) return;
   // First every character each font sets, then one question per font.
   std::vector<Use> frames;
   std::map<doc::FontRef, CharacterSet> used;
   const doc::FontRef* lastFont = nullptr;
   CharacterSet* lastCharacters = nullptr;
   // Only the text set in a frame prints: overset text is left out.
-  ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     const layout::ComposedFrame* set = frame.text ? ComposedText::FrameOf(context, frame) : nullptr;
     if (!set) return;
