@@ -81,6 +81,8 @@ const CheckCache::FrameText& CheckCache::TextOf(std::size_t index) {
     const std::vector<ScopedFrame>& frames = Frames();
     fFramesText.resize(frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
+      // Only frames with text are laid out in stories.
+      if (!frames[i].fFrame->text) continue;
       const uint32 id = frames[i].fFrame->id;
       FrameText& text = fFramesText[i];
       text.fStory = fComposed->StoryOf(id);

@@ -147,14 +147,22 @@ void CheckRun::KeepFonts() {
   std::vector<std::vector<doc::FontRef>> fonts = fCache->TakeFramesFonts();
   KeptFindings& kept = *fKept;
   std::size_t i = 0;  // kept.fFrames holds Frames() in the same order
+  // Frames in a row mostly set the same font: look it up again only when it
+  // changes.
+  const doc::FontRef* lastFont = nullptr;
+  std::vector<int32>* lastCounts = nullptr;
   for (std::size_t c = 0; c < kept.ContainerCount(); ++c)
     for (KeptFrame& frame : kept.fFrames[c]) {
       if (i >= fonts.size()) return;
       frame.fFonts = std::move(fonts[i++]);
       for (const doc::FontRef& font : frame.fFonts) {
-        std::vector<int32>& counts = kept.fFontFrames[font];
-        counts.resize(kept.ContainerCount());
-        ++counts[c];
+        if (!lastFont || !(*lastFont == font)) {
+          auto it = kept.fFontFrames.try_emplace(font).first;
+          it->second.resize(kept.ContainerCount());
+          lastFont = &it->first;
+          lastCounts = &it->second;
+        }
+        ++(*lastCounts)[c];
       }
     }
   kept.fFontsKnown = true;
