@@ -16,10 +16,14 @@ const std::vector<ScopedFrame>& CheckCache::Frames() {
   }
   if (!fFramesReady) {
     fFramesReady = true;
-    const std::vector<ScopedFrame>& all = DocumentFrames();
-    fFrames.reserve(all.size());
-    for (const ScopedFrame& frame : all)
-      if (fScope.IsFrameInScope(fDocument, *frame.fFrame, frame.fPlace)) fFrames.push_back(frame);
+    auto add = [&](const std::vector<doc::Frame>& frames, int page, int master) {
+      for (std::size_t f = 0; f < frames.size(); ++f) {
+        const doc::FramePlace place{page, master, static_cast<int>(f)};
+        if (fScope.IsFrameInScope(fDocument, frames[f], place)) fFrames.push_back({&frames[f], place});
+      }
+    };
+    for (std::size_t m = 0; m < fDocument.masters.size(); ++m) add(fDocument.masters[m].frames, -1, static_cast<int>(m));
+    for (std::size_t p = 0; p < fDocument.pages.size(); ++p) add(fDocument.pages[p].frames, static_cast<int>(p), -1);
   }
   return fFrames;
 }
