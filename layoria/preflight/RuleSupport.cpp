@@ -24,6 +24,7 @@ public:
     }
     fFirstRun.push_back(runs);
     fSet.assign(runs, 0);
+    fUnset = runs;
     if (!story || !holder || holder->paragraphs == 0) return;
     const std::size_t first = holder->firstParagraph;
     const std::size_t end = first + holder->paragraphs;
@@ -34,7 +35,10 @@ public:
       for (const layout::ComposedLine& line : frame.lines) {
         if (line.paragraph < first || line.paragraph >= end) continue;
         for (const layout::ComposedRun& run : line.runs)
-          if (run.paragraph >= first && run.paragraph < end && run.textLength > 0) Mark(run.paragraph - first, run.sourceRun);
+          if (run.paragraph >= first && run.paragraph < end && run.textLength > 0) {
+            Mark(run.paragraph - first, run.sourceRun);
+            if (fUnset == 0) return;  // every run was set: nothing more to learn
+          }
       }
     }
   }
@@ -52,11 +56,14 @@ private:
     return buffer;
   }
   void Mark(std::size_t paragraph, std::size_t run) {
-    if (paragraph + 1 < fFirstRun.size() && run < fFirstRun[paragraph + 1] - fFirstRun[paragraph])
-      fSet[fFirstRun[paragraph] + run] = 1;
+    if (paragraph + 1 >= fFirstRun.size() || run >= fFirstRun[paragraph + 1] - fFirstRun[paragraph]) return;
+    unsigned char& set = fSet[fFirstRun[paragraph] + run];
+    if (!set) --fUnset;
+    set = 1;
   }
   std::vector<std::size_t>& fFirstRun;
   std::vector<unsigned char>& fSet;
+  std::size_t fUnset = 0;  // runs not found set yet
 };
 
 }  // namespace
