@@ -60,11 +60,12 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     std::set<std::pair<std::size_t, std::size_t>> runs;  // (paragraph, run) of the story
     for (const layout::ComposedLine& line : set->lines)
       for (const layout::ComposedRun& run : line.runs) {
-        if (!HasInk(run.text) || run.fill.color == "None") continue;
-        if (trapSafeOnly && !NeedsTrapping(document, run.fill)) continue;
+        // The size first: most text is not small, and its text need not be read.
         const double size =
             run.size * std::min(std::abs(run.horizontalScale), std::abs(run.verticalScale)) / 100 * frameScale;
         if (size >= minimum - 1e-6) continue;
+        if (!HasInk(run.text) || run.fill.color == "None") continue;
+        if (trapSafeOnly && !NeedsTrapping(document, run.fill)) continue;
         smallest = runs.empty() ? size : std::min(smallest, size);
         runs.emplace(run.paragraph, run.sourceRun);
       }
