@@ -67,9 +67,14 @@ WideString::WideString(std::u16string&& utf16) noexcept : fChars(std::move(utf16
 WideString WideString::FromChar(UTF32TextChar c) { return WideString(Encode(c)); }
 
 std::u16string WideString::UTF8ToUTF16(std::string_view in) {
-  std::u16string out;
+  // Most texts (keys, names, numbers) are ASCII: those bytes are their own
+  // code units, copied as they are up to the first that is not.
+  std::size_t i = 0;
+  while (i < in.size() && static_cast<unsigned char>(in[i]) < 0x80) ++i;
+  std::u16string out(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(i));
+  if (i == in.size()) return out;
   out.reserve(in.size());
-  for (std::size_t i = 0; i < in.size();) AppendCodePoint(out, Utf8::DecodeNext(in, i, Utf8::Replacement::kPerByte));
+  while (i < in.size()) AppendCodePoint(out, Utf8::DecodeNext(in, i, Utf8::Replacement::kPerByte));
   return out;
 }
 

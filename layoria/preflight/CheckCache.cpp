@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "layoria/layout/TextComposer.h"
+#include "layoria/preflight/ComposedText.h"
+#include "layoria/preflight/NativeRule.h"
 #include "layoria/preflight/PreflightEngine.h"
 
 namespace layoria::preflight {
@@ -13,9 +16,14 @@ const std::vector<ScopedFrame>& CheckCache::Frames() {
   }
   if (!fFramesReady) {
     fFramesReady = true;
-    fDocument.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-      if (fScope.IsFrameInScope(fDocument, frame, place)) fFrames.push_back({&frame, place});
-    });
+    auto add = [&](const std::vector<doc::Frame>& frames, int page, int master) {
+      for (std::size_t f = 0; f < frames.size(); ++f) {
+        const doc::FramePlace place{page, master, static_cast<int>(f)};
+        if (fScope.IsFrameInScope(fDocument, frames[f], place)) fFrames.push_back({&frames[f], place});
+      }
+    };
+    for (std::size_t m = 0; m < fDocument.masters.size(); ++m) add(fDocument.masters[m].frames, -1, static_cast<int>(m));
+    for (std::size_t p = 0; p < fDocument.pages.size(); ++p) add(fDocument.pages[p].frames, static_cast<int>(p), -1);
   }
   return fFrames;
 }
@@ -23,6 +31,10 @@ const std::vector<ScopedFrame>& CheckCache::Frames() {
 const std::vector<ScopedFrame>& CheckCache::DocumentFrames() {
   if (!fDocumentFramesReady) {
     fDocumentFramesReady = true;
+    std::size_t count = 0;
+    for (const doc::MasterPage& master : fDocument.masters) count += master.frames.size();
+    for (const doc::Page& page : fDocument.pages) count += page.frames.size();
+    fDocumentFrames.reserve(count);
     for (std::size_t m = 0; m < fDocument.masters.size(); ++m)
       for (std::size_t f = 0; f < fDocument.masters[m].frames.size(); ++f)
         fDocumentFrames.push_back({&fDocument.masters[m].frames[f], {-1, static_cast<int>(m), static_cast<int>(f)}});
@@ -68,10 +80,35 @@ const std::vector<CheckCache::FontUse>& CheckCache::FontUses() {
   return fFontUses;
 }
 
-const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(
-    const doc::Frame& frame, std::ptrdiff_t index, const std::function<std::vector<RuleSupport::PaintUse>()>& make) {
-  if (index >= 0 && static_cast<std::size_t>(index) < Frames().size() &&
-      fFrames[static_cast<std::size_t>(index)].fFrame == &frame) {
+const CheckCache::FrameText& CheckCache::TextOf(std::size_t index) {
+  if (fFramesText.empty() && fComposed) {
+    const std::vector<ScopedFrame>& frames = Frames();
+    fFramesText.resize(frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      // Only frames with text are laid out in stories.
+      if (!frames[i].fFrame->text) continue;
+      const uint32 id = frames[i].fFrame->id;
+      FrameText& text = fFramesText[i];
+      text.fStory = fComposed->StoryOf(id);
+      if (!text.fStory) continue;
+      for (const layout::ComposedFrame& frame : text.fStory->frames)
+        if (frame.frameId == id) {
+          text.fFrame = &frame;
+          break;
+        }
+    }
+  }
+  static const FrameText kNone;
+  return index < fFramesText.size() ? fFramesText[index] : kNone;
+}
+
+const std::vector<RuleSupport::PaintUse>& CheckCache::PaintsOf(const RuleCheckContext& context, const doc::Frame& frame) {
+  auto make = [&] {
+    if (!frame.text) return RuleSupport::PaintsOf(frame, nullptr, nullptr);
+    return RuleSupport::PaintsOf(frame, ComposedText::StoryOf(context, frame), ComposedText::FrameOf(context, frame));
+  };
+  const std::ptrdiff_t index = context.VisitingIndexOf(frame);
+  if (index >= 0) {
     fScopedPaints.resize(fFrames.size());
     auto& paints = fScopedPaints[static_cast<std::size_t>(index)];
     if (!paints) paints = make();

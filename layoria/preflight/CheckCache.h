@@ -24,9 +24,13 @@
 
 namespace layoria::layout {
 class TextComposer;
+struct ComposedFrame;
+struct ComposedStory;
 }
 
 namespace layoria::preflight {
+
+class RuleCheckContext;
 
 class LAYORIA_API CheckCache {
 public:
@@ -69,10 +73,19 @@ public:
   std::vector<std::vector<doc::FontRef>> TakeFramesFonts() { return std::move(fFramesFonts); }
   // The distinct fonts |frame|'s text is set in, in the order met.
   static std::vector<doc::FontRef> FontsOf(const doc::Frame& frame);
-  // The paints of |frame|, worked out by |make| the first time asked.
-  // |index|: the frame's index in Frames(), or -1 when not known.
-  const std::vector<RuleSupport::PaintUse>& PaintsOf(const doc::Frame& frame, std::ptrdiff_t index,
-                                                     const std::function<std::vector<RuleSupport::PaintUse>()>& make);
+  // The paints of |frame| (RuleSupport::PaintsOf), worked out the first time
+  // a rule of the check asks; the text as |context| composes it.
+  const std::vector<RuleSupport::PaintUse>& PaintsOf(const RuleCheckContext& context, const doc::Frame& frame);
+
+  // Where the check's composition set the text of a frame: its story and
+  // its composed frame (null when the composer does not know the frame).
+  struct FrameText {
+    const layout::ComposedStory* fStory = nullptr;
+    const layout::ComposedFrame* fFrame = nullptr;
+  };
+  // The same for the frame at |index| of Frames(), looked up once per check
+  // for every frame; only once Composed() is set.
+  const FrameText& TextOf(std::size_t index);
 
   // The link resolved against the document's folder.
   const doc::LinkState& LinkStateOf(const doc::Link& link);
@@ -115,6 +128,7 @@ private:
   std::vector<std::vector<doc::FontRef>> fFramesFonts;
   bool fWalkedFontUses = false;
   std::vector<std::optional<std::vector<RuleSupport::PaintUse>>> fScopedPaints;  // by index in fFrames
+  std::vector<FrameText> fFramesText;  // by index in fFrames, once composed
   std::unordered_map<const doc::Frame*, std::vector<RuleSupport::PaintUse>> fPaints;  // of other frames
   ByLink<doc::LinkState> fLinks;
   ByLink<Facts> fImages;

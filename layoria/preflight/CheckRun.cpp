@@ -104,17 +104,17 @@ void CheckRun::Begin(const doc::Document& document) {
       }))
     fKept->fLinks.KeepReferences();
   const std::vector<ScopedFrame>& frames = fCache->Frames();
-  fKept->fContainerOf.reserve(frames.size());
   for (const ScopedFrame& frame : frames)
     fKept->fFrames[static_cast<std::size_t>(fKept->ContainerOf(frame.fPlace))].push_back(
         {frame.fPlace.frameIndex, frame.fFrame->id, {}});
   // Every frame, in scope or not: removing one shifts the others of its page.
   const std::vector<ScopedFrame>& all = fCache->DocumentFrames();
+  fKept->fContainerOf.reserve(all.size());
   fOrderOf.reserve(all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     fKept->fContainerOf[all[i].fFrame->id] = fKept->ContainerOf(all[i].fPlace);
     fOrderOf[all[i].fFrame->id] = i;
-    fKept->fLinks.Set(all[i].fFrame->id, all[i].fFrame);
+    fKept->fLinks.Add(all[i].fFrame->id, *all[i].fFrame);
   }
 }
 
@@ -147,14 +147,22 @@ void CheckRun::KeepFonts() {
   std::vector<std::vector<doc::FontRef>> fonts = fCache->TakeFramesFonts();
   KeptFindings& kept = *fKept;
   std::size_t i = 0;  // kept.fFrames holds Frames() in the same order
+  // Frames in a row mostly set the same font: look it up again only when it
+  // changes.
+  const doc::FontRef* lastFont = nullptr;
+  std::vector<int32>* lastCounts = nullptr;
   for (std::size_t c = 0; c < kept.ContainerCount(); ++c)
     for (KeptFrame& frame : kept.fFrames[c]) {
       if (i >= fonts.size()) return;
       frame.fFonts = std::move(fonts[i++]);
       for (const doc::FontRef& font : frame.fFonts) {
-        std::vector<int32>& counts = kept.fFontFrames[font];
-        counts.resize(kept.ContainerCount());
-        ++counts[c];
+        if (!lastFont || !(*lastFont == font)) {
+          auto it = kept.fFontFrames.try_emplace(font).first;
+          it->second.resize(kept.ContainerCount());
+          lastFont = &it->first;
+          lastCounts = &it->second;
+        }
+        ++(*lastCounts)[c];
       }
     }
   kept.fFontsKnown = true;

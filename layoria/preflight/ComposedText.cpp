@@ -55,7 +55,7 @@ private:
 
 LAYORIA_RUN_REGISTRY(TextCompositions, RunRank::kDocuments);
 
-std::shared_ptr<const layout::TextComposer> ComposedText::Of(const RuleCheckContext& context) {
+const std::shared_ptr<const layout::TextComposer>& ComposedText::Of(const RuleCheckContext& context) {
   CheckCache& cache = context.GetCache();
   // The document does not change during a check: its rules share one layout.
   if (cache.Composed()) return cache.Composed();
@@ -69,13 +69,25 @@ std::shared_ptr<const layout::TextComposer> ComposedText::Of(const RuleCheckCont
       composition.fComposer->Compose(context.GetDocument());
     composition.fFonts = nullptr;
     cache.SetComposed(composition.fComposer);
-    return composition.fComposer;
+    return cache.Composed();
   }
   auto composer = std::make_shared<layout::TextComposer>(
       [fonts](const doc::Document&, const doc::FontRef& font) { return fonts(font); });
   composer->Compose(context.GetDocument());
-  cache.SetComposed(composer);
-  return composer;
+  cache.SetComposed(std::move(composer));
+  return cache.Composed();
+}
+
+const layout::ComposedStory* ComposedText::StoryOf(const RuleCheckContext& context, const doc::Frame& frame) {
+  const layout::TextComposer& composer = *Of(context);
+  const std::ptrdiff_t index = context.VisitingIndexOf(frame);
+  return index >= 0 ? context.GetCache().TextOf(static_cast<std::size_t>(index)).fStory : composer.StoryOf(frame.id);
+}
+
+const layout::ComposedFrame* ComposedText::FrameOf(const RuleCheckContext& context, const doc::Frame& frame) {
+  const layout::TextComposer& composer = *Of(context);
+  const std::ptrdiff_t index = context.VisitingIndexOf(frame);
+  return index >= 0 ? context.GetCache().TextOf(static_cast<std::size_t>(index)).fFrame : composer.FrameOf(frame.id);
 }
 
 }  // namespace layoria::preflight

@@ -11,12 +11,15 @@
 
 namespace layoria::preflight {
 
-
 class ComposedText {
 public:
   // The composer, up to date for the context's document; composed once per
   // check (in a re-check, only the stories of the frames it looks at again).
-  static std::shared_ptr<const layout::TextComposer> Of(const RuleCheckContext& context);
+  static const std::shared_ptr<const layout::TextComposer>& Of(const RuleCheckContext& context);
+  // The story and the composed frame of |frame| (TextComposer::StoryOf and
+  // FrameOf), for the frame the context is visiting looked up once per check.
+  static const layout::ComposedStory* StoryOf(const RuleCheckContext& context, const doc::Frame& frame);
+  static const layout::ComposedFrame* FrameOf(const RuleCheckContext& context, const doc::Frame& frame);
 };
 
 }  // namespace layoria::preflight

@@ -25,15 +25,19 @@ void FrameLinks::Set(uint32 id, const doc::Frame* frame) {
       fTargetsOf.erase(targets);
     }
   }
-  if (!frame || !frame->text) return;
-  if (frame->text->threadNext) {
-    fNext[id] = *frame->text->threadNext;
-    fPrevious[*frame->text->threadNext].push_back(id);
+  if (frame) Add(id, *frame);
+}
+
+void FrameLinks::Add(uint32 id, const doc::Frame& frame) {
+  if (!frame.text) return;
+  if (frame.text->threadNext) {
+    fNext[id] = *frame.text->threadNext;
+    fPrevious[*frame.text->threadNext].push_back(id);
   }
   if (!fReferences) return;
-  if (!frame->name.empty()) fNameOf[id] = frame->name;
+  if (!frame.name.empty()) fNameOf[id] = frame.name;
   std::vector<std::string> targets;
-  for (const doc::Paragraph& paragraph : frame->text->paragraphs)
+  for (const doc::Paragraph& paragraph : frame.text->paragraphs)
     for (const doc::TextRun& run : paragraph.runs)
       if (run.crossReference && std::find(targets.begin(), targets.end(), run.crossReference->target) == targets.end())
         targets.push_back(run.crossReference->target);

@@ -25,6 +25,8 @@ public:
 
   // Records the links of frame |id| as it is now; null: it is gone.
   void Set(uint32 id, const doc::Frame* frame);
+  // The same for a frame not recorded yet.
+  void Add(uint32 id, const doc::Frame& frame);
   // Adds to |into| the frames whose findings may depend on frame |id|, as
   // recorded now: every frame of its thread (threads that loop or meet are
   // taken whole), and the frames whose references name its name.

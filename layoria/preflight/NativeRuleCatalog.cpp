@@ -1,5 +1,6 @@
 // The registered native rules, and what a rule's check sees.
 #include <algorithm>
+#include <string_view>
 
 #include "host/core/DebugAssert.h"
 #include "layoria/preflight/CheckCache.h"
@@ -65,10 +66,31 @@ std::vector<std::string> NativeRuleCatalog::Categories() {
   return categories;
 }
 
+namespace {
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+// Whether |name| is the ASCII text |key|.
+bool IsSameAscii(const WideString& name, std::string_view key) {
+  const std::u16string& chars = name.GetUTF16();
+  return chars.size() == key.size() && std::equal(key.begin(), key.end(), chars.begin(), [](char k, char16_t c) {
+           return static_cast<char16_t>(static_cast<unsigned char>(k)) == c;
+         });
+}
+}  // namespace
+
 const ScriptData* RuleCheckContext::Find(const char* key) const {
-  const WideString wanted(key);
+  // Rules ask for their values in their loops: an ASCII key is compared as
+  // it is, without a conversion per question.
+  const std::string_view wanted(key);
+  if (IsAscii(wanted)) {
+    for (const auto& [k, v] : fValues)
+      if (IsSameAscii(k, wanted)) return &v;
+    return nullptr;
+  }
+  const WideString converted(key);
   for (const auto& [k, v] : fValues)
-    if (k == wanted) return &v;
+    if (k == converted) return &v;
   return nullptr;
 }
 
@@ -116,10 +138,11 @@ RuleFinding RuleFindings::ForFrame(const doc::Frame& frame, const doc::FramePlac
   if (!frame.name.empty()) {
     finding.fName = ZmString(frame.name, ZmString::kNoTranslate);
   } else {
-    const char* kind = frame.kind == doc::FrameKind::Text      ? "kPreflightTextFrame"
-                       : frame.kind == doc::FrameKind::Graphic ? "kPreflightGraphicFrame"
-                                                               : "kPreflightShapeFrame";
-    finding.fName = ZmString(kind);
+    static const ZmString kText("kPreflightTextFrame"), kGraphic("kPreflightGraphicFrame"),
+        kShape("kPreflightShapeFrame");
+    finding.fName = frame.kind == doc::FrameKind::Text      ? kText
+                    : frame.kind == doc::FrameKind::Graphic ? kGraphic
+                                                            : kShape;
   }
   finding.fDescription = ZmString(description);
   finding.fPlace = place;

@@ -7,7 +7,69 @@
 
 namespace layoria::preflight::RuleSupport {
 
-std::vector<PaintUse> PaintsOf(const doc::Frame& frame, const layout::SetText& set) {
+namespace {
+
+// Which runs of a frame's text were set somewhere in its story: a flag per
+// run, the frame's paragraphs one after the other. The flags live in
+// buffers kept from frame to frame.
+class SetRuns {
+public:
+  SetRuns(const doc::TextContent& text, const layout::ComposedStory* story, const layout::ComposedFrame* holder)
+      : fFirstRun(FirstRunBuffer()), fSet(SetBuffer()) {
+    fFirstRun.clear();
+    std::size_t runs = 0;
+    for (const doc::Paragraph& paragraph : text.paragraphs) {
+      fFirstRun.push_back(runs);
+      runs += paragraph.runs.size();
+    }
+    fFirstRun.push_back(runs);
+    fSet.assign(runs, 0);
+    fUnset = runs;
+    if (!story || !holder || holder->paragraphs == 0) return;
+    const std::size_t first = holder->firstParagraph;
+    const std::size_t end = first + holder->paragraphs;
+    for (const layout::ComposedFrame& frame : story->frames) {
+      // Lines run in paragraph order: a frame whose lines lie outside the
+      // holder's paragraphs is passed over without looking at its lines.
+      if (frame.lines.empty() || frame.lines.back().paragraph < first || frame.lines.front().paragraph >= end) continue;
+      for (const layout::ComposedLine& line : frame.lines) {
+        if (line.paragraph < first || line.paragraph >= end) continue;
+        for (const layout::ComposedRun& run : line.runs)
+          if (run.paragraph >= first && run.paragraph < end && run.textLength > 0) {
+            Mark(run.paragraph - first, run.sourceRun);
+            if (fUnset == 0) return;  // every run was set: nothing more to learn
+          }
+      }
+    }
+  }
+  SetRuns(const SetRuns&) = delete;
+  SetRuns& operator=(const SetRuns&) = delete;
+  bool IsSet(std::size_t paragraph, std::size_t run) const { return fSet[fFirstRun[paragraph] + run] != 0; }
+
+private:
+  static std::vector<std::size_t>& FirstRunBuffer() {
+    static thread_local std::vector<std::size_t> buffer;
+    return buffer;
+  }
+  static std::vector<unsigned char>& SetBuffer() {
+    static thread_local std::vector<unsigned char> buffer;
+    return buffer;
+  }
+  void Mark(std::size_t paragraph, std::size_t run) {
+    if (paragraph + 1 >= fFirstRun.size() || run >= fFirstRun[paragraph + 1] - fFirstRun[paragraph]) return;
+    unsigned char& set = fSet[fFirstRun[paragraph] + run];
+    if (!set) --fUnset;
+    set = 1;
+  }
+  std::vector<std::size_t>& fFirstRun;
+  std::vector<unsigned char>& fSet;
+  std::size_t fUnset = 0;  // runs not found set yet
+};
+
+}  // namespace
+
+std::vector<PaintUse> PaintsOf(const doc::Frame& frame, const layout::ComposedStory* story,
+                               const layout::ComposedFrame* holder) {
   std::vector<PaintUse> uses;
   auto add = [&](PaintPart part, const std::string& color, double tint, bool overprint, double weight) {
     if (color == "None") return;
@@ -21,24 +83,21 @@ std::vector<PaintUse> PaintsOf(const doc::Frame& frame, const layout::SetText& s
   if (frame.fill) add(PaintPart::Fill, frame.fill->color, frame.fill->tint, frame.fill->overprint, 0);
   if (frame.stroke)
     add(PaintPart::Stroke, frame.stroke->color, frame.stroke->tint, frame.stroke->overprint, frame.stroke->weight);
-  if (frame.text)
-    for (std::size_t p = 0; p < frame.text->paragraphs.size(); ++p)
-      for (std::size_t r = 0; r < frame.text->paragraphs[p].runs.size(); ++r) {
-        const doc::TextRun& run = frame.text->paragraphs[p].runs[r];
-        if (run.change == doc::TrackedChange::Deleted || !set.IsSet(p, r)) continue;
-        add(PaintPart::TextFill, run.fill.color, run.fill.tint, run.fill.overprint, 0);
-        if (run.stroke)
-          add(PaintPart::TextStroke, run.stroke->color, run.stroke->tint, run.stroke->overprint, run.stroke->weight);
-      }
+  if (!frame.text) return uses;
+  const SetRuns set(*frame.text, story, holder);
+  for (std::size_t p = 0; p < frame.text->paragraphs.size(); ++p)
+    for (std::size_t r = 0; r < frame.text->paragraphs[p].runs.size(); ++r) {
+      const doc::TextRun& run = frame.text->paragraphs[p].runs[r];
+      if (run.change == doc::TrackedChange::Deleted || !set.IsSet(p, r)) continue;
+      add(PaintPart::TextFill, run.fill.color, run.fill.tint, run.fill.overprint, 0);
+      if (run.stroke)
+        add(PaintPart::TextStroke, run.stroke->color, run.stroke->tint, run.stroke->overprint, run.stroke->weight);
+    }
   return uses;
 }
 
 const std::vector<PaintUse>& PaintsOf(const RuleCheckContext& context, const doc::Frame& frame) {
-  return context.GetCache().PaintsOf(frame, context.VisitingIndexOf(frame), [&] {
-    if (!frame.text) return PaintsOf(frame, layout::SetText());
-    const auto composer = ComposedText::Of(context);
-    return PaintsOf(frame, layout::SetText(*composer, frame.id));
-  });
+  return context.GetCache().PaintsOf(context, frame);
 }
 
 const char* PartID(PaintPart part) {

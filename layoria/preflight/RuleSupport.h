@@ -11,7 +11,7 @@
 
 #include "host/core/ZmString.h"
 #include "layoria/doc/model/Document.h"
-#include "layoria/layout/SetText.h"
+#include "layoria/layout/ComposedStory.h"
 #include "layoria/preflight/NativeRule.h"
 
 namespace layoria::preflight::RuleSupport {
@@ -27,10 +27,12 @@ struct PaintUse {
 };
 
 // The paints of |frame| that can show: its fill and stroke, then the fills
-// and strokes of the runs of its text that |set| says were set (overset and
-// deleted text does not print). Each distinct use once, in the order met;
-// "None" and zero-weight strokes are left out.
-std::vector<PaintUse> PaintsOf(const doc::Frame& frame, const layout::SetText& set);
+// and strokes of the runs of its text that were set in |story| (overset and
+// deleted text does not print; |holder| is the frame's composed frame; both
+// null: no text was set). Each distinct use once, in the order met; "None"
+// and zero-weight strokes are left out.
+std::vector<PaintUse> PaintsOf(const doc::Frame& frame, const layout::ComposedStory* story,
+                               const layout::ComposedFrame* holder);
 // The same, with the text as the check composes it, worked out once per check.
 const std::vector<PaintUse>& PaintsOf(const RuleCheckContext& context, const doc::Frame& frame);
 // "fill", "stroke", "text-fill", "text-stroke": the part in an item key.

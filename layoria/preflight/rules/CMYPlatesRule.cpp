@@ -2,6 +2,8 @@
 // that would put ink on the cyan, magenta or yellow plate: process colours
 // with those inks, RGB, Lab and HSB colours (converted for print),
 // "Registration", spot inks aliased onto those plates, and colour images.
+#include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -18,6 +20,8 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   // the names of its cyan, magenta and yellow plates (empty: none, or no
   // such swatch).
   std::unordered_map<std::string, WideString> platesByName;
+  // The same for the colour spaces of images (absent: no such plate).
+  std::map<doc::ImageColorSpace, std::optional<WideString>> platesBySpace;
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     std::set<std::string> reported;
     for (const RuleSupport::PaintUse& use : RuleSupport::PaintsOf(context, frame)) {
@@ -38,13 +42,17 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
     }
     doc::ImageFacts facts;
     if (!frame.graphic || !RuleSupport::ImageFactsOf(context, frame.graphic->link, &facts)) return;
-    const RuleSupport::Plates plates = RuleSupport::PlatesOf(facts.colorSpace);
-    if (!plates.AnyCMY()) return;
+    auto [names, added] = platesBySpace.try_emplace(facts.colorSpace);
+    if (added) {
+      const RuleSupport::Plates plates = RuleSupport::PlatesOf(facts.colorSpace);
+      if (plates.AnyCMY()) names->second = RuleSupport::PlateNames(plates, true);
+    }
+    if (!names->second) return;
     RuleFinding finding = RuleSupport::ForLinkedFile(frame, place, "kCMYPlatesImageProblem");
     finding.fDetails.push_back({ZmString("kRuleDetailColorSpace"),
                                 ZmString("kRuleImageSpace_" + std::string(doc::NameOf(facts.colorSpace)))});
     finding.fDetails.push_back({ZmString("kRuleDetailPlates"),
-                                ZmString(RuleSupport::PlateNames(plates, true), ZmString::kNoTranslate)});
+                                ZmString(*names->second, ZmString::kNoTranslate)});
     finding.fDetails.push_back({ZmString("kPreflightDetailRemedy"), ZmString("kCMYPlatesImageFix")});
     findings.Add(std::move(finding));
   });

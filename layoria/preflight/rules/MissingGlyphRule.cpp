@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <string_view>
 
 #include "host/core/Utf8.h"
 #include "layoria/preflight/CheckCache.h"
@@ -27,6 +28,20 @@ std::string CharactersText(const std::vector<char32_t>& characters) {
   }
   if (characters.size() > 8) out += ", +" + std::to_string(characters.size() - 8);
   return out;
+}
+
+// Calls |visit| with each code point of |text|.
+template <class Visit>
+void ForEachCharacter(std::string_view text, Visit&& visit) {
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {
+      visit(static_cast<char32_t>(byte));
+      ++at;
+    } else {
+      visit(Utf8::DecodeNext(text, at, Utf8::Replacement::kPerSequence));
+    }
+  }
 }
 
 struct Use {
@@ -58,18 +73,47 @@ private:
   std::set<char32_t> fOther;
 };
 
+// Whether an available font lacks a glyph for a character of the text of
+// the frames in scope, set or overset. What is set is part of the runs'
+// text, so when no font lacks one, nothing set lacks one either: a document
+// without missing glyphs is answered without looking at its layout.
+bool MayMissGlyphs(const RuleCheckContext& context, PreflightEngine& engine) {
+  std::map<doc::FontRef, CharacterSet> used;
+  const doc::FontRef* lastFont = nullptr;
+  CharacterSet* lastCharacters = nullptr;
+  for (const ScopedFrame& scoped : context.ScopedFrames()) {
+    if (!scoped.fFrame->text) continue;
+    for (const doc::Paragraph& paragraph : scoped.fFrame->text->paragraphs)
+      for (const doc::TextRun& run : paragraph.runs) {
+        if (!lastFont || !(*lastFont == run.font)) {
+          lastFont = &run.font;
+          lastCharacters = &used[run.font];
+        }
+        ForEachCharacter(run.text, [&](char32_t c) { lastCharacters->Insert(c); });
+      }
+  }
+  for (const auto& [font, characters] : used) {
+    const doc::ResolvedFont& resolved = context.GetCache().FontDetailsOf(font);
+    if (resolved.IsAvailable() && !engine.GetGlyphCoverage()(resolved, characters.Text()).empty()) return true;
+  }
+  return false;
+}
+
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
   PreflightEngine* engine = PreflightEngine::Current();
   if (!engine || !engine->GetFontDetailsSource() || !engine->GetGlyphCoverage()) return;
+  // Composed whatever the answer, so that the composition kept for the next
+  // check follows the document as in every check.
+  ComposedText::Of(context);
+  if (!MayMissGlyphs(context, *engine)) return;
   // First every character each font sets, then one question per font.
   std::vector<Use> frames;
   std::map<doc::FontRef, CharacterSet> used;
   const doc::FontRef* lastFont = nullptr;
   CharacterSet* lastCharacters = nullptr;
   // Only the text set in a frame prints: overset text is left out.
-  const auto composed = ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
-    const layout::ComposedFrame* set = frame.text ? composed->FrameOf(frame.id) : nullptr;
+    const layout::ComposedFrame* set = frame.text ? ComposedText::FrameOf(context, frame) : nullptr;
     if (!set) return;
     frames.push_back({&frame, place, set});
     for (const layout::ComposedLine& line : set->lines)
@@ -78,7 +122,7 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
           lastFont = &run.Font();
           lastCharacters = &used[run.Font()];
         }
-        for (char32_t c : Utf8::Decode(run.Text(), Utf8::Replacement::kPerSequence)) lastCharacters->Insert(c);
+        ForEachCharacter(run.Text(), [&](char32_t c) { lastCharacters->Insert(c); });
       }
   });
   std::map<doc::FontRef, std::set<char32_t>> missing;
@@ -96,12 +140,12 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
       for (const layout::ComposedRun& run : line.runs) {
         auto font = missing.find(run.Font());
         if (font == missing.end()) continue;
-        for (char32_t c : Utf8::Decode(run.Text(), Utf8::Replacement::kPerSequence)) {
-          if (!font->second.count(c)) continue;
+        ForEachCharacter(run.Text(), [&](char32_t c) {
+          if (!font->second.count(c)) return;
           auto [it, added] = inFrame.try_emplace(run.Font());
           if (added) order.push_back(run.Font());
           if (std::find(it->second.begin(), it->second.end(), c) == it->second.end()) it->second.push_back(c);
-        }
+        });
       }
     for (const doc::FontRef& font : order) {
       RuleFinding finding = RuleFindings::ForFrame(*use.fFrame, use.fPlace, "kMissingGlyphProblem");

@@ -8,10 +8,10 @@ namespace layoria::preflight {
 namespace {
 
 void Check(const RuleCheckContext& context, RuleFindings& findings) {
-  const auto composed = ComposedText::Of(context);
+  ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
-    const layout::ComposedStory* story = composed->StoryOf(frame.id);
+    const layout::ComposedStory* story = ComposedText::StoryOf(context, frame);
     if (!story || !story->IsOverset() || story->frames.empty() || story->frames.back().frameId != frame.id) return;
     RuleFinding finding = RuleFindings::ForFrame(frame, place, "kOversetTextProblem");
     finding.fDetails.push_back({ZmString("kPreflightDetailOversetCharacters"),

@@ -50,22 +50,23 @@ void Check(const RuleCheckContext& context, RuleFindings& findings) {
   const double minimum = context.GetReal("minSize", 4.0);
   const bool trapSafeOnly = context.GetBoolean("minSize_trap_safe_only", false);
   const doc::Document& document = context.GetDocument();
-  const auto composed = ComposedText::Of(context);
+  ComposedText::Of(context);
   context.ForEachFrame([&](const doc::Frame& frame, const doc::FramePlace& place) {
     if (!frame.text) return;
     // Only what is set in the frame prints; the overset rule reports the rest.
-    const layout::ComposedFrame* set = composed->FrameOf(frame.id);
+    const layout::ComposedFrame* set = ComposedText::FrameOf(context, frame);
     if (!set) return;
     const double frameScale = std::min(std::abs(frame.scaleX), std::abs(frame.scaleY)) / 100;
     double smallest = 0;
     std::set<std::pair<std::size_t, std::size_t>> runs;  // (paragraph, run) of the story
     for (const layout::ComposedLine& line : set->lines)
       for (const layout::ComposedRun& run : line.runs) {
-        if (!HasInk(run.Text()) || run.Fill().color == "None") continue;
-        if (trapSafeOnly && !NeedsTrapping(document, run.Fill())) continue;
+        // The size first: most text is not small, and its text need not be read.
         const double size =
             run.size * std::min(std::abs(run.horizontalScale), std::abs(run.verticalScale)) / 100 * frameScale;
         if (size >= minimum - 1e-6) continue;
+        if (!HasInk(run.Text()) || run.Fill().color == "None") continue;
+        if (trapSafeOnly && !NeedsTrapping(document, run.Fill())) continue;
         smallest = runs.empty() ? size : std::min(smallest, size);
         runs.emplace(run.paragraph, run.sourceRun);
       }
