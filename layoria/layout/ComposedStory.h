@@ -44,6 +44,8 @@ struct LAYORIA_API ComposedStory {
   std::vector<ComposedRun> runs;      // of every line, line after line
   std::vector<ComposedGlyph> glyphs;  // of every run, run after run
   std::vector<ComposedFrame> frames;  // thread order
+  // The frames that hold lines, as indices into frames, in thread order.
+  std::vector<std::uint32_t> framesWithLines;
   std::size_t characters = 0;         // characters of the story (deleted text left out)
   std::size_t oversetCharacters = 0;  // characters that did not fit
   // The smallest size of text that was set; absent when nothing was.

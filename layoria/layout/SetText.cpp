@@ -4,17 +4,25 @@
 
 namespace layoria::layout {
 
+std::span<const std::uint32_t> FramesSetting(const ComposedStory& story, std::size_t first, std::size_t end) {
+  const std::vector<std::uint32_t>& with = story.framesWithLines;
+  const auto from = std::partition_point(with.begin(), with.end(), [&](std::uint32_t f) {
+    return story.frames[f].lines.back().paragraph < first;
+  });
+  const auto to = std::partition_point(from, with.end(), [&](std::uint32_t f) {
+    return story.frames[f].lines.front().paragraph < end;
+  });
+  return {with.data() + (from - with.begin()), static_cast<std::size_t>(to - from)};
+}
+
 SetText::SetText(const TextComposer& composer, std::uint32_t frameId) {
   const ComposedStory* story = composer.StoryOf(frameId);
   const ComposedFrame* holder = composer.FrameOf(frameId);
   if (!story || !holder || holder->paragraphs == 0) return;
   const std::size_t first = holder->firstParagraph;
   const std::size_t end = first + holder->paragraphs;
-  for (const ComposedFrame& frame : story->frames) {
-    // Lines run in paragraph order: a frame whose lines lie outside the
-    // holder's paragraphs is passed over without looking at its lines.
-    if (frame.lines.empty() || frame.lines.back().paragraph < first || frame.lines.front().paragraph >= end) continue;
-    for (const ComposedLine& line : frame.lines) {
+  for (const std::uint32_t f : FramesSetting(*story, first, end)) {
+    for (const ComposedLine& line : story->frames[f].lines) {
       if (line.paragraph < first || line.paragraph >= end) continue;
       for (const ComposedRun& run : line.runs)
         if (run.paragraph >= first && run.paragraph < end && run.textLength > 0)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -15,6 +16,13 @@
 #include "layoria/layout/TextComposer.h"
 
 namespace layoria::layout {
+
+// The frames of |story| (indices into its frames) whose lines set any of the
+// story's paragraphs [first, end). Lines keep paragraph order from frame to
+// frame, so they are found by halving rather than by a walk along the thread,
+// which every frame of a long thread would otherwise repeat.
+LAYORIA_API std::span<const std::uint32_t> FramesSetting(const ComposedStory& story, std::size_t first,
+                                                         std::size_t end);
 
 class LAYORIA_API SetText {
  public:

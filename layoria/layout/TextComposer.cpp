@@ -471,6 +471,9 @@ void TextComposer::Impl::ComposeStory(const StoryInput& input, std::span<const d
           std::span<const ComposedRun>(story.runs).subspan(lineRunStarts[l], lineRunStarts[l + 1] - lineRunStarts[l]);
     }
   }
+  story.framesWithLines.clear();
+  for (std::size_t f = 0; f < story.frames.size(); ++f)
+    if (!story.frames[f].lines.empty()) story.framesWithLines.push_back(static_cast<std::uint32_t>(f));
 }
 
 TextComposer::TextComposer(doc::FontManager& fonts) : fImpl(std::make_unique<Impl>()) {

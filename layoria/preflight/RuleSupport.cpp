@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layoria/preflight/CheckCache.h"
+#include "layoria/layout/SetText.h"
 #include "layoria/preflight/ComposedText.h"
 
 namespace layoria::preflight::RuleSupport {
@@ -28,11 +29,8 @@ public:
     if (!story || !holder || holder->paragraphs == 0) return;
     const std::size_t first = holder->firstParagraph;
     const std::size_t end = first + holder->paragraphs;
-    for (const layout::ComposedFrame& frame : story->frames) {
-      // Lines run in paragraph order: a frame whose lines lie outside the
-      // holder's paragraphs is passed over without looking at its lines.
-      if (frame.lines.empty() || frame.lines.back().paragraph < first || frame.lines.front().paragraph >= end) continue;
-      for (const layout::ComposedLine& line : frame.lines) {
+    for (const std::uint32_t f : layout::FramesSetting(*story, first, end)) {
+      for (const layout::ComposedLine& line : story->frames[f].lines) {
         if (line.paragraph < first || line.paragraph >= end) continue;
         for (const layout::ComposedRun& run : line.runs)
           if (run.paragraph >= first && run.paragraph < end && run.textLength > 0) {
